@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the player.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/setup.sh
+bash scripts/build.sh build/play -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCH=OFF
+exec build/play/player/VESK_P "$@"

@@ -1,0 +1,172 @@
+#include "Database.h"
+
+#include "DatabaseError.h"
+#include "TextCase.h"
+
+#include <sqlite3.h>
+
+namespace vesk {
+
+namespace {
+
+void upperFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    std::string upper = toUpperText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void lowerFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    std::string lower = toLowerText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    sqlite3_result_text64(context, lower.data(), lower.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void configure(sqlite3* db, int option, int value) {
+    int ignored = 0;
+    sqlite3_db_config(db, option, value, &ignored);
+}
+
+} // namespace
+
+Database::~Database() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void Database::open(const std::filesystem::path& file, OpenMode mode) {
+    close();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    if (mode == OpenMode::CreateIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw DatabaseError("Unable to open database " + file.string() + ": " + message);
+    }
+    configure(db, SQLITE_DBCONFIG_DEFENSIVE, 1);
+    configure(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0);
+    configure(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0);
+    configure(db, SQLITE_DBCONFIG_DQS_DML, 0);
+    configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_create_function_v2(db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, upperFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, lowerFunction, nullptr, nullptr, nullptr);
+    // Exclusive locking keeps the lock from the first write until close; the empty write
+    // transaction takes it now, so a file that another process holds is refused here.
+    char* error = nullptr;
+    rc = sqlite3_exec(db,
+                      "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
+                      "PRAGMA synchronous=NORMAL; BEGIN EXCLUSIVE; COMMIT;",
+                      nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db);
+        sqlite3_free(error);
+        sqlite3_close_v2(db);
+        throw DatabaseError("Unable to open database " + file.string() + ": " + message);
+    }
+    db_ = db;
+    file_ = file;
+    ++generation_;
+}
+
+void Database::close() {
+    if (!db_)
+        return;
+    statements_.clear();
+    int rc = sqlite3_close(db_);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(std::string("Unable to close database: ") + sqlite3_errmsg(db_));
+    db_ = nullptr;
+    file_.clear();
+    ++generation_;
+}
+
+void Database::require() const {
+    if (!db_)
+        throw DatabaseError("The database is not open");
+}
+
+Statement& Database::statement(const std::string& sql) {
+    require();
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) {
+        it->second->reset();
+        return *it->second;
+    }
+    auto stmt = std::make_unique<Statement>(db_, sql);
+    Statement& result = *stmt;
+    statements_.emplace(sql, std::move(stmt));
+    return result;
+}
+
+void Database::execScript(const std::string& sql) {
+    require();
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+void Database::run(const std::string& sql, std::initializer_list<Value> values) {
+    Statement& stmt = statement(sql);
+    int index = 1;
+    for (const Value& v : values)
+        stmt.bind(index++, v);
+    stmt.run();
+    stmt.reset();
+}
+
+bool Database::tableExists(const std::string& table) {
+    Statement& stmt = statement("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?1 COLLATE NOCASE");
+    stmt.bind(1, Value(table));
+    bool found = stmt.step();
+    stmt.reset();
+    return found;
+}
+
+void Database::begin() { execScript("BEGIN"); }
+void Database::commit() { execScript("COMMIT"); }
+void Database::rollback() {
+    if (inTransaction())
+        execScript("ROLLBACK");
+}
+
+bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+std::int64_t Database::lastInsertRowid() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+std::int64_t Database::changedRows() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+std::int64_t Database::changeCount() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.commit();
+    done_ = true;
+}
+
+} // namespace vesk

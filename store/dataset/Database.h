@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Statement.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace vesk {
+
+// The connection to one database file. The file is opened exclusively: while it is open no
+// other process can read or change it. It keeps a rollback journal (never a write-ahead log),
+// so the database is always the one file that saving copies. Game databases come from outside,
+// so the connection runs in SQLite's defensive mode, with untrusted schemas and no extensions.
+class Database {
+public:
+    enum class OpenMode { Existing, CreateIfMissing };
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the file and takes the exclusive lock at once; throws DatabaseError when the file is
+    // missing (OpenMode::Existing), is not a database, or another process holds it.
+    void open(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
+    // Finalises every statement and closes the file, releasing the lock. Throws when the
+    // engine refuses to close.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // The prepared statement for this text, prepared on first use and kept until close.
+    // Values reach it only by binding.
+    Statement& statement(const std::string& sql);
+    // Runs SQL written by this program (schema scripts, fixed statements); several statements
+    // separated by ";" are allowed. Never pass text that came from outside.
+    void execScript(const std::string& sql);
+    // Runs one statement with the given positional values bound.
+    void run(const std::string& sql, std::initializer_list<Value> values = {});
+
+    std::int64_t lastInsertRowid() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    std::int64_t changedRows() const;
+    bool tableExists(const std::string& table);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Rows changed since the connection opened, by this connection; tells datasets that their
+    // ordered row list may be stale.
+    std::int64_t changeCount() const;
+    // Counts opens and closes, so that datasets notice that their statements are gone.
+    std::uint64_t generation() const { return generation_; }
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    void require() const;
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    std::uint64_t generation_ = 0;
+};
+
+// Runs a block in one transaction: committed by commit(), rolled back when left without it.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.begin(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+} // namespace vesk

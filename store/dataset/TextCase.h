@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vesk {
+
+// Upper- and lower-casing of UTF-8 text covering ASCII and the Latin-1 letters (and ÿ/Ÿ);
+// every other character is kept as it is. Bytes that are not valid UTF-8 are kept too.
+std::string toUpperText(std::string_view text);
+std::string toLowerText(std::string_view text);
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
+} // namespace vesk

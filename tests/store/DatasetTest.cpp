@@ -1,0 +1,336 @@
+// The dataset layer over SQLite: locating, key and nearest searches, filters, editing,
+// appending, queries with named parameters and the exclusive open.
+#include "dataset/Database.h"
+#include "dataset/DatabaseError.h"
+#include "dataset/Query.h"
+#include "dataset/Table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatasetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vesk-dataset-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "game.db";
+        db_.open(file_, Database::OpenMode::CreateIfMissing);
+        db_.execScript(R"sql(
+            CREATE TABLE v (INum INTEGER, IType INTEGER, VerbNum INTEGER, ProgNum INTEGER,
+                            TargNum INTEGER, TargType INTEGER);
+            CREATE INDEX vIndex ON v (INum, IType, VerbNum, TargNum, TargType);
+            INSERT INTO v VALUES (5, 1, 60, 300, 7, 1);
+            INSERT INTO v VALUES (5, 1, 60, 100, NULL, NULL);
+            INSERT INTO v VALUES (5, 1, 60, 200, 2, 1);
+            INSERT INTO v VALUES (4, 1, 60, 400, NULL, NULL);
+            CREATE TABLE o (ONum INTEGER, ODesc TEXT, ORm INTEGER, OListMsg INTEGER,
+                            OArticle INTEGER, OWeight INTEGER, OContainer INTEGER, oDefaultVerb INTEGER);
+            CREATE INDEX oIndex ON o (ONum);
+            INSERT INTO o VALUES (3, 'lamp', 10, 30, 1, 2, 0, 0);
+            INSERT INTO o VALUES (1, 'key', 10, 31, 1, 1, 0, 0);
+            INSERT INTO o VALUES (4, 'box', 11, 32, 1, 5, 20, 0);
+            INSERT INTO o VALUES (2, 'coin', 10, 33, 0, 1, 0, 0);
+            INSERT INTO o VALUES (5, 'rope', 10, 34, 1, 3, NULL, 0);
+            CREATE TABLE kw (ItemName VARCHAR(50) NOT NULL, ItemNameLength INTEGER, ItemNumber INTEGER,
+                             ItemType INTEGER, BaseMessageNumber INTEGER, Article INTEGER);
+            CREATE INDEX kwIndex ON kw (ItemNameLength);
+            INSERT INTO kw VALUES ('brass lamp', 10, 3, 1, 30, 1);
+            INSERT INTO kw VALUES ('key', 3, 1, 1, 31, 1);
+            INSERT INTO kw VALUES ('lamp', 4, 7, 1, 40, 1);
+            INSERT INTO kw VALUES ('rope', 4, 5, 1, 34, 1);
+        )sql");
+    }
+
+    void TearDown() override {
+        db_.close();
+        fs::remove_all(dir_);
+    }
+
+    fs::path dir_;
+    fs::path file_;
+    Database db_;
+};
+
+TEST_F(DatasetTest, LocateFindsTheFirstRowInIndexOrder) {
+    Table v(db_, "v", {"INum", "IType", "VerbNum", "TargNum", "TargType"});
+    v.open();
+    ASSERT_TRUE(v.locate("INum;IType;VerbNum", {5, 1, 60}));
+    // Null targets sort first in the index, so the one-item handler comes before the pairs.
+    EXPECT_EQ(v.field("ProgNum").asInt(), 100);
+    EXPECT_TRUE(v.locate("INum;IType;VerbNum;TargNum", {5, 1, 60, 7}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 300);
+    EXPECT_FALSE(v.locate("INum;IType;VerbNum", {5, 2, 60}));
+    EXPECT_TRUE(v.field("ProgNum").isNull());
+}
+
+TEST_F(DatasetTest, KeySearchWithNullTargetsFindsOnlyTheRowWithoutTargets) {
+    Table v(db_, "v", {"INum", "IType", "VerbNum", "TargNum", "TargType"});
+    v.open();
+    ASSERT_TRUE(v.findKey({5, 1, 60, Value(), Value()}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 100);
+    db_.run("DELETE FROM v WHERE ProgNum = 100");
+    EXPECT_FALSE(v.findKey({5, 1, 60, Value(), Value()}));
+    ASSERT_TRUE(v.findKey({5, 1, 60, 2, 1}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 200);
+}
+
+TEST_F(DatasetTest, NearestSearchOnTheLengthIndex) {
+    Table kw(db_, "kw", {"ItemNameLength"});
+    kw.open();
+    ASSERT_TRUE(kw.findNearest({4}));
+    EXPECT_EQ(kw.field("ItemName").asString(), "lamp"); // equal lengths keep insertion order
+    kw.next();
+    EXPECT_EQ(kw.field("ItemName").asString(), "rope");
+    ASSERT_TRUE(kw.findNearest({5}));
+    EXPECT_EQ(kw.field("ItemName").asString(), "brass lamp");
+    kw.prior();
+    EXPECT_EQ(kw.field("ItemName").asString(), "rope");
+    EXPECT_FALSE(kw.findNearest({11}));
+}
+
+TEST_F(DatasetTest, FilterIteratesInKeyOrderAndSurvivesEditingARowOutOfIt) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    o.setFilter(Filter::equals("ORm", 10));
+    EXPECT_EQ(o.recordCount(), 4);
+    std::vector<int> visited;
+    for (o.first(); !o.eof(); o.next()) {
+        visited.push_back(o.field("ONum").asInt());
+        if (o.field("ONum").asInt() == 2) { // move the coin away while iterating
+            o.edit();
+            o.setField("ORm", 1);
+            o.post();
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(o.recordCount(), 3);
+    o.first();
+    EXPECT_EQ(o.field("ONum").asInt(), 1);
+    o.next();
+    EXPECT_EQ(o.field("ONum").asInt(), 3);
+}
+
+TEST_F(DatasetTest, CompoundFilter) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    o.setFilter(Filter().and_("ONum", Filter::Op::Greater, 1).andEquals("ORm", 10));
+    std::vector<int> visited;
+    for (o.first(); !o.eof(); o.next())
+        visited.push_back(o.field("ONum").asInt());
+    EXPECT_EQ(visited, (std::vector<int>{2, 3, 5}));
+}
+
+TEST_F(DatasetTest, EditingAfterAFailedLocateIsAnError) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {3}));
+    ASSERT_FALSE(o.locate("ONum", {99}));
+    EXPECT_THROW(o.edit(), DatabaseError);
+    EXPECT_THROW(o.setField("ORm", 2), DatabaseError);
+    Query q(db_, "SELECT ORm FROM o WHERE ONum = 3");
+    q.open();
+    EXPECT_EQ(q.field("ORm").asInt(), 10);
+}
+
+TEST_F(DatasetTest, EditInPlaceAndCancel) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {4}));
+    o.edit();
+    o.setField("OWeight", 9);
+    o.post();
+    o.edit();
+    o.setField("OWeight", 12);
+    o.cancel();
+    EXPECT_EQ(o.field("OWeight").asInt(), 9);
+    ASSERT_TRUE(o.locate("ONum", {4}));
+    EXPECT_EQ(o.field("OWeight").asInt(), 9);
+}
+
+TEST_F(DatasetTest, AppendByPositionAndByName) {
+    Table kw(db_, "kw", {"ItemNameLength"});
+    kw.open();
+    kw.appendRecord({"torch", 5, 9, 1, 50, true});
+    EXPECT_EQ(kw.field("ItemName").asString(), "torch");
+    EXPECT_EQ(kw.field(1).asInt(), 5);
+    EXPECT_TRUE(kw.field("Article").asBool());
+
+    kw.append();
+    kw.setField("itemname", "bell");
+    kw.setField("ITEMNAMELENGTH", 4);
+    kw.post();
+    EXPECT_EQ(kw.recordCount(), 6);
+    ASSERT_TRUE(kw.locate("ItemName", {"bell"}));
+    EXPECT_TRUE(kw.field("ItemNumber").isNull());
+    EXPECT_EQ(kw.field("ItemNumber").asInt(), 0);
+    EXPECT_EQ(kw.field("ItemNumber").asString(), "");
+    EXPECT_FALSE(kw.field("Article").asBool());
+    EXPECT_THROW(kw.appendRecord({"a", 1, 2, 3, 4, 5, 6}), DatabaseError);
+}
+
+TEST_F(DatasetTest, ColumnNamesMatchWithoutRegardToCase) {
+    Table o(db_, "o", {"onum"});
+    o.open();
+    ASSERT_TRUE(o.locate("onum;ORM", {1, 10}));
+    EXPECT_EQ(o.field("odesc").asString(), "key");
+    EXPECT_EQ(o.field("ODefaultVerb").asInt(), 0);
+    EXPECT_THROW(o.field("NoSuchColumn"), DatabaseError);
+}
+
+TEST_F(DatasetTest, LocateIsExactAndCaseSensitive) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    EXPECT_FALSE(o.locate("ODesc", {"Lamp"}));
+    EXPECT_FALSE(o.locate("ODesc", {"lam"}));
+    EXPECT_TRUE(o.locate("ODesc", {"lamp"}));
+    EXPECT_TRUE(o.locate("OContainer", {Value()}));
+    EXPECT_EQ(o.field("ONum").asInt(), 5);
+}
+
+TEST_F(DatasetTest, DeleteMovesToTheNextRowAndEmptyRemovesAll) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {2}));
+    o.deleteRow();
+    EXPECT_EQ(o.field("ONum").asInt(), 3);
+    o.last();
+    o.deleteRow();
+    EXPECT_EQ(o.field("ONum").asInt(), 4);
+    EXPECT_EQ(o.recordCount(), 3);
+    o.emptyTable();
+    EXPECT_TRUE(o.isEmpty());
+    EXPECT_TRUE(o.eof());
+    o.first();
+    EXPECT_FALSE(o.hasRow());
+}
+
+TEST_F(DatasetTest, MoveByCountsTheRowsMoved) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    EXPECT_EQ(o.moveBy(2), 2);
+    EXPECT_EQ(o.field("ONum").asInt(), 3);
+    EXPECT_EQ(o.moveBy(10), 2);
+    EXPECT_TRUE(o.eof());
+    EXPECT_EQ(o.field("ONum").asInt(), 5);
+    EXPECT_EQ(o.moveBy(-3), -3);
+    EXPECT_EQ(o.field("ONum").asInt(), 2);
+}
+
+TEST_F(DatasetTest, CreateTableFromADefinition) {
+    Table t(db_, "kw2", {"ItemNameLength"});
+    t.create({"kw2",
+              {{"ItemName", ColumnDefinition::Type::Text, 50, true},
+               {"ItemNameLength", ColumnDefinition::Type::Integer, 0, false}},
+              {{"kw2Index", {"ItemNameLength"}, false}}});
+    t.open();
+    EXPECT_EQ(t.fieldCount(), 2);
+    EXPECT_EQ(t.fieldName(0), "ItemName");
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_THROW(t.appendRecord({Value(), 3}), DatabaseError); // the name is required
+}
+
+TEST_F(DatasetTest, QueryParameterUsedThreeTimesBindsOnce) {
+    Query q(db_, "SELECT ONum FROM o WHERE ORm = :room AND (OWeight < :room OR ONum = :room - 7) "
+                 "ORDER BY ONum");
+    q.setParam("room", 10);
+    q.open();
+    std::vector<int> found;
+    for (q.first(); !q.eof(); q.next())
+        found.push_back(q.field("onum").asInt());
+    EXPECT_EQ(found, (std::vector<int>{1, 2, 3, 5}));
+    q.setParam(":ROOM", 11);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field(0).asInt(), 4);
+}
+
+TEST_F(DatasetTest, QueryResultIsASnapshotAndOutsideTextStaysAValue) {
+    Query q(db_, "SELECT ODesc FROM o WHERE ODesc = :name");
+    q.setParam("name", "x' OR '1'='1");
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+    q.setSql("SELECT count(*) AS n FROM o");
+    q.open();
+    db_.run("DELETE FROM o");
+    EXPECT_EQ(q.field("n").asInt(), 5);
+    EXPECT_THROW(Query(db_, "SELECT 1; DELETE FROM o").open(), DatabaseError);
+}
+
+TEST_F(DatasetTest, UpperAndLowerHandleLatinLetters) {
+    Query q(db_, "SELECT upper('straße été ÿ') AS u, lower('ÉCOLE') AS l, length('été') AS n");
+    q.open();
+    EXPECT_EQ(q.field("u").asString(), "STRAßE ÉTÉ Ÿ"); // ß has no one-letter capital
+    EXPECT_EQ(q.field("l").asString(), "école");
+    EXPECT_EQ(q.field("n").asInt(), 3);
+}
+
+TEST_F(DatasetTest, TablesMustBeReopenedAfterTheDatabaseReopens) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    EXPECT_TRUE(o.active());
+    db_.close();
+    EXPECT_FALSE(o.active());
+    EXPECT_THROW(o.first(), DatabaseError);
+    db_.open(file_);
+    EXPECT_FALSE(o.active());
+    o.open();
+    EXPECT_EQ(o.recordCount(), 5);
+    EXPECT_THROW(Table(db_, "nosuchtable", {}).open(), DatabaseError);
+}
+
+// Opens the file in a child process and reports whether that worked.
+bool otherProcessCanOpen(const fs::path& file) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        bool ok = false;
+        try {
+            Database other;
+            other.open(file);
+            Query q(other, "SELECT count(*) FROM o");
+            q.open();
+            ok = q.field(0).asInt() == 5;
+            other.close();
+        } catch (const DatabaseError&) {
+            ok = false;
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DatasetTest, SecondProcessCannotOpenWhileHeldAndCanAfterClose) {
+    EXPECT_FALSE(otherProcessCanOpen(file_));
+    db_.close();
+    EXPECT_TRUE(otherProcessCanOpen(file_));
+    db_.open(file_);
+}
+
+TEST_F(DatasetTest, OpeningSomethingThatIsNotADatabaseFails) {
+    db_.close();
+    fs::path text = dir_ / "notes.txt";
+    {
+        std::FILE* f = std::fopen(text.c_str(), "w");
+        std::fputs("this is not a database, just a plain text file of some length\n", f);
+        std::fclose(f);
+    }
+    Database other;
+    EXPECT_THROW(other.open(text), DatabaseError);
+    EXPECT_THROW(other.open(dir_ / "missing.db"), DatabaseError);
+    EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+    db_.open(file_);
+}
+
+} // namespace
+} // namespace vesk
