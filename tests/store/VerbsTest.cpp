@@ -1,0 +1,75 @@
+// Verb completion and finding the procedure of a verb for an item.
+#include "OpenGameTest.h"
+
+#include <string>
+
+namespace vesk {
+namespace {
+
+using VerbsTest = OpenGameTest;
+
+TEST_F(VerbsTest, CompleteVerbGivesTheShortestTypableWord) {
+    struct Case {
+        std::string typed;
+        std::string word;
+        int verb;
+        int verbID;
+    };
+    const Case cases[] = {
+        {"pu", "Put", 68, 69},        // shorter than Push and Pull; stands for Place
+        {"pr", "Press", 54, 70},      // the shorter "Pry" cannot be typed; stands for Push
+        {"EX", "Exam", 1, 71},        // "Exit" is as long, but has the higher verbID
+        {"examine", "Examine", 1, 1}, // a whole word
+        {"THR", "Throw", 50, 50},     // no parent: the verb is the word's own number
+        {"ét", "Été", 77, 77},        // Latin-1 case folding; 3 characters before 4
+        {"x", "X", 1, 100},
+    };
+    for (const Case& c : cases) {
+        std::string word = c.typed;
+        int verb = -1, verbID = -1;
+        dm.CompleteVerb(word, verb, verbID);
+        EXPECT_EQ(word, c.word) << c.typed;
+        EXPECT_EQ(verb, c.verb) << c.typed;
+        EXPECT_EQ(verbID, c.verbID) << c.typed;
+    }
+    EXPECT_FALSE(dm.qryTemp.active());
+}
+
+TEST_F(VerbsTest, CompleteVerbLeavesEverythingAsItWasWithoutAMatch) {
+    // Quotes, wildcards and the escape character are matched literally and raise nothing.
+    for (std::string typed : {"zz", "ex\"", "\"", "%", "_", "e%", "\\", "'", "pry"}) {
+        std::string word = typed;
+        int verb = 123, verbID = 456;
+        EXPECT_NO_THROW(dm.CompleteVerb(word, verb, verbID)) << typed;
+        EXPECT_EQ(word, typed);
+        EXPECT_EQ(verb, 123) << typed;
+        EXPECT_EQ(verbID, 456) << typed;
+    }
+    EXPECT_FALSE(dm.qryTemp.active());
+}
+
+TEST_F(VerbsTest, FindVerbProgramPrefersTheItemsOwnRow) {
+    EXPECT_EQ(dm.FindVerbProgram(1, 1, 1), 1); // examine the lamp: its own handler
+    EXPECT_EQ(dm.FindVerbProgram(7, 1, 1), 2); // use the lamp
+    // The apple's own row for Eat says 0; its class's handler (procedure 5) is not looked at.
+    EXPECT_EQ(dm.FindVerbProgram(66, 4, 1), 0);
+    EXPECT_FALSE(dm.qryTemp.active());
+}
+
+TEST_F(VerbsTest, FindVerbProgramTakesTheClassWithTheHighestNumber) {
+    // The apple is food (class 1, procedure 6) and portable (class 2, procedure 7).
+    EXPECT_EQ(dm.FindVerbProgram(50, 4, 1), 7);
+    EXPECT_EQ(dm.FindVerbProgram(50, 6, 1), 7); // the rope: portable only
+    EXPECT_FALSE(dm.qryTemp.active());
+}
+
+TEST_F(VerbsTest, FindVerbProgramGivesZeroWithoutAHandler) {
+    EXPECT_EQ(dm.FindVerbProgram(56, 4, 1), 0); // no handler of Turn anywhere
+    EXPECT_EQ(dm.FindVerbProgram(50, 5, 1), 0); // the coin is in no class
+    EXPECT_EQ(dm.FindVerbProgram(50, 4, 2), 0); // scenery 4 does not exist
+    // The rope's own row for Place names a target, so it is no one-item handler.
+    EXPECT_EQ(dm.FindVerbProgram(68, 6, 1), 0);
+}
+
+} // namespace
+} // namespace vesk
