@@ -51,12 +51,16 @@ public:
 
     // Creates table kw (ItemNamesTableDefinition) in the database.
     void CreateItemNamesTable();
+    // The namer that builds the names of kw when no other is given, as when a game is opened.
+    // Empty: PlainItemName. The engine installs its own.
+    ItemNamer Namer;
+
     // Fills kw anew: one row per object, scenery item and person whose name, built by the
     // namer and trimmed, is not empty (name, length in characters, number, kind, list message,
-    // article). Rows go in ordered by kind, then number. Without a namer, PlainItemName.
+    // article). Rows go in ordered by kind, then number. Without a namer, Namer.
     void RebuildItemNames(const ItemNamer& namer = {});
     // Builds the name of the item again and writes it, with its length, into the item's
-    // existing kw row; an item without a row gets none.
+    // existing kw row; an item without a row gets none. Without a namer, Namer.
     void UpdateItemName(int number, int kind, const ItemNamer& namer = {});
     // The stand-in namer: the text of the item's list message (OListMsg, the first SListMsg,
     // PListMsg, or a room's RDescMsg), without following its switches; empty without one.

@@ -30,6 +30,8 @@ Value nameLength(const std::string& name) {
 ItemNamer TSKELDM::namerOrPlain(const ItemNamer& namer) {
     if (namer)
         return namer;
+    if (Namer)
+        return Namer;
     return [this](int number, int kind) { return PlainItemName(number, kind); };
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace vesk {
+
+// The data folder beside the program (AppDir/PData) holds the current game database vesk.xml
+// and the game's unpacked files; a replacement database may wait there as vesk.abs.
+std::filesystem::path DataFolderPath(const std::filesystem::path& appDir);
+std::filesystem::path GameDatabasePath(const std::filesystem::path& appDir);
+std::filesystem::path WaitingDatabasePath(const std::filesystem::path& appDir);
+
+// Whether a vesk.abs (of any file type) is waiting in the data folder.
+bool DatabaseIsWaiting(const std::filesystem::path& appDir);
+
+enum class WaitingDatabase {
+    None,       // no vesk.abs is waiting
+    PutInPlace, // vesk.abs is now vesk.xml
+    Kept,       // it could not be put in place: vesk.abs and vesk.xml stay as they were
+};
+
+// Puts a waiting vesk.abs in the place of vesk.xml with one atomic rename, so that there is
+// always one whole database under the name; the game database must be closed. A rollback
+// journal that a crash left beside vesk.xml goes first: it belongs to the old file, and the
+// database engine would play it back into the new one.
+WaitingDatabase ApplyWaitingDatabase(const std::filesystem::path& appDir);
+
+} // namespace vesk
