@@ -1,0 +1,14 @@
+#pragma once
+
+#include "parser/Parser.h"
+
+// The verb handlers of the game (see Verb_Handler for their contract).
+namespace glent {
+
+// Giving, telling, waiting and quitting.
+int cmd_give_to(Character& actor, Word_List& words);
+int cmd_tell(Character& actor, Word_List& words);
+int cmd_wait(Character& actor, Word_List& words);
+int cmd_quit(Character& actor, Word_List& words);
+
+} // namespace glent
