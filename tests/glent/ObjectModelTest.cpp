@@ -39,6 +39,20 @@ TEST_F(ObjectModelTest, AnEntityAnswersToItsSynonymsOnly) {
     EXPECT_FALSE(spade.answers_to("bladed"));
 }
 
+TEST_F(ObjectModelTest, AnArtefactIsOpenWhenItsDescriptionSaysSo) {
+    Artefact door("small door");
+    for (const auto& [description, open] :
+         std::initializer_list<std::pair<const char*, bool>>{{"closed small door", false},
+                                                             {"open small door", true},
+                                                             {"open", true},
+                                                             {"ope", false},
+                                                             {"torch", false},
+                                                             {"Open torch", false}}) {
+        door.set_description(description);
+        EXPECT_EQ(door.is_open(), open) << description;
+    }
+}
+
 TEST_F(ObjectModelTest, ResolvingByPhraseLocationAndExactDescription) {
     add_loose("prayer book", {"book", "prayer book"}, 1, "prayer-book");
     add_loose("curses guide", {"book", "guide"}, 1, "book");
