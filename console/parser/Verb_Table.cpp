@@ -1,6 +1,8 @@
 #include "handlers/Verb_Handlers.h"
 #include "parser/Parser.h"
 
+#include <iterator>
+
 namespace glent {
 
 namespace {
@@ -12,81 +14,81 @@ struct Verb_Entry {
 };
 
 // Every command of the game, in registration order, which gives the particles their order.
-// Entries without a handler belong to commands the game does not carry out yet: they are known
-// to the parser, so that their particles shape the lookup, but answer as unknown commands.
+// An entry without a handler belongs to a command the game does not carry out yet (the handler
+// it will call is named beside it): the parser knows it, so that its particle shapes the lookup,
+// but it answers as an unknown command.
 constexpr Verb_Entry verb_entries[] = {
-    {"look", "", nullptr}, // room description and movement
-    {"l", "", nullptr},
-    {"inventory", "", nullptr}, // taking, dropping, examining and inventory
-    {"inv", "", nullptr},
-    {"i", "", nullptr},
-    {"take", "", nullptr},
-    {"get", "", nullptr},
-    {"take", "inventory", nullptr},
-    {"show", "inventory", nullptr},
-    {"examine", "", nullptr},
-    {"go", "", nullptr}, // room description and movement
-    {"north", "", nullptr},
-    {"n", "", nullptr},
-    {"northeast", "", nullptr},
-    {"ne", "", nullptr},
-    {"east", "", nullptr},
-    {"e", "", nullptr},
-    {"southeast", "", nullptr},
-    {"se", "", nullptr},
-    {"south", "", nullptr},
-    {"s", "", nullptr},
-    {"southwest", "", nullptr},
-    {"sw", "", nullptr},
-    {"west", "", nullptr},
-    {"w", "", nullptr},
-    {"northwest", "", nullptr},
-    {"nw", "", nullptr},
-    {"up", "", nullptr},
-    {"u", "", nullptr},
-    {"down", "", nullptr},
-    {"d", "", nullptr},
-    {"drop", "", nullptr}, // taking, dropping, examining and inventory
-    {"dig", "", nullptr},  // digging, switching, picking and opening
-    {"turn", "on", nullptr},
-    {"turn", "off", nullptr},
-    {"pick", "with", nullptr},
-    {"open", "", nullptr},
-    {"close", "", nullptr}, // closing, lubricating, retrieving and lighting
-    {"smear", "on", nullptr},
-    {"rub", "on", nullptr},
-    {"get", "with", nullptr},
-    {"take", "with", nullptr},
-    {"light", "with", nullptr},
-    {"put", "in", nullptr}, // putting, viewing and looking up
-    {"view", "with", nullptr},
-    {"put", "down", nullptr},
-    {"view", "through", nullptr},
-    {"look", "at", nullptr},
-    {"look", "up", nullptr},
-    {"unlock", "with",
-     nullptr}, // unlocking, filling, emptying, forcing, wearing, smashing, turning
-    {"fill", "from", nullptr},
-    {"put", "on", nullptr}, // putting
-    {"empty", "over", nullptr},
-    {"open", "with", nullptr},
-    {"wear", "", nullptr},
-    {"smash", "with", nullptr},
-    {"break", "with", nullptr},
-    {"turn", "", nullptr},
-    {"give", "to", cmd_give_to}, // giving, telling, waiting and quitting
+    {"look", "", nullptr},          // cmd_look
+    {"l", "", nullptr},             // cmd_look
+    {"inventory", "", nullptr},     // cmd_inventory
+    {"inv", "", nullptr},           // cmd_inventory
+    {"i", "", nullptr},             // cmd_inventory
+    {"take", "", nullptr},          // cmd_take
+    {"get", "", nullptr},           // cmd_take
+    {"take", "inventory", nullptr}, // cmd_inventory
+    {"show", "inventory", nullptr}, // cmd_inventory
+    {"examine", "", nullptr},       // cmd_examine
+    {"go", "", nullptr},            // cmd_go
+    {"north", "", nullptr},         // cmd_go
+    {"n", "", nullptr},             // cmd_go
+    {"northeast", "", nullptr},     // cmd_go
+    {"ne", "", nullptr},            // cmd_go
+    {"east", "", nullptr},          // cmd_go
+    {"e", "", nullptr},             // cmd_go
+    {"southeast", "", nullptr},     // cmd_go
+    {"se", "", nullptr},            // cmd_go
+    {"south", "", nullptr},         // cmd_go
+    {"s", "", nullptr},             // cmd_go
+    {"southwest", "", nullptr},     // cmd_go
+    {"sw", "", nullptr},            // cmd_go
+    {"west", "", nullptr},          // cmd_go
+    {"w", "", nullptr},             // cmd_go
+    {"northwest", "", nullptr},     // cmd_go
+    {"nw", "", nullptr},            // cmd_go
+    {"up", "", nullptr},            // cmd_go
+    {"u", "", nullptr},             // cmd_go
+    {"down", "", nullptr},          // cmd_go
+    {"d", "", nullptr},             // cmd_go
+    {"drop", "", nullptr},          // cmd_drop
+    {"dig", "", nullptr},           // cmd_dig
+    {"turn", "on", nullptr},        // cmd_turn_on_off
+    {"turn", "off", nullptr},       // cmd_turn_on_off
+    {"pick", "with", nullptr},      // cmd_pick_with
+    {"open", "", nullptr},          // cmd_open
+    {"close", "", nullptr},         // cmd_close
+    {"smear", "on", nullptr},       // cmd_smear_on
+    {"rub", "on", nullptr},         // cmd_smear_on
+    {"get", "with", nullptr},       // cmd_take_with
+    {"take", "with", nullptr},      // cmd_take_with
+    {"light", "with", nullptr},     // cmd_light_with
+    {"put", "in", nullptr},         // cmd_put_in
+    {"view", "with", nullptr},      // cmd_view_with
+    {"put", "down", nullptr},       // cmd_put_down
+    {"view", "through", nullptr},   // cmd_view_through
+    {"look", "at", nullptr},        // cmd_look_at
+    {"look", "up", nullptr},        // cmd_look_up
+    {"unlock", "with", nullptr},    // cmd_unlock_with
+    {"fill", "from", nullptr},      // cmd_fill_from
+    {"put", "on", nullptr},         // cmd_put_on
+    {"empty", "over", nullptr},     // cmd_empty_over
+    {"open", "with", nullptr},      // cmd_open_with
+    {"wear", "", nullptr},          // cmd_wear
+    {"smash", "with", nullptr},     // cmd_smash_with
+    {"break", "with", nullptr},     // cmd_smash_with
+    {"turn", "", nullptr},          // cmd_turn
+    {"give", "to", cmd_give_to},
     {"tell", "", cmd_tell},
     {"wait", "", cmd_wait},
     {"quit", "", cmd_quit},
     {"quit", "game", cmd_quit},
-    {"save", "", nullptr}, // saving and restoring
-    {"save", "game", nullptr},
-    {"restore", "", nullptr},
-    {"restore", "game", nullptr},
-    {"load", "", nullptr},
-    {"load", "game", nullptr},
-    {"walkthrough", "", nullptr},
-    {"walkthru", "", nullptr},
+    {"save", "", nullptr},        // cmd_save
+    {"save", "game", nullptr},    // cmd_save
+    {"restore", "", nullptr},     // cmd_restore
+    {"restore", "game", nullptr}, // cmd_restore
+    {"load", "", nullptr},        // cmd_restore
+    {"load", "game", nullptr},    // cmd_restore
+    {"walkthrough", "", nullptr}, // cmd_walkthrough
+    {"walkthru", "", nullptr},    // cmd_walkthrough
 };
 
 static_assert(std::size(verb_entries) == 71);
