@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SharedState.h"
+
+#include <string_view>
+
+namespace vesk {
+
+// The narrative page: NarrativeList holds the BODY tag, the text lines (oldest first, each
+// ending "<BR>"), the anchor line that the pane scrolls to and "</BODY>".
+inline constexpr const char* NarrativeAnchorLine = "<br><a name = '#END'/>";
+inline constexpr const char* NarrativeEndLine = "</BODY>";
+
+// The range of the user's preferred number of narrative lines.
+inline constexpr int FewestNarrativeLines = 30;
+inline constexpr int MostNarrativeLines = 10000;
+
+// The number of lines the narrative keeps: the preference, brought into its range, so that
+// trimming never reaches the page's frame lines.
+int NarrativeLineLimit(int preferredLines);
+
+// Appends one line of HTML before the anchor (with "<BR>" behind it) and drops the oldest text
+// lines while the page is longer than the line limit. Builds the frame of an empty page first
+// and always renews the BODY tag for the current background picture, so that an empty text
+// only does that.
+void AppendNarrative(SharedState& state, std::string_view html);
+
+// Empties the narrative and rebuilds its frame.
+void ClearNarrative(SharedState& state);
+
+} // namespace vesk

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+// A colour as the game database and the preferences store it: 0x00BBGGRR for a plain colour;
+// a value with the top bit set (negative as a signed number, 0xFF0000nn) names system colour nn
+// by its low byte.
+using TColor = std::uint32_t;
+
+// The game state: what the end of turn does next.
+enum TGameState : int {
+    GameRunning = 0,      // the game goes on
+    GameRestartAsked = 1, // the game-over dialog's Restart
+    GameLeaveAsked = 2,   // the game-over dialog's Exit: back to the start screen
+    GameAborted = 3,      // the player cancelled a conversation
+};
+
+// The verdict that an exit's move procedure leaves.
+enum TMoveResult : int {
+    MoveAllowReported = 1,
+    MoveAllowSilent = 2,
+    MovePreventReported = 3,
+    MovePreventSilent = 4, // also the verdict before the procedure runs
+};
+
+// The seven slots a procedure runs in. Kinds are item kinds (0 none).
+struct TProcedureContext {
+    std::int32_t Subject = 0;
+    std::int32_t SubjectKind = 0;
+    std::int32_t Object = 0;
+    std::int32_t ObjectKind = 0;
+    std::int32_t ActionRoom = 0;
+    std::int32_t PersonRoom = 0;
+    std::int32_t Direction = 0;
+    bool operator==(const TProcedureContext&) const = default;
+};
+
+// One loaded step of a game procedure. The interpreter writes into the loaded copy only (loop
+// counters, saved context), never into the table.
+struct TEvalObj {
+    std::int32_t GLevel = 0;              // nesting depth inside the procedure (0 at the top)
+    std::int32_t GType = 0;               // the step kind
+    std::int32_t GOper = 0;               // 1 AND, 2 OR
+    bool Done = false;                    // executed in the current pass
+    bool Decision = false;                // the truth value the step carries
+    std::int32_t GFunc = 0;               // the check or action code
+    std::array<std::int32_t, 6> GParam{}; // GParam0 .. GParam5
+};
+
+// A suspended caller of a nested procedure, kept while the step debugger shows procedures.
+struct TProcFrame {
+    std::int32_t Position = 0;  // the calling step's index in its level's list
+    std::int32_t Procedure = 0; // the calling procedure
+};
+
+// One map level's view; entry 0 of the map views holds the whole map's bounds.
+struct TMapView {
+    int Zoom = 0; // 1 (x4, 49-pixel cells), 2 (x2, 25 pixels) or 4 (x1, 13 pixels)
+    int OriginX = 0;
+    int OriginY = 0;
+    int Rows = 0;
+    int Cols = 0;
+    bool Dirty = false; // must be redrawn before it is shown
+};
+
+// The five colours of one map level.
+struct TMapColours {
+    TColor Background = 0;
+    TColor Pen = 0;       // outlines and exit lines
+    TColor Fill = 0;      // room cells
+    TColor Text = 0;      // cell texts
+    TColor Highlight = 0; // the current room's cell
+    bool operator==(const TMapColours&) const = default;
+};
+
+// The room selected on the map; Level -1 means none.
+struct TSelectedRoom {
+    int Row = 0;
+    int Col = 0;
+    int Level = 0;
+};
+
+// A conversation that a procedure opened while the step debugger was showing.
+struct TPendingConversation {
+    int ConvNumber = 0;
+    int ItemNumber = 0;
+    int ItemKind = 0;
+};
+
+// The item behind an entry of the inventory or environment list.
+struct TThing {
+    std::int32_t Number = 0; // ONum, SNum or PNum
+    std::int32_t Kind = 0;   // 1 object, 2 scenery, 3 person
+    bool operator==(const TThing&) const = default;
+};
+
+// One entry of the inventory or environment list: the name shown and the item behind it.
+struct ItemListEntry {
+    std::string Name;
+    TThing Thing;
+    bool operator==(const ItemListEntry&) const = default;
+};
+
+// What an entry of a name list (and a node of the item-list tree) stands for.
+struct TTreeData2 {
+    std::int32_t Group = 0;  // map level, conversation, layer or 15 for classes; else 0
+    std::int32_t Number = 0; // item, level, conversation, layer, choice or class number
+    std::int32_t Kind = 0;   // item kind, 5 level, 10 conversation, 12 layer, 13 choice; a
+                             // class entry holds the class's ClType
+    bool operator==(const TTreeData2&) const = default;
+};
+
+// One entry of a name list: the name and what it stands for.
+struct NameListEntry {
+    std::string Name;
+    TTreeData2 Data;
+    bool operator==(const NameListEntry&) const = default;
+};
+
+// A name list of the testing views; duplicates are accepted.
+using NameList = std::vector<NameListEntry>;
+
+// The running conversation. The engine decides all of it and the conversation window only
+// shows it (the window reads none of it back), so it lives here rather than in the window's
+// controls, and a whole conversation can run without a window.
+struct TConversationState {
+    int Number = 0;            // the conversation
+    int Partner = 0;           // the partner's number
+    int PartnerKind = 0;       // 3 person, 4 room
+    int Layer = 0;             // the layer offered last
+    bool SpeakerShown = false; // the speaker panel (name and attitude) is visible
+    bool Showing = false;      // the window is open: set around its modal run
+};
+
+// The step debugger's place in the procedures. The procedure runner writes it at each
+// hand-over, the step flow reads the procedure shown, and the debugger's own logic writes it
+// as it steps and returns to callers; kept here so that the interpreter and the debugger share
+// one copy without asking a window.
+struct TStepDebuggerState {
+    bool Showing = false; // the debugger window is open: set around its modal run
+    int Procedure = 0;    // the procedure shown
+    int Level = 0;        // that procedure's nesting level (index into the step lists)
+    int Position = 0;     // the next step to visit
+};
+
+} // namespace vesk

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "GameWindows.h"
+#include "RecordingWaveList.h"
+#include "RecordingWindows.h"
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vesk::fixture {
+
+// A scripted stand-in for the player's windows, extending the store's recording fake (calls,
+// dialog answers, the fatal close). Every call that shows or changes something is recorded as
+// one line of text: the call's name, its numbers and switches, then ": " and its texts, with
+// the entries of a list (and several texts) joined by " | " and an item list entry written
+// "name [kind:number]", so that a test compares what the engine did with the lines it expects; the
+// query methods only answer, from the fields below. Modal windows act from queues that the test
+// fills beforehand; a modal window whose queue is empty throws std::logic_error, so an unexpected
+// window fails the test.
+class RecordingGameWindows : public RecordingWindows<GameWindows> {
+public:
+    // ----- Answers (message dialogs take theirs from `answers`) -----
+
+    // What the user does while the conversation window shows (typically: runs the engine's
+    // choice handling); the window closed with OK exactly when CloseConversation was called.
+    std::deque<std::function<void()>> conversationScripts;
+    std::deque<GameOverChoice> gameOverChoices;
+    // What the user does while the step debugger shows.
+    std::deque<std::function<void()>> debuggerScripts;
+    // Run by StartNewGame and ShowStartScreen when set.
+    std::function<void()> onStartNewGame;
+    std::function<void()> onShowStartScreen;
+
+    // ----- What the query methods report -----
+
+    bool mapPageActive = false;
+    bool mapLocked = false;
+    bool viewProceduresChecked = false;
+    bool debugAutoProcsChecked = false;
+    std::set<int> visibleLevelTabs;
+    RecordingWaveList waves;
+
+    // The recorded lines of the calls of this name.
+    std::vector<std::string> callsTo(const std::string& name) const;
+
+    // GameWindows
+    void SetStatusText(int panel, const std::string& text) override;
+    void SetPrompt(const std::string& text) override;
+    void SetCommandHistory(const std::vector<std::string>& commands) override;
+    void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
+    std::string ItemListHint(ItemListBox box) override;
+    void SetCompassButtons(const std::array<bool, 10>& enabled) override;
+    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void SetScreenCursor(ScreenCursor cursor) override;
+    void ApplyNarrativeStyle(int style) override;
+    void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
+                        const GameFontGroup& pages) override;
+    void SetToolsMenuVisible(bool visible) override;
+    void SetGameHelpMenu(const std::string& helpFile) override;
+    void SetGameWebsiteMenu(const std::string& address) override;
+    void SetAboutText(const std::string& text) override;
+    void ResetGameViews() override;
+    void AddTranscriptLine(const std::string& text) override;
+    void StartNewGame() override;
+    void ShowStartScreen() override;
+    void StartProgress(StatusBar bar, const std::string& caption) override;
+    void StepProgress(StatusBar bar, const std::string& caption, int percent) override;
+    void EndProgress(StatusBar bar) override;
+    WaveList& Waves() override;
+    void PlayWave(const std::string& name) override;
+    void SetupAllMapLevels() override;
+    TMapColours MeasureMapColours(const TMapColours& colours) override;
+    bool IsMapLevelTabVisible(int level) override;
+    void SetMapLevelTabVisible(int level, bool visible) override;
+    void DrawRoom(int room) override;
+    void RedrawMapLevel(int level) override;
+    void ToggleMapSelection() override;
+    void SelectCurrentRoom() override;
+    bool IsMapPageActive() override;
+    bool IsMapLocked() override;
+    void SetConversationCaption(const std::string& caption) override;
+    void ShowConversationSpeaker(bool visible) override;
+    void SetConversationName(const std::string& name) override;
+    void ShowAttitude(int attitude) override;
+    void HideAttitude() override;
+    void ClearConversation() override;
+    void AddConversationLine(const std::string& html, bool highlight) override;
+    void HideChoices() override;
+    void ShowChoices(const std::vector<std::string>& lines) override;
+    bool RunConversation() override;
+    void CloseConversation() override;
+    void RunCutScene(const std::string& caption, const std::string& html) override;
+    GameOverChoice RunGameOver() override;
+    void FillNameList(int list) override;
+    void BuildItemTree() override;
+    void HideItemList() override;
+    bool IsViewProceduresChecked() override;
+    bool IsDebugAutoProcsChecked() override;
+    void BuildProcedureTree() override;
+    void RunStepDebugger() override;
+
+private:
+    bool conversationClosedWithOk_ = false;
+};
+
+} // namespace vesk::fixture
