@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace vesk {
+
+// A new file made safely (exclusive creation, unique name with the prefix "ZLB") in the folder
+// of the file it will replace, so that the finished file can be renamed over the target in one
+// step. Removed again unless it was committed, so that no path leaves it behind.
+class TempFile {
+public:
+    // Throws ArchiveError "Unable to write file (%s)" with the target when it cannot be made.
+    explicit TempFile(const std::filesystem::path& target);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_; }
+    const std::filesystem::path& path() const { return path_; }
+    // Bytes written so far.
+    std::uint64_t size() const { return size_; }
+
+    // Appends the bytes; throws ArchiveError on failure.
+    void write(const void* data, std::size_t length);
+    // Cuts the file back to `length` bytes and continues writing there.
+    void truncate(std::uint64_t length);
+    // Optionally flushes the data to the disk, then renames the file over the target (a link
+    // at the target is replaced, not followed). Throws ArchiveError on failure.
+    void commit(bool flushToDisk);
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path target_;
+    std::filesystem::path path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    bool committed_ = false;
+};
+
+} // namespace vesk
