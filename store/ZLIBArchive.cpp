@@ -112,6 +112,27 @@ bool inflateExactly(InflateStream& inflater, RegionReader& input, unsigned char*
     return true;
 }
 
+// True when the stream ends here, with no further output.
+bool streamEndsHere(InflateStream& inflater, RegionReader& input) {
+    z_stream& z = inflater.stream;
+    unsigned char spare = 0;
+    for (;;) {
+        z.next_out = &spare;
+        z.avail_out = 1;
+        int result = inflate(&z, Z_NO_FLUSH);
+        if (z.avail_out == 0)
+            return false;
+        if (result == Z_STREAM_END)
+            return true;
+        if (result == Z_BUF_ERROR && z.avail_in == 0) {
+            if (!input.refill(z))
+                return false;
+        } else if (result != Z_OK) {
+            return false;
+        }
+    }
+}
+
 bool sameTextIgnoringCase(const std::string& a, const std::string& b) {
     return a == b || toUpperText(a) == toUpperText(b);
 }
@@ -176,8 +197,11 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
     if (trailer_.RegistryOffset > registryEnd)
         failFileList();
     const std::uint64_t area = registryEnd - trailer_.RegistryOffset;
+    // The registry fills the space up to the trailer: the records themselves, or one zlib
+    // stream of exactly the records.
     const std::uint64_t registryBytes = std::uint64_t{trailer_.Count} * recordSize;
-    if (registryBytes > (trailer_.RegistryCompressed ? area * maxDeflateRatio : area))
+    if (trailer_.RegistryCompressed ? registryBytes > area * maxDeflateRatio
+                                    : registryBytes != area)
         failFileList();
 
     RegionReader input(fd_, trailer_.RegistryOffset, area);
@@ -205,6 +229,8 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
         }
         remaining -= records;
     }
+    if (trailer_.RegistryCompressed && !streamEndsHere(inflater, input))
+        failFileList();
 }
 
 void TZLBArchive::checkRecord(const TArchiveRecord& record) const {

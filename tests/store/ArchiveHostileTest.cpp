@@ -1,0 +1,219 @@
+// Damaged and hostile archives: each is refused with its text, nothing is written outside the
+// destination folders, and a member that fails leaves no partial file behind.
+#include "ArchiveErrorText.h"
+#include "ArchiveTestSupport.h"
+#include "ZLIBArchive.h"
+#include "zlibUser.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace vesk {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+const std::string corrupted = "The archive file appears to be corrupted";
+const std::string badList = "Unable to read archive file list";
+
+// An archive of two members unpacked beside the program into PData.
+class HostileArchive : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    fs::path archivePath = scratch / "hostile.vsk";
+    fs::path base = scratch / "app";
+    fs::path data = base / "PData";
+    const std::string text = compressibleText(3000);
+    const std::string noise = randomBytes(700);
+
+    void SetUp() override { fs::create_directories(data); }
+
+    std::vector<MemberSpec> goodMembers() const {
+        return {{"vesk.XML", text, true, 9, 3, "", ""}, {"pic.jpg", noise, false, 0, 0, "", ""}};
+    }
+
+    // Records of the good members over their data, for tests to bend.
+    std::pair<std::string, std::vector<RecordFields>> goodRecords() const {
+        std::string stored = zlibCompress(text, 9);
+        std::vector<RecordFields> records(2);
+        records[0] = {"vesk.XML",
+                      "",
+                      "",
+                      static_cast<std::uint32_t>(text.size()),
+                      static_cast<std::uint32_t>(stored.size()),
+                      0,
+                      crcOf(text),
+                      0,
+                      3};
+        records[1] = {"pic.jpg",    "", "", 700, 700, static_cast<std::uint32_t>(stored.size()),
+                      crcOf(noise), 1,  0};
+        return {stored + noise, records};
+    }
+
+    // Unpacks the archive and checks that nothing was written anywhere: the base holds only the
+    // data folder, the data folder nothing, the scratch folder only what it held.
+    std::string unpackExpectingNothingWritten() {
+        std::string error = archiveErrorOf([&] { UnpackArchive(archivePath, base, "PData"); });
+        EXPECT_EQ(folderEntries(scratch.path()), (std::vector<std::string>{"app", "hostile.vsk"}));
+        EXPECT_EQ(folderEntries(base), (std::vector<std::string>{"PData"}));
+        EXPECT_TRUE(folderEntries(data).empty());
+        return error;
+    }
+};
+
+TEST_F(HostileArchive, ShorterThanATrailer) {
+    for (std::size_t size : {0u, 1u, 35u}) {
+        writeFile(archivePath, std::string(size, '\0'));
+        EXPECT_EQ(unpackExpectingNothingWritten(), corrupted) << size << " bytes";
+    }
+}
+
+// Any single damaged byte: before the trailer the CRC catches it; in the trailer it is caught
+// by the registry checks or, for the fields a reader does not use, changes nothing.
+TEST_F(HostileArchive, EveryFlippedByteIsCaughtOrHarmless) {
+    for (bool compressRegistry : {true, false}) {
+        const std::string good = buildArchive(goodMembers(), compressRegistry);
+        for (std::size_t at = 0; at < good.size(); ++at) {
+            std::string bytes = good;
+            bytes[at] = static_cast<char>(bytes[at] ^ 0xFF);
+            writeFile(archivePath, bytes);
+            TZLBArchive archive;
+            archive.CheckCRC = true;
+            std::string error = archiveErrorOf([&] { archive.OpenArchive(archivePath); });
+            SCOPED_TRACE("flipped byte " + std::to_string(at) + " of " +
+                         std::to_string(good.size()));
+            if (at < good.size() - 36) {
+                ASSERT_EQ(error, corrupted);
+            } else if (!error.empty()) {
+                ASSERT_TRUE(error == corrupted || error == badList) << error;
+            } else {
+                ASSERT_EQ(archive.FileCount(), 2);
+                std::ostringstream first, second;
+                archive.ExtractToStream(0, first);
+                archive.ExtractToStream(1, second);
+                ASSERT_EQ(first.str(), text);
+                ASSERT_EQ(second.str(), noise);
+            }
+        }
+    }
+}
+
+TEST_F(HostileArchive, BentNumbersAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string& data, std::vector<RecordFields>& records)> bend;
+        std::function<void(std::string& archive)> bendTrailer;
+        std::string error;
+    };
+    auto setTrailerField = [](std::size_t field, std::uint32_t value) {
+        return [field, value](std::string& archive) {
+            std::size_t at = archive.size() - 36 + field;
+            for (int i = 0; i < 4; ++i)
+                archive[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+        };
+    };
+    auto none = [](std::string&, std::vector<RecordFields>&) {};
+    const std::vector<Case> cases{
+        {"count 0x7FFFFFFF", none, setTrailerField(4, 0x7FFFFFFF), badList},
+        {"count one short", none, setTrailerField(4, 1), badList},
+        {"registry offset past the file", none, setTrailerField(16, 0x7FFFFFF0), badList},
+        {"registry offset inside the data", none, setTrailerField(16, 10), badList},
+        {"member offset past the data",
+         [](std::string& d, std::vector<RecordFields>& r) {
+             r[1].offset = static_cast<std::uint32_t>(d.size()) + 1;
+         },
+         nullptr, badList},
+        {"stored size past the data",
+         [](std::string&, std::vector<RecordFields>& r) { r[1].storedSize += 1; }, nullptr,
+         badList},
+        {"raw member claiming more than it stores",
+         [](std::string&, std::vector<RecordFields>& r) { r[1].size += 1; }, nullptr, badList},
+        {"member claiming 2 GB",
+         [](std::string&, std::vector<RecordFields>& r) { r[0].size = 0x80000000u; }, nullptr,
+         badList},
+        {"member claiming more than deflate can give",
+         [](std::string&, std::vector<RecordFields>& r) { r[0].size = 0x7FFFFFFF; }, nullptr,
+         badList},
+        {"offset near 4 GB",
+         [](std::string&, std::vector<RecordFields>& r) { r[1].offset = 0xFFFFFFF0u; }, nullptr,
+         badList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [bytes, records] = goodRecords();
+        c.bend(bytes, records);
+        std::string archive = buildArchiveFromRecords(bytes, records, true);
+        if (c.bendTrailer)
+            c.bendTrailer(archive); // the trailer lies outside its own CRC
+        else
+            fixTrailerCrc(archive);
+        writeFile(archivePath, archive);
+        EXPECT_EQ(unpackExpectingNothingWritten(), c.error);
+    }
+}
+
+TEST_F(HostileArchive, NamesThatAreNotOnePlainFileName) {
+    const std::string outside = (scratch / "escaped").string();
+    const bool tmpXExisted = fs::exists("/tmp/x");
+    for (const std::string& name :
+         {std::string("../x"), std::string("/tmp/x"), std::string("a/b"), std::string("..\\x"),
+          std::string(""), std::string("."), std::string(".."), std::string("c:x"),
+          std::string("bell\a"), std::string("del\x7F"), outside}) {
+        SCOPED_TRACE(name);
+        for (bool compressRegistry : {true, false}) {
+            std::vector<MemberSpec> members = goodMembers();
+            members.push_back({name, "payload", false, 0, 0, "", ""});
+            writeFile(archivePath, buildArchive(members, compressRegistry));
+            EXPECT_EQ(unpackExpectingNothingWritten(), corrupted);
+        }
+    }
+    EXPECT_EQ(fs::exists("/tmp/x"), tmpXExisted);
+}
+
+TEST_F(HostileArchive, BrokenMemberDataLeavesNoPartialFile) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string& data, RecordFields& broken)> bend;
+    };
+    const std::vector<Case> cases{
+        {"garbage instead of a zlib stream",
+         [](std::string& d, RecordFields& r) {
+             for (std::uint32_t i = 0; i < r.storedSize; ++i)
+                 d[r.offset + i] = static_cast<char>(i * 7);
+         }},
+        {"stream shorter than the declared size",
+         [](std::string&, RecordFields& r) { r.size += 10; }},
+        {"stream cut off", [](std::string&, RecordFields& r) { r.storedSize /= 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(data / "vesk.XML", "old database");
+        // A raw member that extracts, then the broken deflated one.
+        const std::string stored = zlibCompress(text, 9);
+        std::string bytes = noise + stored;
+        std::vector<RecordFields> records(2);
+        records[0] = {"pic.jpg", "", "", 700, 700, 0, crcOf(noise), 1, 0};
+        records[1] = {"vesk.XML",
+                      "",
+                      "",
+                      static_cast<std::uint32_t>(text.size()),
+                      static_cast<std::uint32_t>(stored.size()),
+                      700,
+                      crcOf(text),
+                      0,
+                      3};
+        c.bend(bytes, records[1]);
+        writeFile(archivePath, buildArchiveFromRecords(bytes, records, true));
+
+        EXPECT_EQ(archiveErrorOf([&] { UnpackArchive(archivePath, base, "PData"); }),
+                  "File (1) is corrupt");
+        EXPECT_EQ(folderEntries(data), (std::vector<std::string>{"pic.jpg", "vesk.XML"}));
+        EXPECT_EQ(readFile(data / "pic.jpg"), noise);
+        EXPECT_EQ(readFile(data / "vesk.XML"), "old database");
+    }
+}
+
+} // namespace
+} // namespace vesk
