@@ -1,0 +1,270 @@
+// Packing and unpacking a 20 MB game position through the archive container beside the same
+// work done with plain zlib compress2/uncompress at the same level, in one run. Both sides read
+// the source files and write their output files the same way (the packed file flushed to the
+// disk, the unpacked files not), so the difference is what the container adds: CRCs, the
+// registry and trailer, the deflated-or-raw decision, the temporary file and its rename, and
+// the check of the archive when it is opened. The overhead of each direction is printed last.
+#include "ArchiveFormat.h"
+#include "zlibUser.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+using namespace vesk;
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::string bytes(fs::file_size(path), '\0');
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        throw std::runtime_error("cannot read " + path.string());
+    ::close(fd);
+    return bytes;
+}
+
+void writeAll(const fs::path& path, const std::string& bytes, bool flushToDisk) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        (flushToDisk && fsync(fd) != 0))
+        throw std::runtime_error("cannot write " + path.string());
+    ::close(fd);
+}
+
+// A game position of about 20 MB: a database of text records with pictures and sounds among
+// them, a help file and the first position (an archive itself, so it does not deflate).
+struct Game {
+    fs::path folder;
+    std::vector<fs::path> files;
+    std::vector<std::size_t> sizes;
+
+    Game() {
+        std::string pattern = (fs::temp_directory_path() / "vesk-archive-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder");
+        folder = pattern;
+        fs::create_directories(folder / "PData");
+        fs::create_directories(folder / "out" / "PData");
+
+        std::mt19937 random(42);
+        std::string database;
+        for (int block = 0; database.size() < (16u << 20); ++block) {
+            if (block % 4 == 1)
+                database += picture(random, 96 * 1024);
+            else if (block % 8 == 3)
+                database += sound(random, 160 * 1024, block);
+            else
+                database += records(random, 256 * 1024);
+        }
+        database.resize(16u << 20);
+        std::string help = records(random, 1u << 20);
+        std::string initial = picture(random, 3u << 20);
+        add("PData/vesk.XML", database);
+        add("PData/help.chm", help);
+        add("INITIAL.VOP", initial);
+    }
+    ~Game() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    void add(const std::string& name, const std::string& content) {
+        files.push_back(folder / name);
+        sizes.push_back(content.size());
+        writeAll(files.back(), content, false);
+    }
+
+    static std::string records(std::mt19937& random, std::size_t size) {
+        static const char* const words[] = {"room",   "door", "north",  "lantern", "key",   "the",
+                                            "dragon", "gold", "locked", "you see", "table", "a"};
+        std::string text;
+        while (text.size() < size) {
+            text += "<r n=\"" + std::to_string(random() % 5000) + "\">";
+            for (int w = 0; w < 12; ++w)
+                text += std::string(words[random() % 12]) + ' ';
+            text += "</r>\n";
+        }
+        text.resize(size);
+        return text;
+    }
+    // Compressed image data: no redundancy left.
+    static std::string picture(std::mt19937& random, std::size_t size) {
+        std::string bytes(size, '\0');
+        for (auto& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
+    }
+    // 16-bit PCM: a tone with a little noise.
+    static std::string sound(std::mt19937& random, std::size_t size, int pitch) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i + 1 < size; i += 2) {
+            int sample = static_cast<int>(8000 * ((i / 2 * (pitch + 3)) % 200 < 100 ? 1 : -1)) +
+                         static_cast<int>(random() % 64);
+            bytes[i] = static_cast<char>(sample & 0xFF);
+            bytes[i + 1] = static_cast<char>((sample >> 8) & 0xFF);
+        }
+        return bytes;
+    }
+};
+
+Game& game() {
+    static Game g;
+    return g;
+}
+
+TFileCompressionLevel levelOf(const benchmark::State& state) {
+    return static_cast<TFileCompressionLevel>(state.range(0));
+}
+
+void setBytes(benchmark::State& state) {
+    std::size_t total = 0;
+    for (std::size_t size : game().sizes)
+        total += size;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(total));
+}
+
+std::string le32(std::uint32_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+std::uint32_t readLe32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// Each file read and compress2'd, the streams written to one file (each after its length),
+// which is flushed to the disk.
+void rawPack(const Game& g, int level) {
+    std::string packed;
+    for (const fs::path& file : g.files) {
+        std::string source = readAll(file);
+        uLongf length = compressBound(static_cast<uLong>(source.size()));
+        std::string out(length, '\0');
+        if (compress2(reinterpret_cast<Bytef*>(out.data()), &length,
+                      reinterpret_cast<const Bytef*>(source.data()),
+                      static_cast<uLong>(source.size()), level) != Z_OK)
+            throw std::runtime_error("compress2 failed");
+        out.resize(length);
+        packed += le32(static_cast<std::uint32_t>(length)) + out;
+    }
+    writeAll(g.folder / "game.raw", packed, true);
+}
+
+// That file read, each stream uncompress'd and written to its own file.
+void rawUnpack(const Game& g) {
+    std::string packed = readAll(g.folder / "game.raw");
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < g.files.size(); ++i) {
+        uLong storedLength = readLe32(packed, at);
+        at += 4;
+        uLongf length = static_cast<uLongf>(g.sizes[i]);
+        std::string out(length, '\0');
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
+                       reinterpret_cast<const Bytef*>(packed.data() + at), storedLength) != Z_OK)
+            throw std::runtime_error("uncompress failed");
+        at += storedLength;
+        writeAll(g.folder / "out" / "PData" / g.files[i].filename(), out, false);
+    }
+}
+
+void ContainerPack(benchmark::State& state) {
+    Game& g = game();
+    for (auto _ : state)
+        PackFileList(g.files, g.folder / "game.VSG", levelOf(state));
+    setBytes(state);
+}
+
+void RawCompress2(benchmark::State& state) {
+    Game& g = game();
+    for (auto _ : state)
+        rawPack(g, zlibLevel(levelOf(state)));
+    setBytes(state);
+}
+
+void ContainerUnpack(benchmark::State& state) {
+    Game& g = game();
+    PackFileList(g.files, g.folder / "game.VSG", levelOf(state));
+    for (auto _ : state)
+        UnpackArchive(g.folder / "game.VSG", g.folder / "out", "PData");
+    setBytes(state);
+}
+
+void RawUncompress(benchmark::State& state) {
+    Game& g = game();
+    rawPack(g, zlibLevel(levelOf(state)));
+    for (auto _ : state)
+        rawUnpack(g);
+    setBytes(state);
+}
+
+// Arguments: the level ordinal, maximum (what positions are saved with) and fastest.
+#define VESK_ARCHIVE_BENCHMARK(name)                                                               \
+    BENCHMARK(name)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
+
+VESK_ARCHIVE_BENCHMARK(ContainerPack);
+VESK_ARCHIVE_BENCHMARK(RawCompress2);
+VESK_ARCHIVE_BENCHMARK(ContainerUnpack);
+VESK_ARCHIVE_BENCHMARK(RawUncompress);
+
+// The console report, followed by the container's overhead over plain zlib per direction.
+class OverheadReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const char* const levels[] = {"none", "fastest", "default", "maximum"};
+        for (const char* level : {"3", "1"}) {
+            compare("pack", "ContainerPack/", "RawCompress2/", level, levels[level[0] - '0']);
+            compare("unpack", "ContainerUnpack/", "RawUncompress/", level, levels[level[0] - '0']);
+        }
+    }
+
+private:
+    void compare(const char* what, const std::string& container, const std::string& raw,
+                 const std::string& level, const char* levelName) {
+        auto c = times_.find(container + level);
+        auto r = times_.find(raw + level);
+        if (c == times_.end() || r == times_.end() || r->second <= 0)
+            return;
+        std::printf("%-6s at level %-7s container %8.1f ms, raw zlib %8.1f ms, overhead %+6.1f%%\n",
+                    what, levelName, c->second, r->second, (c->second / r->second - 1) * 100);
+    }
+
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    OverheadReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
