@@ -19,14 +19,20 @@ namespace {
 
 constexpr std::size_t chunkSize = 256 * 1024;
 
+} // namespace
+
 // A source file open for reading.
-class SourceFile {
+class ArchiveWriter::SourceFile {
 public:
     explicit SourceFile(const fs::path& path) : path_(path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without blocking, so that a pipe or device is refused, not waited on.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat info {};
-        if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+        if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            if (fd_ >= 0)
+                ::close(fd_);
             failOpen();
+        }
         size_ = static_cast<std::uint64_t>(info.st_size);
     }
     ~SourceFile() {
@@ -62,6 +68,8 @@ private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
 };
+
+namespace {
 
 struct DeflateStream {
     z_stream stream{};
@@ -112,6 +120,7 @@ void ArchiveWriter::copyMemberData(int archiveFd, std::uint64_t length) {
         writeCounted(buffer.get(), static_cast<std::size_t>(got));
         position += static_cast<std::uint64_t>(got);
     }
+    checkArchiveSize();
 }
 
 TArchiveRecord ArchiveWriter::addMember(const fs::path& source, const std::string& name,
@@ -119,73 +128,71 @@ TArchiveRecord ArchiveWriter::addMember(const fs::path& source, const std::strin
     SourceFile input(source);
     if (input.size() > maxFileSize)
         failWrite();
-
     TArchiveRecord record;
     record.Name = name;
     record.Offset = static_cast<std::uint32_t>(file_.size());
-    const std::uint64_t start = file_.size();
-    std::unique_ptr<unsigned char[]> in(new unsigned char[chunkSize]);
-
-    // Deflate into the file, giving up as soon as the result can no longer be smaller than the
-    // source. Level none never makes anything smaller.
-    if (level != TFileCompressionLevel::fcNone) {
-        DeflateStream deflater(zlibLevel(level));
-        if (!deflater.ready)
-            failWrite();
-        std::unique_ptr<unsigned char[]> out(new unsigned char[chunkSize]);
-        z_stream& z = deflater.stream;
-        unsigned long sourceCrc = crc32(0L, Z_NULL, 0);
-        unsigned long dataCrc = crc32(0L, Z_NULL, 0);
-        std::uint64_t sourceBytes = 0;
-        std::uint64_t written = 0;
-        bool smaller = true;
-        int result = Z_OK;
-        while (smaller && result != Z_STREAM_END) {
-            std::size_t got = input.read(in.get(), chunkSize);
-            sourceBytes += got;
-            if (sourceBytes > maxFileSize)
-                failWrite();
-            sourceCrc = crc32(sourceCrc, in.get(), toUInt(got));
-            z.next_in = in.get();
-            z.avail_in = toUInt(got);
-            int flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
-            do {
-                z.next_out = out.get();
-                z.avail_out = toUInt(chunkSize);
-                result = deflate(&z, flush);
-                if (result == Z_STREAM_ERROR)
-                    failWrite();
-                std::size_t produced = chunkSize - z.avail_out;
-                file_.write(out.get(), produced);
-                dataCrc = crc32(dataCrc, out.get(), toUInt(produced));
-                written += produced;
-                if (written >= input.size() && written >= sourceBytes) {
-                    smaller = false;
-                    break;
-                }
-            } while (z.avail_out == 0 && result != Z_STREAM_END);
-        }
-        if (smaller && written < sourceBytes) {
-            record.Crc = static_cast<std::uint32_t>(sourceCrc);
-            record.Size = static_cast<std::uint32_t>(sourceBytes);
-            record.StoredSize = static_cast<std::uint32_t>(written);
-            record.Raw = false;
-            record.Level = static_cast<std::uint8_t>(level);
-            crc_ = crc32_combine(crc_, dataCrc, static_cast<z_off_t>(written));
-            checkArchiveSize();
-            return record;
-        }
-        file_.truncate(start);
+    // Level none never makes anything smaller.
+    if (level == TFileCompressionLevel::fcNone || !appendDeflated(input, level, record)) {
+        file_.truncate(record.Offset);
         input.rewind();
+        appendRaw(input, record);
     }
+    checkArchiveSize();
+    return record;
+}
 
-    // Stored as it stands: the data are the source bytes.
+bool ArchiveWriter::appendDeflated(SourceFile& input, TFileCompressionLevel level,
+                                   TArchiveRecord& record) {
+    DeflateStream deflater(zlibLevel(level));
+    if (!deflater.ready)
+        failWrite();
+    z_stream& z = deflater.stream;
+    std::unique_ptr<unsigned char[]> in(new unsigned char[chunkSize]);
+    std::unique_ptr<unsigned char[]> out(new unsigned char[chunkSize]);
+    unsigned long sourceCrc = crc32(0L, Z_NULL, 0);
+    unsigned long dataCrc = crc32(0L, Z_NULL, 0);
+    std::uint64_t sourceBytes = 0;
+    std::uint64_t written = 0;
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        std::size_t got = input.read(in.get(), chunkSize);
+        sourceBytes += got;
+        if (sourceBytes > maxFileSize)
+            failWrite();
+        sourceCrc = crc32(sourceCrc, in.get(), toUInt(got));
+        z.next_in = in.get();
+        z.avail_in = toUInt(got);
+        const int flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = out.get();
+            z.avail_out = toUInt(chunkSize);
+            result = deflate(&z, flush);
+            if (result == Z_STREAM_ERROR)
+                failWrite();
+            const std::size_t produced = chunkSize - z.avail_out;
+            file_.write(out.get(), produced);
+            dataCrc = crc32(dataCrc, out.get(), toUInt(produced));
+            written += produced;
+            // Give up as soon as the result can no longer be smaller than the source.
+            if (written >= input.size() && written >= sourceBytes)
+                return false;
+        } while (z.avail_out == 0 && result != Z_STREAM_END);
+    }
+    if (written >= sourceBytes)
+        return false;
+    record.Crc = static_cast<std::uint32_t>(sourceCrc);
+    record.Size = static_cast<std::uint32_t>(sourceBytes);
+    record.StoredSize = static_cast<std::uint32_t>(written);
+    record.Raw = false;
+    record.Level = static_cast<std::uint8_t>(level);
+    crc_ = crc32_combine(crc_, dataCrc, static_cast<z_off_t>(written));
+    return true;
+}
+
+void ArchiveWriter::appendRaw(SourceFile& input, TArchiveRecord& record) {
+    std::unique_ptr<unsigned char[]> in(new unsigned char[chunkSize]);
     unsigned long sourceCrc = crc32(0L, Z_NULL, 0);
     std::uint64_t sourceBytes = 0;
-    for (;;) {
-        std::size_t got = input.read(in.get(), chunkSize);
-        if (got == 0)
-            break;
+    for (std::size_t got; (got = input.read(in.get(), chunkSize)) > 0;) {
         sourceBytes += got;
         if (sourceBytes > maxFileSize)
             failWrite();
@@ -197,9 +204,8 @@ TArchiveRecord ArchiveWriter::addMember(const fs::path& source, const std::strin
     record.StoredSize = record.Size;
     record.Raw = true;
     record.Level = 0;
+    // The data are the source bytes, so their CRC is the source's.
     crc_ = crc32_combine(crc_, sourceCrc, static_cast<z_off_t>(sourceBytes));
-    checkArchiveSize();
-    return record;
 }
 
 void ArchiveWriter::finish(const std::vector<TArchiveRecord>& records,

@@ -28,6 +28,13 @@ public:
     void finish(const std::vector<TArchiveRecord>& records, TFileCompressionLevel level);
 
 private:
+    class SourceFile;
+
+    // Appends the source deflated and fills in the record; false, leaving what it wrote for the
+    // caller to cut off, when the result would not be strictly smaller than the source.
+    bool appendDeflated(SourceFile& input, TFileCompressionLevel level, TArchiveRecord& record);
+    // Appends the source as it stands and fills in the record.
+    void appendRaw(SourceFile& input, TArchiveRecord& record);
     // Appends bytes that are already part of the CRC kept in crc_.
     void writeCounted(const void* data, std::size_t length);
     void checkArchiveSize() const;

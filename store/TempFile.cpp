@@ -34,8 +34,12 @@ TempFile::TempFile(const fs::path& target) : target_(target) {
     if (fd_ < 0)
         fail();
     path_ = pattern;
-    if (fchmod(fd_, newFileMode()) != 0)
+    if (fchmod(fd_, newFileMode()) != 0) {
+        // The destructor does not run for a constructor that throws.
+        ::close(fd_);
+        ::unlink(path_.c_str());
         fail();
+    }
 }
 
 TempFile::~TempFile() {

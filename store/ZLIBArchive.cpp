@@ -152,7 +152,8 @@ bool TZLBArchive::OpenArchive(const fs::path& fileName) {
     CloseArchive();
     if (fileName.empty())
         return false;
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a pipe or device given as the name is refused, not waited on.
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
         throw ArchiveError("Archive file not found");
     struct stat info {};

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace vesk {
@@ -113,6 +114,15 @@ TEST_F(ArchiveOperations, OpeningErrors) {
               "Archive file not found");
     EXPECT_EQ(archiveErrorOf([&] { archive.OpenArchive(out); }),
               "Unable to open file (" + out.string() + ")");
+    // A pipe is refused at once instead of waited on.
+    const fs::path pipe = scratch / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(archiveErrorOf([&] { archive.OpenArchive(pipe); }),
+              "Unable to open file (" + pipe.string() + ")");
+    archive.CreateArchive(archivePath);
+    EXPECT_EQ(archiveErrorOf([&] { archive.AddFile(pipe); }),
+              "Unable to open file (" + pipe.string() + ")");
+    archive.CloseArchive();
     EXPECT_FALSE(archive.IsOpen());
 }
 
