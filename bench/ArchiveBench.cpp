@@ -197,39 +197,60 @@ void RawCompress2(benchmark::State& state) {
     setBytes(state);
 }
 
+// Loading a position empties the data folder before it unpacks; so do both unpacking sides.
+void emptyOutputFolder(benchmark::State& state, const Game& g) {
+    state.PauseTiming();
+    for (const auto& entry : fs::directory_iterator(g.folder / "out" / "PData"))
+        fs::remove(entry.path());
+    state.ResumeTiming();
+}
+
 void ContainerUnpack(benchmark::State& state) {
     Game& g = game();
     PackFileList(g.files, g.folder / "game.VSG", levelOf(state));
-    for (auto _ : state)
+    for (auto _ : state) {
+        emptyOutputFolder(state, g);
         UnpackArchive(g.folder / "game.VSG", g.folder / "out", "PData");
+    }
     setBytes(state);
 }
 
 void RawUncompress(benchmark::State& state) {
     Game& g = game();
     rawPack(g, zlibLevel(levelOf(state)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        emptyOutputFolder(state, g);
         rawUnpack(g);
+    }
     setBytes(state);
 }
 
-// Arguments: the level ordinal, maximum (what positions are saved with) and fastest.
+// Arguments: the level ordinal, maximum (what positions are saved with) and fastest. Each is
+// repeated and compared by its median, as the file system makes single runs noisy.
 #define VESK_ARCHIVE_BENCHMARK(name)                                                               \
-    BENCHMARK(name)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
+    BENCHMARK(name)                                                                                \
+        ->Arg(3)                                                                                   \
+        ->Arg(1)                                                                                   \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()                                                                            \
+        ->MinTime(1.0)                                                                             \
+        ->Repetitions(5)                                                                           \
+        ->ReportAggregatesOnly(true)
 
 VESK_ARCHIVE_BENCHMARK(ContainerPack);
 VESK_ARCHIVE_BENCHMARK(RawCompress2);
 VESK_ARCHIVE_BENCHMARK(ContainerUnpack);
 VESK_ARCHIVE_BENCHMARK(RawUncompress);
 
-// The console report, followed by the container's overhead over plain zlib per direction.
+// The console report, followed by the container's overhead over plain zlib per direction,
+// from the medians of the repetitions.
 class OverheadReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times_[run.run_name.function_name + "/" + run.run_name.args] = {
+                    run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -244,17 +265,25 @@ public:
     }
 
 private:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
     void compare(const char* what, const std::string& container, const std::string& raw,
                  const std::string& level, const char* levelName) {
         auto c = times_.find(container + level);
         auto r = times_.find(raw + level);
-        if (c == times_.end() || r == times_.end() || r->second <= 0)
+        if (c == times_.end() || r == times_.end() || r->second.real <= 0 || r->second.cpu <= 0)
             return;
-        std::printf("%-6s at level %-7s container %8.1f ms, raw zlib %8.1f ms, overhead %+6.1f%%\n",
-                    what, levelName, c->second, r->second, (c->second / r->second - 1) * 100);
+        std::printf("%-6s at level %-7s container %7.1f ms, raw zlib %7.1f ms: overhead %+5.1f%% "
+                    "(cpu %+5.1f%%)\n",
+                    what, levelName, c->second.real, r->second.real,
+                    (c->second.real / r->second.real - 1) * 100,
+                    (c->second.cpu / r->second.cpu - 1) * 100);
     }
 
-    std::map<std::string, double> times_;
+    std::map<std::string, Times> times_;
 };
 
 } // namespace
