@@ -9,6 +9,9 @@
 
 namespace glent {
 
+class Saved_Game_Writer;
+struct Saved_Game;
+
 // The player and the other characters, these by name in byte order.
 class Character_Manager {
 public:
@@ -45,6 +48,13 @@ public:
     const std::map<std::string, std::unique_ptr<Character>>& characters() const {
         return characters_;
     }
+
+    // The characters' sections of a saved game: the player's location, state and load, then the
+    // count and each registered character's name, location and state, in name order.
+    void save(Saved_Game_Writer& file) const;
+    // Sets the player's location and state and those of each character the saved game names;
+    // the load is left to the caller, who knows what the player carries.
+    void load(const Saved_Game& saved);
 
 private:
     bool accepts(const std::string& name, const Character* character) const;

@@ -11,4 +11,9 @@ int cmd_tell(Character& actor, Word_List& words);
 int cmd_wait(Character& actor, Word_List& words);
 int cmd_quit(Character& actor, Word_List& words);
 
+// Saving and restoring games, and the walkthrough notice.
+int cmd_save(Character& actor, Word_List& words);
+int cmd_restore(Character& actor, Word_List& words);
+int cmd_walkthrough(Character& actor, Word_List& words);
+
 } // namespace glent

@@ -81,14 +81,14 @@ constexpr Verb_Entry verb_entries[] = {
     {"wait", "", cmd_wait},
     {"quit", "", cmd_quit},
     {"quit", "game", cmd_quit},
-    {"save", "", nullptr},        // cmd_save
-    {"save", "game", nullptr},    // cmd_save
-    {"restore", "", nullptr},     // cmd_restore
-    {"restore", "game", nullptr}, // cmd_restore
-    {"load", "", nullptr},        // cmd_restore
-    {"load", "game", nullptr},    // cmd_restore
-    {"walkthrough", "", nullptr}, // cmd_walkthrough
-    {"walkthru", "", nullptr},    // cmd_walkthrough
+    {"save", "", cmd_save},
+    {"save", "game", cmd_save},
+    {"restore", "", cmd_restore},
+    {"restore", "game", cmd_restore},
+    {"load", "", cmd_restore},
+    {"load", "game", cmd_restore},
+    {"walkthrough", "", cmd_walkthrough},
+    {"walkthru", "", cmd_walkthrough},
 };
 
 static_assert(std::size(verb_entries) == 71);

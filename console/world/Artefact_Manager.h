@@ -7,6 +7,9 @@
 
 namespace glent {
 
+class Saved_Game_Writer;
+struct Saved_Game;
+
 // An ordered list of artefacts that owns them: appending puts an artefact at the end and
 // taking one out keeps the order of the rest. Every artefact is in exactly one list.
 class Artefact_Manager {
@@ -36,6 +39,12 @@ public:
     std::size_t size() const { return artefacts_.size(); }
     // Deletes every artefact and empties the list.
     void delete_all();
+
+    // The list's section of a saved game: the count, then each artefact's name, location, state
+    // and worn flag, in list order.
+    void save(Saved_Game_Writer& file) const;
+    // Gives each artefact the saved game names its location, state and worn flag.
+    void load(const Saved_Game& saved);
 
 private:
     std::vector<std::unique_ptr<Artefact>> artefacts_;

@@ -8,6 +8,9 @@
 
 namespace glent {
 
+class Saved_Game_Writer;
+struct Saved_Game;
+
 // The rooms by id, and with them world_artefacts: every artefact no character carries.
 class World {
 public:
@@ -30,6 +33,11 @@ public:
     void clear_rooms();
 
     Artefact_Manager& artefacts() { return *artefacts_; }
+
+    // The world's sections of a saved game: every room's exits and visited flag in id order,
+    // then the artefacts of world_artefacts.
+    void save(Saved_Game_Writer& file) const;
+    void load(const Saved_Game& saved);
 
 private:
     std::map<std::int32_t, std::unique_ptr<Room>> rooms_;

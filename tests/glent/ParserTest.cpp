@@ -83,14 +83,14 @@ const Entry expected_table[] = {
     {"wait", "", cmd_wait},
     {"quit", "", cmd_quit},
     {"quit", "game", cmd_quit},
-    {"save", "", nullptr},
-    {"save", "game", nullptr},
-    {"restore", "", nullptr},
-    {"restore", "game", nullptr},
-    {"load", "", nullptr},
-    {"load", "game", nullptr},
-    {"walkthrough", "", nullptr},
-    {"walkthru", "", nullptr},
+    {"save", "", cmd_save},
+    {"save", "game", cmd_save},
+    {"restore", "", cmd_restore},
+    {"restore", "game", cmd_restore},
+    {"load", "", cmd_restore},
+    {"load", "game", cmd_restore},
+    {"walkthrough", "", cmd_walkthrough},
+    {"walkthru", "", cmd_walkthrough},
 };
 
 Word_List words_of(const std::string& command) {
@@ -232,7 +232,7 @@ TEST_F(ParserTest, ExecuteLowerCasesDropsArticlesAndCallsTheHandler) {
 }
 
 TEST_F(ParserTest, CommandsWithoutAHandlerYetAnswerAsUnknown) {
-    for (const char* command : {"look", "take torch", "go north", "save game", "turn on torch"}) {
+    for (const char* command : {"look", "take torch", "go north", "turn on torch"}) {
         Word_List words = words_of(command);
         EXPECT_EQ(parser.execute(player(), words), 0) << command;
         EXPECT_EQ(output(), "I don't know how to do that.\n") << command;
