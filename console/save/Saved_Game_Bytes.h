@@ -28,7 +28,9 @@ private:
 // nothing and leaves the position where it was.
 class Saved_Game_Reader {
 public:
+    // The reader only looks at the bytes, which must outlive it.
     explicit Saved_Game_Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Saved_Game_Reader(const std::string&& bytes) = delete;
 
     std::optional<std::int32_t> int32();
     std::optional<std::uint8_t> byte();

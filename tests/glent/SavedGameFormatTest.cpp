@@ -112,7 +112,8 @@ TEST(SavedGameBytesTest, NamesMustBeOneToThirtyTwoBytesAndPresent) {
     EXPECT_EQ(name_of(-1, "x"), std::nullopt);
     EXPECT_EQ(name_of(0x7FFFFFFF, "torch"), std::nullopt);
     EXPECT_EQ(name_of(6, "torch"), std::nullopt);
-    Saved_Game_Reader flags(std::string("\x02", 1));
+    const std::string two = "\x02";
+    Saved_Game_Reader flags(two);
     EXPECT_EQ(flags.flag(), std::nullopt);
 }
 
