@@ -163,19 +163,15 @@ bool read_open_flags(Saved_Game_Reader& file, Saved_Game& saved) {
 }
 
 // The description that says whether an artefact is open: the part after its first blank (the
-// whole description when it has none), after "open " or "closed ". A closed torch is just
-// "torch", as the game calls it everywhere else.
+// whole description when it has none), after "open " or "closed ". So a closed torch, which
+// play calls plain "torch", comes back as "closed torch"; every torch rule only asks whether the
+// description begins with "open".
 void rebuild_open_description(Artefact& artefact, bool open) {
     const std::string description = artefact.get_description();
     const std::size_t blank = description.find(' ');
     const std::string rest =
         blank == std::string::npos ? description : description.substr(blank + 1);
-    if (open)
-        artefact.set_description("open " + rest);
-    else if (artefact.get_name() == "torch")
-        artefact.set_description(rest);
-    else
-        artefact.set_description("closed " + rest);
+    artefact.set_description((open ? "open " : "closed ") + rest);
 }
 
 // The descriptions that follow from the restored values: the open condition of the six

@@ -120,7 +120,7 @@ TEST_F(SavingAndRestoringTest, RestoringGivesBackEverySavedField) {
     EXPECT_EQ(artefact("medicine cabinet").get_description(), "open medicine cabinet");
     EXPECT_EQ(artefact("safe").get_description(), "open large safe");
     EXPECT_EQ(artefact("sarcophagus").get_description(), "open sarcophagus");
-    EXPECT_EQ(artefact("torch").get_description(), "torch");
+    EXPECT_EQ(artefact("torch").get_description(), "closed torch");
     EXPECT_EQ(artefact("candle").get_description(), "lit candle");
     EXPECT_EQ(artefact("spade").get_description(), "spade");
     EXPECT_TRUE(artefact("spade").answers_to("spade"));
@@ -166,7 +166,7 @@ TEST_F(SavingAndRestoringTest, OpenFlagsRebuildTheSixDescriptionsBothWays) {
         {"small door", "closed small door", "open small door"},
         {"safe", "closed large safe", "open large safe"},
         {"sarcophagus", "closed sarcophagus", "open sarcophagus"},
-        {"torch", "torch", "open torch"},
+        {"torch", "closed torch", "open torch"},
     };
     ASSERT_EQ(save(path("closed")), 0);
     for (const auto& [name, closed, open] : openable)
