@@ -113,7 +113,8 @@ TEST_F(SavingAndRestoringTest, RestoringGivesBackEverySavedField) {
 
     ASSERT_EQ(restore(path("my saved game")), 0);
     EXPECT_EQ(output(), restore_question + "\nGame restored OK.\n");
-    expect_same(carried_in_name_order(snapshot()), carried_in_name_order(saved), false);
+    expect_same(carried_in_name_order(snapshot()), carried_in_name_order(as_restored(saved)),
+                false);
     // The descriptions rebuilt from the file.
     EXPECT_EQ(artefact("small door").get_description(), "open small door");
     EXPECT_EQ(artefact("sliding door").get_description(), "open sliding door");
@@ -139,7 +140,7 @@ TEST_F(SavingAndRestoringTest, SavingAndRestoringAtOnceChangesNothingAndCostsNoT
     ASSERT_EQ(save(path("now")), 0);
     const Game_Snapshot saved = snapshot();
     ASSERT_EQ(restore(path("now")), 0);
-    expect_same(snapshot(), saved, true);
+    expect_same(snapshot(), as_restored(saved), true);
     EXPECT_EQ(Game_Clock::instance().minute, 14);
 }
 

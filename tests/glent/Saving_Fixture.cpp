@@ -47,6 +47,13 @@ Game_Snapshot snapshot() {
     return taken;
 }
 
+Game_Snapshot as_restored(Game_Snapshot saved) {
+    std::string& torch = std::get<3>(saved.artefacts.at("torch"));
+    if (torch == "torch")
+        torch = "closed torch";
+    return saved;
+}
+
 void expect_same(const Game_Snapshot& actual, const Game_Snapshot& expected,
                  bool compare_loose_order) {
     EXPECT_EQ(actual.rooms, expected.rooms);

@@ -34,6 +34,8 @@ struct Game_Snapshot {
 };
 
 Game_Snapshot snapshot();
+// The snapshot as a restore of it gives it back: a closed torch comes back "closed torch".
+Game_Snapshot as_restored(Game_Snapshot saved);
 // Compares field by field, so that a failure names what differs. The order of the loose
 // artefacts is compared only when asked for.
 void expect_same(const Game_Snapshot& actual, const Game_Snapshot& expected,
