@@ -5,6 +5,28 @@
 // The verb handlers of the game (see Verb_Handler for their contract).
 namespace glent {
 
+// Looking and moving.
+int cmd_look(Character& actor, Word_List& words);
+int cmd_go(Character& actor, Word_List& words);
+
+// Taking, dropping, examining and the inventory.
+int cmd_take(Character& actor, Word_List& words);
+int cmd_drop(Character& actor, Word_List& words);
+int cmd_examine(Character& actor, Word_List& words);
+int cmd_inventory(Character& actor, Word_List& words);
+
+// Digging, switching, picking and opening.
+int cmd_dig(Character& actor, Word_List& words);
+int cmd_turn_on_off(Character& actor, Word_List& words);
+int cmd_pick_with(Character& actor, Word_List& words);
+int cmd_open(Character& actor, Word_List& words);
+
+// Closing, greasing, retrieving and lighting.
+int cmd_close(Character& actor, Word_List& words);
+int cmd_smear_on(Character& actor, Word_List& words);
+int cmd_take_with(Character& actor, Word_List& words);
+int cmd_light_with(Character& actor, Word_List& words);
+
 // Giving, telling, waiting and quitting.
 int cmd_give_to(Character& actor, Word_List& words);
 int cmd_tell(Character& actor, Word_List& words);

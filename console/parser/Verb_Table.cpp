@@ -18,64 +18,64 @@ struct Verb_Entry {
 // it will call is named beside it): the parser knows it, so that its particle shapes the lookup,
 // but it answers as an unknown command.
 constexpr Verb_Entry verb_entries[] = {
-    {"look", "", nullptr},          // cmd_look
-    {"l", "", nullptr},             // cmd_look
-    {"inventory", "", nullptr},     // cmd_inventory
-    {"inv", "", nullptr},           // cmd_inventory
-    {"i", "", nullptr},             // cmd_inventory
-    {"take", "", nullptr},          // cmd_take
-    {"get", "", nullptr},           // cmd_take
-    {"take", "inventory", nullptr}, // cmd_inventory
-    {"show", "inventory", nullptr}, // cmd_inventory
-    {"examine", "", nullptr},       // cmd_examine
-    {"go", "", nullptr},            // cmd_go
-    {"north", "", nullptr},         // cmd_go
-    {"n", "", nullptr},             // cmd_go
-    {"northeast", "", nullptr},     // cmd_go
-    {"ne", "", nullptr},            // cmd_go
-    {"east", "", nullptr},          // cmd_go
-    {"e", "", nullptr},             // cmd_go
-    {"southeast", "", nullptr},     // cmd_go
-    {"se", "", nullptr},            // cmd_go
-    {"south", "", nullptr},         // cmd_go
-    {"s", "", nullptr},             // cmd_go
-    {"southwest", "", nullptr},     // cmd_go
-    {"sw", "", nullptr},            // cmd_go
-    {"west", "", nullptr},          // cmd_go
-    {"w", "", nullptr},             // cmd_go
-    {"northwest", "", nullptr},     // cmd_go
-    {"nw", "", nullptr},            // cmd_go
-    {"up", "", nullptr},            // cmd_go
-    {"u", "", nullptr},             // cmd_go
-    {"down", "", nullptr},          // cmd_go
-    {"d", "", nullptr},             // cmd_go
-    {"drop", "", nullptr},          // cmd_drop
-    {"dig", "", nullptr},           // cmd_dig
-    {"turn", "on", nullptr},        // cmd_turn_on_off
-    {"turn", "off", nullptr},       // cmd_turn_on_off
-    {"pick", "with", nullptr},      // cmd_pick_with
-    {"open", "", nullptr},          // cmd_open
-    {"close", "", nullptr},         // cmd_close
-    {"smear", "on", nullptr},       // cmd_smear_on
-    {"rub", "on", nullptr},         // cmd_smear_on
-    {"get", "with", nullptr},       // cmd_take_with
-    {"take", "with", nullptr},      // cmd_take_with
-    {"light", "with", nullptr},     // cmd_light_with
-    {"put", "in", nullptr},         // cmd_put_in
-    {"view", "with", nullptr},      // cmd_view_with
-    {"put", "down", nullptr},       // cmd_put_down
-    {"view", "through", nullptr},   // cmd_view_through
-    {"look", "at", nullptr},        // cmd_look_at
-    {"look", "up", nullptr},        // cmd_look_up
-    {"unlock", "with", nullptr},    // cmd_unlock_with
-    {"fill", "from", nullptr},      // cmd_fill_from
-    {"put", "on", nullptr},         // cmd_put_on
-    {"empty", "over", nullptr},     // cmd_empty_over
-    {"open", "with", nullptr},      // cmd_open_with
-    {"wear", "", nullptr},          // cmd_wear
-    {"smash", "with", nullptr},     // cmd_smash_with
-    {"break", "with", nullptr},     // cmd_smash_with
-    {"turn", "", nullptr},          // cmd_turn
+    {"look", "", cmd_look},
+    {"l", "", cmd_look},
+    {"inventory", "", cmd_inventory},
+    {"inv", "", cmd_inventory},
+    {"i", "", cmd_inventory},
+    {"take", "", cmd_take},
+    {"get", "", cmd_take},
+    {"take", "inventory", cmd_inventory},
+    {"show", "inventory", cmd_inventory},
+    {"examine", "", cmd_examine},
+    {"go", "", cmd_go},
+    {"north", "", cmd_go},
+    {"n", "", cmd_go},
+    {"northeast", "", cmd_go},
+    {"ne", "", cmd_go},
+    {"east", "", cmd_go},
+    {"e", "", cmd_go},
+    {"southeast", "", cmd_go},
+    {"se", "", cmd_go},
+    {"south", "", cmd_go},
+    {"s", "", cmd_go},
+    {"southwest", "", cmd_go},
+    {"sw", "", cmd_go},
+    {"west", "", cmd_go},
+    {"w", "", cmd_go},
+    {"northwest", "", cmd_go},
+    {"nw", "", cmd_go},
+    {"up", "", cmd_go},
+    {"u", "", cmd_go},
+    {"down", "", cmd_go},
+    {"d", "", cmd_go},
+    {"drop", "", cmd_drop},
+    {"dig", "", cmd_dig},
+    {"turn", "on", cmd_turn_on_off},
+    {"turn", "off", cmd_turn_on_off},
+    {"pick", "with", cmd_pick_with},
+    {"open", "", cmd_open},
+    {"close", "", cmd_close},
+    {"smear", "on", cmd_smear_on},
+    {"rub", "on", cmd_smear_on},
+    {"get", "with", cmd_take_with},
+    {"take", "with", cmd_take_with},
+    {"light", "with", cmd_light_with},
+    {"put", "in", nullptr},       // cmd_put_in
+    {"view", "with", nullptr},    // cmd_view_with
+    {"put", "down", nullptr},     // cmd_put_down
+    {"view", "through", nullptr}, // cmd_view_through
+    {"look", "at", nullptr},      // cmd_look_at
+    {"look", "up", nullptr},      // cmd_look_up
+    {"unlock", "with", nullptr},  // cmd_unlock_with
+    {"fill", "from", nullptr},    // cmd_fill_from
+    {"put", "on", nullptr},       // cmd_put_on
+    {"empty", "over", nullptr},   // cmd_empty_over
+    {"open", "with", nullptr},    // cmd_open_with
+    {"wear", "", nullptr},        // cmd_wear
+    {"smash", "with", nullptr},   // cmd_smash_with
+    {"break", "with", nullptr},   // cmd_smash_with
+    {"turn", "", nullptr},        // cmd_turn
     {"give", "to", cmd_give_to},
     {"tell", "", cmd_tell},
     {"wait", "", cmd_wait},

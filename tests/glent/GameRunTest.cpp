@@ -84,7 +84,7 @@ TEST(GameRunTest, PlayingAgainStartsANewGame) {
 }
 
 TEST(GameRunTest, UnknownCommandsGetTheStockReply) {
-    const Program_Run run = run_glent("xyzzy\nput in\ngive dragon coins\nLOOK.\nthe\ntake torch\n");
+    const Program_Run run = run_glent("xyzzy\nput in\ngive dragon coins\nLOOK.\nthe\ndance\n");
     expect_clean_end(run);
     EXPECT_EQ(occurrences(run.output, "> I don't know how to do that.\n"), 5);
     EXPECT_EQ(occurrences(run.output, "> That doesn't make sense. I don't know how to do that.\n"),
