@@ -27,6 +27,24 @@ int cmd_smear_on(Character& actor, Word_List& words);
 int cmd_take_with(Character& actor, Word_List& words);
 int cmd_light_with(Character& actor, Word_List& words);
 
+// Putting, viewing and looking up.
+int cmd_put_in(Character& actor, Word_List& words);
+int cmd_put_down(Character& actor, Word_List& words);
+int cmd_put_on(Character& actor, Word_List& words);
+int cmd_view_with(Character& actor, Word_List& words);
+int cmd_view_through(Character& actor, Word_List& words);
+int cmd_look_at(Character& actor, Word_List& words);
+int cmd_look_up(Character& actor, Word_List& words);
+
+// Unlocking, filling, emptying, forcing, wearing, smashing and turning.
+int cmd_unlock_with(Character& actor, Word_List& words);
+int cmd_fill_from(Character& actor, Word_List& words);
+int cmd_empty_over(Character& actor, Word_List& words);
+int cmd_open_with(Character& actor, Word_List& words);
+int cmd_wear(Character& actor, Word_List& words);
+int cmd_smash_with(Character& actor, Word_List& words);
+int cmd_turn(Character& actor, Word_List& words);
+
 // Giving, telling, waiting and quitting.
 int cmd_give_to(Character& actor, Word_List& words);
 int cmd_tell(Character& actor, Word_List& words);

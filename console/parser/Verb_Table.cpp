@@ -14,9 +14,6 @@ struct Verb_Entry {
 };
 
 // Every command of the game, in registration order, which gives the particles their order.
-// An entry without a handler belongs to a command the game does not carry out yet (the handler
-// it will call is named beside it): the parser knows it, so that its particle shapes the lookup,
-// but it answers as an unknown command.
 constexpr Verb_Entry verb_entries[] = {
     {"look", "", cmd_look},
     {"l", "", cmd_look},
@@ -61,21 +58,21 @@ constexpr Verb_Entry verb_entries[] = {
     {"get", "with", cmd_take_with},
     {"take", "with", cmd_take_with},
     {"light", "with", cmd_light_with},
-    {"put", "in", nullptr},       // cmd_put_in
-    {"view", "with", nullptr},    // cmd_view_with
-    {"put", "down", nullptr},     // cmd_put_down
-    {"view", "through", nullptr}, // cmd_view_through
-    {"look", "at", nullptr},      // cmd_look_at
-    {"look", "up", nullptr},      // cmd_look_up
-    {"unlock", "with", nullptr},  // cmd_unlock_with
-    {"fill", "from", nullptr},    // cmd_fill_from
-    {"put", "on", nullptr},       // cmd_put_on
-    {"empty", "over", nullptr},   // cmd_empty_over
-    {"open", "with", nullptr},    // cmd_open_with
-    {"wear", "", nullptr},        // cmd_wear
-    {"smash", "with", nullptr},   // cmd_smash_with
-    {"break", "with", nullptr},   // cmd_smash_with
-    {"turn", "", nullptr},        // cmd_turn
+    {"put", "in", cmd_put_in},
+    {"view", "with", cmd_view_with},
+    {"put", "down", cmd_put_down},
+    {"view", "through", cmd_view_through},
+    {"look", "at", cmd_look_at},
+    {"look", "up", cmd_look_up},
+    {"unlock", "with", cmd_unlock_with},
+    {"fill", "from", cmd_fill_from},
+    {"put", "on", cmd_put_on},
+    {"empty", "over", cmd_empty_over},
+    {"open", "with", cmd_open_with},
+    {"wear", "", cmd_wear},
+    {"smash", "with", cmd_smash_with},
+    {"break", "with", cmd_smash_with},
+    {"turn", "", cmd_turn},
     {"give", "to", cmd_give_to},
     {"tell", "", cmd_tell},
     {"wait", "", cmd_wait},

@@ -17,8 +17,7 @@ struct Entry {
     Verb_Handler handler;
 };
 
-// The verb table of the game, in registration order; entries whose handlers the game does not
-// carry out yet hold none.
+// The verb table of the game, in registration order.
 const Entry expected_table[] = {
     {"look", "", cmd_look},
     {"l", "", cmd_look},
@@ -63,21 +62,21 @@ const Entry expected_table[] = {
     {"get", "with", cmd_take_with},
     {"take", "with", cmd_take_with},
     {"light", "with", cmd_light_with},
-    {"put", "in", nullptr},
-    {"view", "with", nullptr},
-    {"put", "down", nullptr},
-    {"view", "through", nullptr},
-    {"look", "at", nullptr},
-    {"look", "up", nullptr},
-    {"unlock", "with", nullptr},
-    {"fill", "from", nullptr},
-    {"put", "on", nullptr},
-    {"empty", "over", nullptr},
-    {"open", "with", nullptr},
-    {"wear", "", nullptr},
-    {"smash", "with", nullptr},
-    {"break", "with", nullptr},
-    {"turn", "", nullptr},
+    {"put", "in", cmd_put_in},
+    {"view", "with", cmd_view_with},
+    {"put", "down", cmd_put_down},
+    {"view", "through", cmd_view_through},
+    {"look", "at", cmd_look_at},
+    {"look", "up", cmd_look_up},
+    {"unlock", "with", cmd_unlock_with},
+    {"fill", "from", cmd_fill_from},
+    {"put", "on", cmd_put_on},
+    {"empty", "over", cmd_empty_over},
+    {"open", "with", cmd_open_with},
+    {"wear", "", cmd_wear},
+    {"smash", "with", cmd_smash_with},
+    {"break", "with", cmd_smash_with},
+    {"turn", "", cmd_turn},
     {"give", "to", cmd_give_to},
     {"tell", "", cmd_tell},
     {"wait", "", cmd_wait},
