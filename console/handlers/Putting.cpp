@@ -57,19 +57,21 @@ int cmd_put_in(Character& actor, Word_List& words) {
         say("That's never going to work.\n");
         return -1;
     }
-    if (object_name == "battery") {
-        if (container_name == "candlestick") {
-            say("There is a reason it is called a candlestick.");
-            return -1;
-        }
-        if (!container->is_open()) {
-            say("It might help to open the torch first.\n");
-            return -1;
-        }
+    const bool battery = object_name == "battery";
+    const bool into_torch = container_name == "torch";
+    if (battery && into_torch && !container->is_open()) {
+        say("It might help to open the torch first.\n");
+        return -1;
+    }
+    if (battery && into_torch) {
         fit_battery(actor, *object, *container);
         return 0;
     }
-    if (container_name == "torch") {
+    if (battery) {
+        say("There is a reason it is called a candlestick.");
+        return -1;
+    }
+    if (into_torch) {
         say("However you turn it, the candle is far too fat to go into the torch.");
         return -1;
     }

@@ -116,9 +116,9 @@ int cmd_look_up(Character& actor, Word_List& words) {
     const int in = index_of_word(words, "in");
     std::string subject_phrase;
     std::string book_phrase;
-    if (in < 0)
+    if (in < 0) {
         subject_phrase = join_words(words, 2);
-    else {
+    } else {
         if (in > 2)
             subject_phrase = join_words(words, 2, in - 1);
         if (in + 1 < static_cast<int>(words.size()))

@@ -126,14 +126,18 @@ TEST_F(ViewingAndLookingUpTest, LookingAtIsExamining) {
         const int result = command();
         return std::tuple{result, output(), minutes() - before};
     };
-    for (const auto& [look, examined] :
-         {std::pair<std::string, Word_List>{"look at candle", {"examine", "candle"}},
-          {"look at", {"examine"}},
-          {"look at the small door", {"examine", "small", "door"}}}) {
-        SCOPED_TRACE(look);
+    struct Case {
+        std::string look;
+        Word_List examine;
+    };
+    const Case cases[] = {{"look at candle", {"examine", "candle"}},
+                          {"look at", {"examine"}},
+                          {"look at the small door", {"examine", "small", "door"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
         const auto examining =
-            play([this, words = examined]() mutable { return cmd_examine(player(), words); });
-        const auto looking = play([this, &look] { return run(look); });
+            play([this, words = c.examine]() mutable { return cmd_examine(player(), words); });
+        const auto looking = play([this, &c] { return run(c.look); });
         EXPECT_EQ(looking, examining);
     }
 }
