@@ -16,7 +16,7 @@ int cmd_fill_from(Character& actor, Word_List& words) {
     if (!vessel)
         return -1;
     constexpr std::string_view no_source = "That's not something from which you can fill anything.";
-    Artefact* source = single_match(room_matches(actor, phrases.after), no_source);
+    Artefact* source = single_match(matches_here(actor, phrases.after), no_source);
     if (!source)
         return -1;
     if (source->get_name() != "glent of vardel") {
@@ -44,7 +44,7 @@ int cmd_empty_over(Character& actor, Word_List& words) {
                                     "It would help if you were carrying it.\n");
     if (!vessel)
         return -1;
-    Artefact* target = single_match(room_matches(actor, phrases.after),
+    Artefact* target = single_match(matches_here(actor, phrases.after),
                                     "That's not something from which you can fill anything.");
     if (!target)
         return -1;

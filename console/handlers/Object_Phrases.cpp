@@ -1,25 +1,15 @@
 #include "handlers/Object_Phrases.h"
 
-#include "characters/Character.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
-#include "world/World.h"
 
 namespace glent {
 
-std::vector<Artefact*> carried_matches(const Character& actor, std::string_view phrase) {
-    return actor.inventory.resolve(phrase, -1);
-}
-
-std::vector<Artefact*> room_matches(const Character& actor, std::string_view phrase) {
-    return world_artefacts().resolve(phrase, actor.location);
-}
-
-std::vector<Artefact*> carried_else_room_matches(const Character& actor, std::string_view phrase) {
+std::vector<Artefact*> carried_matches_else_here(const Character& actor, std::string_view phrase) {
     std::vector<Artefact*> matches = carried_matches(actor, phrase);
     if (matches.empty())
-        matches = room_matches(actor, phrase);
+        matches = matches_here(actor, phrase);
     return matches;
 }
 

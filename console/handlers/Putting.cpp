@@ -43,7 +43,7 @@ int cmd_put_in(Character& actor, Word_List& words) {
     if (!object)
         return -1;
     Artefact* container =
-        single_match(carried_else_room_matches(actor, phrases.after), "Can't see it here.\n");
+        single_match(carried_matches_else_here(actor, phrases.after), "Can't see it here.\n");
     if (!container)
         return -1;
 
@@ -131,7 +131,7 @@ int cmd_put_on(Character& actor, Word_List& words) {
                                     "It would help if you were carrying it.\n");
     if (!object)
         return -1;
-    Artefact* target = single_match(room_matches(actor, phrases.after), "Can't see it here.");
+    Artefact* target = single_match(matches_here(actor, phrases.after), "Can't see it here.");
     if (!target)
         return -1;
     if (target->get_name() != "pierre" || object->get_name() != "clover") {

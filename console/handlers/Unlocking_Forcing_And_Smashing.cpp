@@ -24,7 +24,7 @@ void place(std::string_view name, int location) {
 // unlock DOOR with KEY: the cellar key unlocks the small door under the stairs.
 int cmd_unlock_with(Character& actor, Word_List& words) {
     const Split_Phrases phrases = split_at_particle(words, "with");
-    Artefact* door = single_match(room_matches(actor, phrases.before), "Can't see it here.\n");
+    Artefact* door = single_match(matches_here(actor, phrases.before), "Can't see it here.\n");
     if (!door)
         return -1;
     Artefact* key = single_match(carried_matches(actor, phrases.after),
@@ -49,7 +49,7 @@ int cmd_unlock_with(Character& actor, Word_List& words) {
 // open THING with TOOL: the crowbar forces the sarcophagus, in which lies the drinking horn.
 int cmd_open_with(Character& actor, Word_List& words) {
     const Split_Phrases phrases = split_at_particle(words, "with");
-    Artefact* thing = single_match(room_matches(actor, phrases.before), "Can't see it here.\n");
+    Artefact* thing = single_match(matches_here(actor, phrases.before), "Can't see it here.\n");
     if (!thing)
         return -1;
     Artefact* tool = single_match(carried_matches(actor, phrases.after),
@@ -83,7 +83,7 @@ int cmd_open_with(Character& actor, Word_List& words) {
 // the last cellar through to the vast cavern.
 int cmd_smash_with(Character& actor, Word_List& words) {
     const Split_Phrases phrases = split_at_particle(words, "with");
-    Artefact* target = single_match(room_matches(actor, phrases.before), "Can't see it here.\n");
+    Artefact* target = single_match(matches_here(actor, phrases.before), "Can't see it here.\n");
     if (!target)
         return -1;
     Artefact* tool = single_match(carried_matches(actor, phrases.after),

@@ -126,7 +126,7 @@ int cmd_look_up(Character& actor, Word_List& words) {
     }
 
     Artefact* subject =
-        single_match(carried_else_room_matches(actor, subject_phrase), "Can't see it here.\n");
+        single_match(carried_matches_else_here(actor, subject_phrase), "Can't see it here.\n");
     if (!subject)
         return -1;
     Artefact* book = single_match(carried_matches(actor, book_phrase),

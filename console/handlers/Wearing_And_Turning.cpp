@@ -40,7 +40,7 @@ int cmd_wear(Character& actor, Word_List& words) {
 // turn THING: one of the chapel's sconces, once the safe has been opened, opens the way down to
 // the crypt.
 int cmd_turn(Character& actor, Word_List& words) {
-    Artefact* thing = single_match(room_matches(actor, join_words(words, 1)),
+    Artefact* thing = single_match(matches_here(actor, join_words(words, 1)),
                                    "Can't see it here.\n", ask_from_three);
     if (!thing)
         return -1;

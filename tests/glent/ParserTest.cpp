@@ -230,12 +230,12 @@ TEST_F(ParserTest, ExecuteLowerCasesDropsArticlesAndCallsTheHandler) {
                         "That doesn't make sense. I don't know how to do that.\n");
 }
 
-TEST_F(ParserTest, CommandsWithoutAHandlerYetAnswerAsUnknown) {
-    for (const char* command : {"put battery in torch", "wear gloves", "turn sconces"}) {
-        Word_List words = words_of(command);
-        EXPECT_EQ(parser.execute(player(), words), 0) << command;
-        EXPECT_EQ(output(), "I don't know how to do that.\n") << command;
-    }
+TEST_F(ParserTest, AnEntryWithoutAHandlerAnswersAsUnknown) {
+    Parser fresh;
+    fresh.register_verb("wear", "", nullptr);
+    Word_List words = words_of("wear gloves");
+    EXPECT_EQ(fresh.execute(player(), words), 0);
+    EXPECT_EQ(output(), "I don't know how to do that.\n");
 }
 
 TEST(WordToolsTest, IndexOfWord) {
