@@ -1,6 +1,7 @@
 #include "game/Game_Clock.h"
 #include "game/Random.h"
 #include "handlers/Artefact_Lookup.h"
+#include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
@@ -63,15 +64,10 @@ int cmd_close(Character& actor, Word_List& words) {
         return close_torch(*held.front());
 
     const std::vector<Artefact*> found = matches_here(actor, phrase);
-    if (found.empty()) {
-        out() << "Can't see it here.\n";
+    Artefact* const target = single_match(found, "Can't see it here.\n");
+    if (!target)
         return -1;
-    }
-    if (found.size() > 1) {
-        ask_which_one(found);
-        return -1;
-    }
-    Artefact& artefact = *found.front();
+    Artefact& artefact = *target;
     if (is_named(&artefact, "sarcophagus")) {
         print_wrapped("Not a chance.");
         return -1;

@@ -2,6 +2,7 @@
 #include "game/Game_Clock.h"
 #include "game/Random.h"
 #include "handlers/Artefact_Lookup.h"
+#include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
@@ -94,15 +95,10 @@ int cmd_examine(Character& actor, Word_List& words) {
     std::vector<Artefact*> found = matches_here(actor, phrase);
     if (found.empty())
         found = carried_matches(actor, phrase);
-    if (found.empty()) {
-        out() << "Can't see it here.\n";
+    Artefact* const target = single_match(found, "Can't see it here.\n");
+    if (!target)
         return -1;
-    }
-    if (found.size() > 1) {
-        ask_which_one(found);
-        return -1;
-    }
-    Artefact& artefact = *found.front();
+    Artefact& artefact = *target;
     if (artefact.get_examine_text().empty()) {
         out() << "You see nothing special.\n";
         return 0;

@@ -1,6 +1,7 @@
 #include "game/Game_Clock.h"
 #include "game/Random.h"
 #include "handlers/Artefact_Lookup.h"
+#include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
@@ -21,15 +22,10 @@ const char* const carry_it_first = "It would help if you were carrying it first.
 int cmd_smear_on(Character& actor, Word_List& words) {
     const Split_Phrases phrases = split_at_particle(words, "on");
     const std::vector<Artefact*> held = carried_matches(actor, phrases.before);
-    if (held.empty()) {
-        out() << carry_it_first;
+    Artefact* const held_one = single_match(held, carry_it_first);
+    if (!held_one)
         return -1;
-    }
-    if (held.size() > 1) {
-        ask_which_one(held);
-        return -1;
-    }
-    if (!is_named(held.front(), "slickum")) {
+    if (!is_named(held_one, "slickum")) {
         print_wrapped("Rubbing that on anything probably isn't a good idea.");
         return -1;
     }
@@ -55,28 +51,18 @@ int cmd_smear_on(Character& actor, Word_List& words) {
 int cmd_take_with(Character& actor, Word_List& words) {
     const Split_Phrases phrases = split_at_particle(words, "with");
     const std::vector<Artefact*> found = matches_here(actor, phrases.before);
-    if (found.empty()) {
-        out() << "Can't see it here.\n";
+    Artefact* const target = single_match(found, "Can't see it here.\n");
+    if (!target)
         return -1;
-    }
-    if (found.size() > 1) {
-        ask_which_one(found);
-        return -1;
-    }
-    if (!is_named(found.front(), "cellar key")) {
+    if (!is_named(target, "cellar key")) {
         print_wrapped("That seems a dubious activity at best.");
         return -1;
     }
     const std::vector<Artefact*> tools = carried_matches(actor, phrases.after);
-    if (tools.empty()) {
-        out() << carry_it_first;
+    Artefact* const tool = single_match(tools, carry_it_first);
+    if (!tool)
         return -1;
-    }
-    if (tools.size() > 1) {
-        ask_which_one(tools);
-        return -1;
-    }
-    if (!is_named(tools.front(), "coathanger")) {
+    if (!is_named(tool, "coathanger")) {
         print_wrapped("Despite your best efforts, it proves unequal to the task.");
         return -1;
     }
@@ -89,7 +75,7 @@ int cmd_take_with(Character& actor, Word_List& words) {
                   "down between the strings until it snares the key and you can draw it out. It "
                   "drops from the hook and falls to the floor with a soft thump.");
     piano->state = 0;
-    found.front()->location = drawing_room;
+    target->location = drawing_room;
     Game_Clock::instance().advance(random_below(4) + 3);
     return 0;
 }
@@ -100,28 +86,18 @@ int cmd_light_with(Character& actor, Word_List& words) {
     std::vector<Artefact*> found = carried_matches(actor, phrases.before);
     if (found.empty())
         found = matches_here(actor, phrases.before);
-    if (found.empty()) {
-        out() << "Can't see it here.\n";
+    Artefact* const target = single_match(found, "Can't see it here.\n");
+    if (!target)
         return -1;
-    }
-    if (found.size() > 1) {
-        ask_which_one(found);
-        return -1;
-    }
     const std::vector<Artefact*> tools = carried_matches(actor, phrases.after);
-    if (tools.empty()) {
-        out() << carry_it_first;
+    Artefact* const tool = single_match(tools, carry_it_first);
+    if (!tool)
         return -1;
-    }
-    if (tools.size() > 1) {
-        ask_which_one(tools);
-        return -1;
-    }
-    if (!is_named(tools.front(), "box of matches")) {
+    if (!is_named(tool, "box of matches")) {
         print_wrapped("You are unlikely to light anything with that.");
         return -1;
     }
-    Artefact& candle = *found.front();
+    Artefact& candle = *target;
     if (!is_named(&candle, "candle")) {
         print_wrapped("Given that the nice people have paid you and that you are a guest in their "
                       "house, isn't wanton arson a little like ingratitude?");

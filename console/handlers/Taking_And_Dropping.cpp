@@ -3,6 +3,7 @@
 #include "game/Light.h"
 #include "game/Random.h"
 #include "handlers/Artefact_Lookup.h"
+#include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
@@ -112,15 +113,10 @@ int cmd_take(Character& actor, Word_List& words) {
         return refuse_taking_character(actor, *character, phrase);
 
     const std::vector<Artefact*> found = matches_here(actor, phrase);
-    if (found.empty()) {
-        out() << "Can't see it here.\n";
+    Artefact* const target = single_match(found, "Can't see it here.\n");
+    if (!target)
         return -1;
-    }
-    if (found.size() > 1) {
-        ask_which_one(found);
-        return -1;
-    }
-    Artefact& artefact = *found.front();
+    Artefact& artefact = *target;
     const Room* room = World::instance().room(actor.location);
     if (room && room->dark && !is_light_here()) {
         out() << "Can't see where it is in the dark!\n\n";
