@@ -9,6 +9,7 @@
 #include "game/Game_Texts.h"
 #include "game/Room_Description.h"
 #include "game/Status_Line.h"
+#include "game/Yes_No_Question.h"
 #include "parser/Command_Input.h"
 #include "parser/Parser.h"
 #include "screen/Colours.h"
@@ -139,19 +140,9 @@ int play(Game& game) {
 }
 
 int ask_play_again() {
-    for (;;) {
-        out() << fg_black << "\nWould you like to play again? (Yes/No): ";
-        draw_status_line();
-        const std::optional<std::string> answer = input().read_word();
-        if (!answer)
-            return 1;
-        const std::string first = to_lower(answer->substr(0, 1));
-        if (first == "y")
-            return 0;
-        if (first == "n")
-            return 1;
-        out() << "\nPlease type at least either 'y' or 'n'.\n\n";
-    }
+    const std::optional<bool> again = ask_yes_no("\nWould you like to play again? (Yes/No): ",
+                                                 "\nPlease type at least either 'y' or 'n'.\n\n");
+    return again.value_or(false) ? 0 : 1;
 }
 
 void free_game(Game& game) {

@@ -1,12 +1,9 @@
 #include "game/Game_Clock.h"
 #include "game/Random.h"
 #include "game/Room_Description.h"
-#include "game/Status_Line.h"
+#include "game/Yes_No_Question.h"
 #include "handlers/Verb_Handlers.h"
-#include "screen/Colours.h"
 #include "screen/Console.h"
-#include "screen/Line_Input.h"
-#include "text/Text.h"
 
 namespace glent {
 
@@ -19,22 +16,14 @@ int cmd_wait(Character&, Word_List&) {
 // Asks until the answer starts with y or n; the rest of the answer's line is the start of the
 // next command. The end of input answers yes.
 int cmd_quit(Character&, Word_List&) {
-    for (;;) {
-        out() << fg_black << "\n\nAre you sure you want to quit? (Yes/No): ";
-        draw_status_line();
-        const std::optional<std::string> answer = input().read_word();
-        if (!answer)
-            return 1;
-        const std::string first = to_lower(answer->substr(0, 1));
-        if (first == "y")
-            return 1;
-        if (first == "n") {
-            out() << "\n\n";
-            describe_room(0);
-            return 0;
-        }
-        out() << "\nSorry, you must type at least either 'y' or 'n'.\n";
-    }
+    const std::optional<bool> quit =
+        ask_yes_no("\n\nAre you sure you want to quit? (Yes/No): ",
+                   "\nSorry, you must type at least either 'y' or 'n'.\n");
+    if (quit.value_or(true))
+        return 1;
+    out() << "\n\n";
+    describe_room(0);
+    return 0;
 }
 
 } // namespace glent
