@@ -10,12 +10,6 @@
 
 namespace vesk {
 
-// The status bar a progress display writes to.
-enum class StatusBar { Main, StartScreen };
-
-// The screen's mouse cursor while the engine works.
-enum class ScreenCursor { Default, Hourglass };
-
 // The two item list boxes of the main window.
 enum class ItemListBox { Environment, Inventory };
 
@@ -43,11 +37,12 @@ struct GameFontGroup {
     bool operator==(const GameFontGroup&) const = default;
 };
 
-// Everything the engine does to the player's windows. The windowed player implements it with
-// Qt, the headless player with text, tests with a recording fake; it is handed to the engine,
-// never reached as a global. Calls that show a modal window block until it closes and may run
-// the engine again meanwhile (a clicked conversation choice runs procedures), so callers hold
-// no reference, iterator or open statement across them.
+// Everything the engine does to the player's windows, beyond what the game store does to them
+// (dialogs, status bars, progress display, cursor, captions), which it inherits. The windowed
+// player implements it with Qt, the headless player with text, tests with a recording fake; it is
+// handed to the engine, never reached as a global. Calls that show a modal window block until it
+// closes and may run the engine again meanwhile (a clicked conversation choice runs procedures), so
+// callers hold no reference, iterator or open statement across them.
 //
 // Window state that the engine only writes lives in the shared state where the engine needs it
 // back (the inventory entries, the command history, the conversation and step debugger state);
@@ -58,8 +53,6 @@ class GameWindows : public StoreWindows {
 public:
     // ----- Main window: what it shows -----
 
-    // Sets a panel of the main status bar: 0 messages, 2 score, 3 turn or clock.
-    virtual void SetStatusText(int panel, const std::string& text) = 0;
     // Sets the prompt line below the narrative.
     virtual void SetPrompt(const std::string& text) = 0;
     // Replaces the command box's history with these commands, newest first.
@@ -73,8 +66,6 @@ public:
     virtual void SetCompassButtons(const std::array<bool, 10>& enabled) = 0;
     // Loads these HTML lines into the narrative pane (base ".") and scrolls to "#END".
     virtual void LoadNarrative(const std::vector<std::string>& lines) = 0;
-    // Sets the screen's mouse cursor.
-    virtual void SetScreenCursor(ScreenCursor cursor) = 0;
     // Applies narrative style row `style` (or the user's own style) to the narrative panes and
     // sets StyleRecord, InputColourHTML and BackgroundImage in the shared state.
     virtual void ApplyNarrativeStyle(int style) = 0;
@@ -103,15 +94,6 @@ public:
     virtual void StartNewGame() = 0;
     // The main window's File > Welcome: hides the game and shows the start screen.
     virtual void ShowStartScreen() = 0;
-
-    // ----- Progress display -----
-
-    // Starts a progress display with a caption (hourglass cursor).
-    virtual void StartProgress(StatusBar bar, const std::string& caption) = 0;
-    // Shows a caption and adds a percentage, capped at 100.
-    virtual void StepProgress(StatusBar bar, const std::string& caption, int percent) = 0;
-    // Shows "Finished!", waits ProgressPause milliseconds and clears the display.
-    virtual void EndProgress(StatusBar bar) = 0;
 
     // ----- Sounds -----
 

@@ -259,18 +259,19 @@ void TZLBArchive::CreateArchive(const fs::path& fileName, bool replaceExisting) 
 }
 
 void TZLBArchive::AddFile(const fs::path& source) {
-    AddFiles({source});
+    AddFiles({ArchiveSource(source)});
 }
 
-void TZLBArchive::AddFiles(const std::vector<fs::path>& sources) {
+void TZLBArchive::AddFiles(const std::vector<ArchiveSource>& sources) {
     requireOpen();
     if (sources.empty())
         return;
     std::vector<std::string> names;
-    for (const fs::path& source : sources) {
-        std::string name = source.filename().string();
+    for (const ArchiveSource& source : sources) {
+        std::string name = source.memberName();
         if (!isPlainMemberName(name))
-            throw ArchiveError("Invalid file name (" + source.string() + ")");
+            throw ArchiveError("Invalid file name (" +
+                               (source.Name.empty() ? source.File.string() : name) + ")");
         bool addedBefore = std::any_of(names.begin(), names.end(), [&](const std::string& earlier) {
             return sameTextIgnoringCase(earlier, name);
         });
@@ -285,7 +286,7 @@ void TZLBArchive::AddFiles(const std::vector<fs::path>& sources) {
         if (!isNew_)
             writer.copyMemberData(fd_, trailer_.RegistryOffset);
         for (std::size_t i = 0; i < sources.size(); ++i)
-            records.push_back(writer.addMember(sources[i], names[i], CompressionLevel));
+            records.push_back(writer.addMember(sources[i].File, names[i], CompressionLevel));
         writer.finish(records, CompressionLevel);
     }
     fs::path fileName = fileName_;
@@ -362,13 +363,16 @@ void TZLBArchive::ExtractToStream(int index, std::ostream& destination) {
     });
 }
 
-void TZLBArchive::ExtractFile(const fs::path& folder, int index) {
+void TZLBArchive::ExtractFile(const fs::path& folder, int index, const std::string& fileName) {
     requireOpen();
     const TArchiveRecord& member = record(index);
+    const std::string& name = fileName.empty() ? member.Name : fileName;
+    if (!isPlainMemberName(name))
+        throw ArchiveError("Invalid file name (" + name + ")");
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         throw ArchiveError("Unable to create destination path");
-    TempFile target(folder / member.Name);
+    TempFile target(folder / name);
     extract(index, [&target](const unsigned char* data, std::size_t length) {
         target.write(data, length);
     });

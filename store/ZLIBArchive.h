@@ -6,9 +6,22 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vesk {
+
+// A file to add to an archive and the name of its member: the file's own name when Name is
+// empty. A plain path converts to one.
+struct ArchiveSource {
+    ArchiveSource(std::filesystem::path file, std::string name = {})
+        : File(std::move(file)), Name(std::move(name)) {}
+    // The member name the file is stored under.
+    std::string memberName() const { return Name.empty() ? File.filename().string() : Name; }
+
+    std::filesystem::path File;
+    std::string Name;
+};
 
 // The archive container of game files, saved positions and the first position: member files
 // back to back (each deflated when that makes it smaller), a registry of member records and a
@@ -42,11 +55,11 @@ public:
     // Appends one member, named after the source's file name, and rewrites the archive.
     void AddFile(const std::filesystem::path& source);
     // Appends several members in order with one rewrite: all of them or, on failure, none.
-    // Throws "No archive is currently open", "Invalid file name (NAME)", "File already exists"
-    // (a member of that name, ignoring case, is stored or comes earlier in the list), "Unable
-    // to open file (SOURCE)" and "Unable to write file (ARCHIVE)"; a failure leaves the archive
-    // file as it was.
-    void AddFiles(const std::vector<std::filesystem::path>& sources);
+    // Throws "No archive is currently open", "Invalid file name (NAME)" (the member name is no
+    // plain file name), "File already exists" (a member of that name, ignoring case, is stored
+    // or comes earlier in the list), "Unable to open file (SOURCE)" and "Unable to write file
+    // (ARCHIVE)"; a failure leaves the archive file as it was.
+    void AddFiles(const std::vector<ArchiveSource>& sources);
     // Forgets the archive and its records.
     void CloseArchive();
 
@@ -63,12 +76,14 @@ public:
     // Writes the member's uncompressed bytes to the stream. Throws "Index out of bounds",
     // "File (INDEX) is corrupt" and, with CheckCRC, "File (INDEX) failed CRC check".
     void ExtractToStream(int index, std::ostream& destination);
-    // Extracts the member to a file of its name in the folder, replacing a file (or a link)
-    // of that name only once the member was extracted whole; a failure leaves no partial file.
-    // Throws "No archive is currently open", "Index out of bounds", "Unable to create
-    // destination path" (no such folder), "Unable to write file (TARGET)" and those of
-    // ExtractToStream.
-    void ExtractFile(const std::filesystem::path& folder, int index);
+    // Extracts the member to a file in the folder named `fileName`, or the member's own name
+    // when that is empty, replacing a file (or a link) of that name only once the member was
+    // extracted whole; a failure leaves no partial file. Throws "No archive is currently open",
+    // "Index out of bounds", "Invalid file name (NAME)" (`fileName` is no plain file name),
+    // "Unable to create destination path" (no such folder), "Unable to write file (TARGET)" and
+    // those of ExtractToStream.
+    void ExtractFile(const std::filesystem::path& folder, int index,
+                     const std::string& fileName = {});
 
 private:
     using Sink = std::function<void(const unsigned char*, std::size_t)>;

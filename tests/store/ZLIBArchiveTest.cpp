@@ -95,6 +95,35 @@ TEST_F(ArchiveOperations, NamesMatchIgnoringCaseAndKeepTheirCase) {
     EXPECT_FALSE(fs::exists(archivePath));
 }
 
+TEST_F(ArchiveOperations, MembersCanBeStoredAndExtractedUnderOtherNames) {
+    TZLBArchive archive;
+    archive.CreateArchive(archivePath);
+    archive.AddFiles(
+        {{source("data/vesk.xml", "database"), "vesk.XML"}, source("help.htm", "help")});
+    EXPECT_EQ(archive.GetFileRecord(0).Name, "vesk.XML");
+    EXPECT_EQ(archive.GetFileRecord(1).Name, "help.htm");
+    // A given name must be a plain file name, and is compared with the others ignoring case.
+    for (const std::string name : {"../up.txt", "sub/name.txt"})
+        EXPECT_EQ(archiveErrorOf([&] {
+                      archive.AddFiles({{source("x.txt", "x"), name}});
+                  }),
+                  "Invalid file name (" + name + ")");
+    EXPECT_EQ(archiveErrorOf([&] {
+                  archive.AddFiles({{source("y.txt", "y"), "HELP.HTM"}});
+              }),
+              "File already exists");
+    EXPECT_EQ(archive.FileCount(), 2);
+
+    archive.ExtractFile(out, 0, "vesk.xml");
+    EXPECT_EQ(folderEntries(out), (std::vector<std::string>{"vesk.xml"}));
+    EXPECT_EQ(readFile(out / "vesk.xml"), "database");
+    for (const std::string name : {"../vesk.xml", "a/b", ".."})
+        EXPECT_EQ(archiveErrorOf([&] { archive.ExtractFile(out, 0, name); }),
+                  "Invalid file name (" + name + ")");
+    EXPECT_EQ(folderEntries(scratch.path()),
+              (std::vector<std::string>{"data", "game.vsk", "help.htm", "out", "x.txt", "y.txt"}));
+}
+
 TEST_F(ArchiveOperations, OperationsWithoutAnArchive) {
     TZLBArchive archive;
     const std::string none = "No archive is currently open";

@@ -85,6 +85,44 @@ TEST_F(PackAndUnpack, UnpacksIntoTheDataFolderAndInitialVskBesideTheProgram) {
               (std::vector<std::string>{"INITIAL.VOP", "INITIAL.VSK", "PData"}));
 }
 
+TEST_F(PackAndUnpack, APositionStoresTheDatabaseUnderItsMemberName) {
+    fs::rename(data / "vesk.XML", data / "vesk.xml");
+    PackFiles({data / "vesk.xml", "vesk.XML"}, data / "help.chm", app / "INITIAL.VOP", position);
+    EXPECT_EQ(memberNames(position),
+              (std::vector<std::string>{"vesk.XML", "help.chm", "INITIAL.VOP"}));
+}
+
+// Loading and installing: the database member lands as vesk.xml whatever its case, and no
+// member can take the place of the data folder's hidden entries or lie beside the database as
+// its journal.
+TEST_F(PackAndUnpack, AGameFileUnpacksIntoTheDataFolderAsThePlayerUsesIt) {
+    std::vector<MemberSpec> members{{"VESK.Xml", database, true, 9, 3, "", ""},
+                                    {".vesk.lock", "taken over", false, 0, 0, "", ""},
+                                    {".hidden", "hidden", false, 0, 0, "", ""},
+                                    {"VESK.xml-journal", "journal", false, 0, 0, "", ""},
+                                    {"vesk.xml-wal", "log", false, 0, 0, "", ""},
+                                    {"INITIAL.VSK", "first position", false, 0, 0, "", ""},
+                                    {"help.chm", help, true, 9, 3, "", ""}};
+    writeFile(scratch / "game.vsk", buildArchive(members));
+    fs::remove(data / "vesk.XML");
+    fs::remove(data / "help.chm");
+    writeFile(data / ".vesk.lock", "lock");
+
+    UnpackGameFile(scratch / "game.vsk", app);
+    EXPECT_EQ(folderEntries(data),
+              (std::vector<std::string>{".vesk.lock", "help.chm", "vesk.xml"}));
+    EXPECT_EQ(readFile(data / "vesk.xml"), database);
+    EXPECT_EQ(readFile(data / ".vesk.lock"), "lock");
+    EXPECT_EQ(readFile(data / "help.chm"), help);
+    EXPECT_EQ(readFile(app / "INITIAL.VSK"), "first position");
+
+    // Any case of the name is the database; other names are not.
+    for (const std::string name : {"vesk.xml", "vesk.XML", "VESK.XML", "Vesk.Xml"})
+        EXPECT_TRUE(isDatabaseMember(name)) << name;
+    for (const std::string name : {"vesk.xm", "vesk.xml.bak", "vesk.abs", " vesk.xml"})
+        EXPECT_FALSE(isDatabaseMember(name)) << name;
+}
+
 TEST_F(PackAndUnpack, ALinkAtTheTargetIsReplacedNotFollowed) {
     writeFile(scratch / "outside.txt", "outside");
     fs::remove(data / "vesk.XML");

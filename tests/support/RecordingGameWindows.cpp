@@ -21,10 +21,6 @@ std::string text(bool value) {
     return value ? "true" : "false";
 }
 
-std::string text(StatusBar bar) {
-    return bar == StatusBar::Main ? "Main" : "StartScreen";
-}
-
 std::string text(ItemListBox box) {
     return box == ItemListBox::Environment ? "Environment" : "Inventory";
 }
@@ -66,19 +62,6 @@ template <typename T> T takeFirst(std::deque<T>& queue, const char* what) {
 
 } // namespace
 
-std::vector<std::string> RecordingGameWindows::callsTo(const std::string& name) const {
-    std::vector<std::string> found;
-    for (const std::string& line : calls)
-        if (line.compare(0, name.size(), name) == 0 &&
-            (line.size() == name.size() || line[name.size()] == ' ' || line[name.size()] == ':'))
-            found.push_back(line);
-    return found;
-}
-
-void RecordingGameWindows::SetStatusText(int panel, const std::string& message) {
-    record("SetStatusText " + std::to_string(panel) + ": " + message);
-}
-
 void RecordingGameWindows::SetPrompt(const std::string& message) {
     record("SetPrompt: " + message);
 }
@@ -107,11 +90,6 @@ void RecordingGameWindows::SetCompassButtons(const std::array<bool, 10>& enabled
 
 void RecordingGameWindows::LoadNarrative(const std::vector<std::string>& lines) {
     record("LoadNarrative: " + joined(lines));
-}
-
-void RecordingGameWindows::SetScreenCursor(ScreenCursor cursor) {
-    record(std::string("SetScreenCursor ") +
-           (cursor == ScreenCursor::Default ? "Default" : "Hourglass"));
 }
 
 void RecordingGameWindows::ApplyNarrativeStyle(int style) {
@@ -158,18 +136,6 @@ void RecordingGameWindows::ShowStartScreen() {
     record("ShowStartScreen");
     if (onShowStartScreen)
         onShowStartScreen();
-}
-
-void RecordingGameWindows::StartProgress(StatusBar bar, const std::string& caption) {
-    record("StartProgress " + text(bar) + ": " + caption);
-}
-
-void RecordingGameWindows::StepProgress(StatusBar bar, const std::string& caption, int percent) {
-    record("StepProgress " + text(bar) + " " + std::to_string(percent) + ": " + caption);
-}
-
-void RecordingGameWindows::EndProgress(StatusBar bar) {
-    record("EndProgress " + text(bar));
 }
 
 WaveList& RecordingGameWindows::Waves() {

@@ -13,13 +13,13 @@
 namespace vesk::fixture {
 
 // A scripted stand-in for the player's windows, extending the store's recording fake (calls,
-// dialog answers, the fatal close). Every call that shows or changes something is recorded as
-// one line of text: the call's name, its numbers and switches, then ": " and its texts, with
-// the entries of a list (and several texts) joined by " | " and an item list entry written
-// "name [kind:number]", so that a test compares what the engine did with the lines it expects; the
-// query methods only answer, from the fields below. Modal windows act from queues that the test
-// fills beforehand; a modal window whose queue is empty throws std::logic_error, so an unexpected
-// window fails the test.
+// dialog answers, status bars, progress, start screen, the fatal close). Every call that shows or
+// changes something is recorded as one line of text: the call's name, its numbers and switches,
+// then ": " and its texts, with the entries of a list (and several texts) joined by " | " and an
+// item list entry written "name [kind:number]", so that a test compares what the engine did with
+// the lines it expects; the query methods only answer, from the fields below. Modal windows act
+// from queues that the test fills beforehand; a modal window whose queue is empty throws
+// std::logic_error, so an unexpected window fails the test.
 class RecordingGameWindows : public RecordingWindows<GameWindows> {
 public:
     // ----- Answers (message dialogs take theirs from `answers`) -----
@@ -43,18 +43,13 @@ public:
     std::set<int> visibleLevelTabs;
     RecordingWaveList waves;
 
-    // The recorded lines of the calls of this name.
-    std::vector<std::string> callsTo(const std::string& name) const;
-
     // GameWindows
-    void SetStatusText(int panel, const std::string& text) override;
     void SetPrompt(const std::string& text) override;
     void SetCommandHistory(const std::vector<std::string>& commands) override;
     void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
     std::string ItemListHint(ItemListBox box) override;
     void SetCompassButtons(const std::array<bool, 10>& enabled) override;
     void LoadNarrative(const std::vector<std::string>& lines) override;
-    void SetScreenCursor(ScreenCursor cursor) override;
     void ApplyNarrativeStyle(int style) override;
     void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
                         const GameFontGroup& pages) override;
@@ -66,9 +61,6 @@ public:
     void AddTranscriptLine(const std::string& text) override;
     void StartNewGame() override;
     void ShowStartScreen() override;
-    void StartProgress(StatusBar bar, const std::string& caption) override;
-    void StepProgress(StatusBar bar, const std::string& caption, int percent) override;
-    void EndProgress(StatusBar bar) override;
     WaveList& Waves() override;
     void PlayWave(const std::string& name) override;
     void SetupAllMapLevels() override;

@@ -3,7 +3,9 @@
 #include "StoreWindows.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,13 @@ namespace vesk::fixture {
 // code which drops ordinary errors cannot swallow it.
 struct ProgramEnded {};
 
-// A recording fake of the windows: each call becomes one line of text in `calls`, and dialogs
-// take their answers from `answers`, front first. A dialog with an OK button alone answers OK
-// without one; a question with no answer queued gets the safe one (No, or Cancel when offered).
+// A recording fake of the windows: each call that shows or changes something becomes one line
+// of text in `calls`: the call's name, its numbers and switches, then ": " and its texts (several
+// texts joined by " | "). Message dialogs take their answers from `answers`, front first; a
+// dialog with an OK button alone answers OK without one, and a question with no answer queued
+// gets the safe one (No, or Cancel when offered). File dialogs take theirs from `openFiles` and
+// `saveFiles` (none: cancelled), and cancel when their queue is empty. The query methods only
+// answer, from the fields below.
 //
 // Windows is the interface to fake: StoreWindows here; a test fake of an interface derived
 // from it extends RecordingWindows<ThatInterface> with that interface's own calls.
@@ -23,8 +29,30 @@ template <class Windows = StoreWindows> class RecordingWindows : public Windows 
 public:
     std::vector<std::string> calls;
     std::deque<DialogResult> answers;
+    std::deque<std::optional<std::filesystem::path>> openFiles;
+    std::deque<std::optional<std::filesystem::path>> saveFiles;
     // Runs where the real windows run the main window's close routine on the fatal path.
     std::function<void()> onCloseProgram;
+    // Run by SetUpGame (given its status bar and step) and EnterGame when set, in place of the
+    // engine's set-up and the start screen's hand-over.
+    std::function<void(StatusBar, int)> onSetUpGame;
+    std::function<void()> onEnterGame;
+
+    // What the query methods report; SetStartScreenCalledBack sets its field.
+    std::string applicationTitle = "VESK";
+    bool startScreenVisible = false;
+    bool startScreenCalledBack = false;
+
+    // The recorded lines of the calls of this name.
+    std::vector<std::string> callsTo(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& line : calls)
+            if (line.compare(0, name.size(), name) == 0 &&
+                (line.size() == name.size() || line[name.size()] == ' ' ||
+                 line[name.size()] == ':'))
+                found.push_back(line);
+        return found;
+    }
 
     DialogResult MessageDlg(const std::string& text, DialogType type,
                             DialogButtons buttons) override {
@@ -47,6 +75,72 @@ public:
 
     void ShowMessage(const std::string& text) override { record("ShowMessage: " + text); }
 
+    std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override {
+        record("OpenFileDialog: " + dialogText(options));
+        return takeFile(openFiles);
+    }
+
+    std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override {
+        record("SaveFileDialog: " + dialogText(options));
+        return takeFile(saveFiles);
+    }
+
+    void StartProgress(StatusBar bar, const std::string& caption) override {
+        record("StartProgress " + barName(bar) + ": " + caption);
+    }
+
+    void StepProgress(StatusBar bar, const std::string& caption, int percent) override {
+        record("StepProgress " + barName(bar) + " " + std::to_string(percent) + ": " + caption);
+    }
+
+    void EndProgress(StatusBar bar) override { record("EndProgress " + barName(bar)); }
+
+    void SetScreenCursor(ScreenCursor cursor) override {
+        record(std::string("SetScreenCursor ") +
+               (cursor == ScreenCursor::Default ? "Default" : "Hourglass"));
+    }
+
+    void SetStatusText(int panel, const std::string& text) override {
+        record("SetStatusText " + std::to_string(panel) + ": " + text);
+    }
+
+    std::string ApplicationTitle() override { return applicationTitle; }
+
+    void SetMainCaption(const std::string& caption) override {
+        record("SetMainCaption: " + caption);
+    }
+
+    void RedrawMainWindow() override { record("RedrawMainWindow"); }
+
+    void SetStartScreenStatusText(int panel, const std::string& text) override {
+        record("SetStartScreenStatusText " + std::to_string(panel) + ": " + text);
+    }
+
+    bool IsStartScreenVisible() override { return startScreenVisible; }
+
+    bool IsStartScreenCalledBack() override { return startScreenCalledBack; }
+
+    void SetStartScreenCalledBack(bool calledBack) override {
+        record(std::string("SetStartScreenCalledBack ") + (calledBack ? "true" : "false"));
+        startScreenCalledBack = calledBack;
+    }
+
+    void ReloadWelcomePane() override { record("ReloadWelcomePane"); }
+
+    void ShowGameInfo() override { record("ShowGameInfo"); }
+
+    void SetUpGame(StatusBar bar, int step) override {
+        record("SetUpGame " + barName(bar) + " " + std::to_string(step));
+        if (onSetUpGame)
+            onSetUpGame(bar, step);
+    }
+
+    void EnterGame() override {
+        record("EnterGame");
+        if (onEnterGame)
+            onEnterGame();
+    }
+
     [[noreturn]] void CloseProgramAfterFatalError() override {
         record("CloseProgramAfterFatalError");
         if (onCloseProgram)
@@ -58,6 +152,21 @@ protected:
     void record(std::string line) { calls.push_back(std::move(line)); }
 
 private:
+    static std::optional<std::filesystem::path>
+    takeFile(std::deque<std::optional<std::filesystem::path>>& files) {
+        if (files.empty())
+            return std::nullopt;
+        std::optional<std::filesystem::path> file = files.front();
+        files.pop_front();
+        return file;
+    }
+    static std::string dialogText(const FileDialogOptions& options) {
+        return options.Title + " | " + options.Filter + " | " + options.InitialFolder.string() +
+               " | " + options.DefaultExtension + " | " + options.FileName;
+    }
+    static std::string barName(StatusBar bar) {
+        return bar == StatusBar::Main ? "Main" : "StartScreen";
+    }
     static std::string typeName(DialogType type) {
         switch (type) {
         case DialogType::Warning:

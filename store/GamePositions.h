@@ -1,0 +1,63 @@
+#pragma once
+
+#include "StoreContext.h"
+
+#include <filesystem>
+
+namespace vesk {
+
+// The fatal-error texts of loading when the installed game's first position is unusable.
+inline constexpr const char* InitialPositionMissingText =
+    "Load aborted - unable to locate Initial Database.\r"
+    "This is a fatal error - please check your setup and re-install if necessary.";
+inline constexpr const char* InitialPositionInvalidText =
+    "Load aborted - invalid content of Initial Database.\r"
+    "This is a fatal error - please check your setup and re-install if necessary.";
+
+// Game positions: loading a saved position (.VSG) or the installed game's first position
+// (INITIAL.VOP) into the data folder, saving the current game to a position file, asking for
+// file names, and asking whether to save a changed game. A position file is an archive of the
+// database (member "vesk.XML"), the game's help file and a copy of INITIAL.VOP.
+class GamePositions {
+public:
+    explicit GamePositions(StoreContext context) : c_(context) {}
+
+    // Opens the game database anew; DatabaseOK tells whether it opened. Always true.
+    bool VerifyDB();
+
+    // Loads a position file and sets the game up, with progress on `bar`, which the caller
+    // started and this ends. A missing position is reported and changes nothing; a position
+    // whose database does not open is reported and the first position is loaded instead. When
+    // the first position itself is missing or does not open, the program ends.
+    void LoadPosition(const std::filesystem::path& path, StatusBar bar);
+
+    // Loads the first position as a new, untitled game and enters it.
+    void RestoreInitialPosition();
+
+    // Saves the current game to `path`, continuing the main window's progress display when
+    // `showProgress` is set; true when saved. The database is closed around the packing and
+    // opened again. A save that fails is reported and changes nothing: the game stays modified
+    // under its name, and a file already at the path stays as it was.
+    bool SavePosition(const std::filesystem::path& path, bool showProgress);
+
+    // Asks for a position file to open and loads it, with progress on the status bar of the
+    // window it is opened from; true when a file was chosen and loading was started.
+    bool OpenPositionDialog(StatusBar where);
+
+    // Asks for a file name to save the game under, until a usable one is given, and saves;
+    // true when saved.
+    bool SavePositionAs();
+
+    // Offers to save a modified game; true when the caller may go on (saved, or not wanted).
+    bool ConfirmSave();
+
+private:
+    bool packPosition(const std::filesystem::path& path, const std::string& helpFile);
+    // Writes the path of the saved position into comment row (2, 99) when the row exists.
+    void setSavedPositionPath(const Value& path);
+    void restoreSavedPositionPath(const Value& path);
+
+    StoreContext c_;
+};
+
+} // namespace vesk

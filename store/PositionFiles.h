@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vesk {
+
+// The installed game's first position, beside the program.
+std::filesystem::path InitialPositionPath(const std::filesystem::path& appDir);
+// The folders beside the program: saved positions, copies of installed game files, and where
+// the install dialog starts.
+std::filesystem::path SavedGamesFolder(const std::filesystem::path& appDir);
+std::filesystem::path MasterFilesFolder(const std::filesystem::path& appDir);
+std::filesystem::path GameFilesFolder(const std::filesystem::path& appDir);
+
+// The file-type tests of positions and game files, made on the upper-cased file name: whether
+// it is "INITIAL.VOP", and whether it ends with an extension such as ".VSG" or ".VSK".
+bool isInitialPositionName(const std::filesystem::path& file);
+bool hasFileType(const std::filesystem::path& file, std::string_view upperCaseExtension);
+
+// How the main window's caption names a position file: its name without a final ".VSG", which
+// is cut only when written exactly so.
+std::string CaptionName(const std::string& fileName);
+
+} // namespace vesk

@@ -1,0 +1,262 @@
+// Installing a game file: what it replaces and fills, the check that comes before it, the
+// file dialog and the questions of the start screen's Install.
+#include "PositionTest.h"
+#include "RecordingWindows.h"
+#include "ZLIBArchive.h"
+#include "dataset/Database.h"
+
+#include <optional>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+class InstallTest : public PositionTest {
+protected:
+    const fs::path gameFile = GameFilesFolder(appDir) / "cottage.VSK";
+    std::string installedDatabase; // the database the game file holds
+
+    void SetUp() override { installedDatabase = WriteCottageGameFile(gameFile, "The New Cottage"); }
+
+    // An installed game and its running copy, which a refused install must leave alone.
+    struct Before {
+        std::string initial, database;
+        Lines dataEntries, masterEntries;
+    };
+    Before installedBefore() {
+        writeFile(initialPosition, "the first position installed before");
+        writeFile(data / ".vesk.lock", "");
+        return {readFile(initialPosition), readFile(game.databaseFile()), folderEntries(data),
+                folderEntries(masterFiles)};
+    }
+    void expectUnchanged(const Before& before) {
+        EXPECT_EQ(readFile(initialPosition), before.initial);
+        EXPECT_EQ(readFile(game.databaseFile()), before.database);
+        EXPECT_EQ(folderEntries(data), before.dataEntries);
+        EXPECT_EQ(folderEntries(masterFiles), before.masterEntries);
+    }
+};
+
+const Lines installSteps{"SetScreenCursor Hourglass",
+                         "StartProgress StartScreen: ",
+                         "StepProgress StartScreen 10: Clearing Database...",
+                         "StepProgress StartScreen 10: Installing...",
+                         "StepProgress StartScreen 10: Configuring Welcome...",
+                         "SetStartScreenStatusText 0: Game installed",
+                         "EndProgress StartScreen",
+                         "SetScreenCursor Default"};
+
+TEST_F(InstallTest, InstallingCopiesTheGameFileAndFillsTheDataFolder) {
+    writeFile(data / "old-notes.txt", "left by the game before");
+    writeFile(data / ".vesk.lock", "lock");
+    openGame();
+
+    EXPECT_TRUE(installer.InstallGame(gameFile));
+    const std::string bytes = readFile(gameFile);
+    EXPECT_EQ(readFile(initialPosition), bytes);
+    EXPECT_EQ(readFile(masterFiles / "cottage.VSK"), bytes);
+    EXPECT_EQ(folderEntries(data), (Lines{".vesk.lock", "cottage.htm", "vesk.xml"}));
+    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+    EXPECT_EQ(readFile(data / "cottage.htm"), CottageHelp);
+    EXPECT_EQ(readFile(data / ".vesk.lock"), "lock");
+    EXPECT_FALSE(dm.Connected());
+    EXPECT_EQ(takeCalls(), installSteps);
+
+    // The installed game is the one that opens now.
+    openGame();
+    EXPECT_EQ(comment(1, 99), "The New Cottage");
+}
+
+TEST_F(InstallTest, AGameFilePickedFromMasterFilesIsNotCopiedOntoItself) {
+    const fs::path master = masterFiles / "cottage.VSK";
+    fs::rename(gameFile, master);
+    const std::string bytes = readFile(master);
+
+    EXPECT_TRUE(installer.InstallGame(master));
+    EXPECT_EQ(readFile(master), bytes);
+    EXPECT_EQ(readFile(initialPosition), bytes);
+    EXPECT_EQ(folderEntries(masterFiles), Lines{"cottage.VSK"});
+    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+}
+
+TEST_F(InstallTest, AWaitingDatabaseInTheGameFileTakesThePlaceOfTheDatabase) {
+    const fs::path withWaiting = GameFilesFolder(appDir) / "waiting.VSK";
+    const std::string waiting = WriteCottageGameFile(withWaiting, "The Waiting Cottage");
+    ScratchFolder scratch;
+    writeFile(scratch / "vesk.abs", waiting);
+    writeFile(scratch / "vesk.xml", installedDatabase);
+    fs::remove(withWaiting);
+    TZLBArchive archive;
+    archive.CreateArchive(withWaiting);
+    archive.AddFiles({{scratch / "vesk.xml", "vesk.XML"}, scratch / "vesk.abs"});
+    archive.CloseArchive();
+
+    EXPECT_TRUE(installer.InstallGame(withWaiting));
+    EXPECT_EQ(folderEntries(data), Lines{"vesk.xml"});
+    EXPECT_EQ(readFile(data / "vesk.xml"), waiting);
+}
+
+TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
+    ScratchFolder scratch;
+    writeFile(scratch / "not-a-database", "plain text, not a database");
+    {
+        Database other;
+        other.open(scratch / "other.db", Database::OpenMode::CreateIfMissing);
+        other.execScript("CREATE TABLE notes (text TEXT)");
+        other.close();
+    }
+    auto archiveOf = [&](const std::vector<std::pair<fs::path, std::string>>& members) {
+        fs::path file = scratch / "made.VSK";
+        fs::remove(file);
+        TZLBArchive archive;
+        archive.CreateArchive(file);
+        std::vector<ArchiveSource> sources;
+        for (const auto& [path, name] : members)
+            sources.emplace_back(path, name);
+        archive.AddFiles(sources);
+        archive.CloseArchive();
+        return readFile(file);
+    };
+    std::string damaged = readFile(gameFile);
+    damaged[100] ^= 0x55; // inside the deflated database
+    fixTrailerCrc(damaged);
+    std::string cut = readFile(gameFile);
+    cut.resize(cut.size() - 1);
+    const fs::path help = data / CottageHelpName;
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"no archive", "plain text, not an archive"},
+        {"an archive cut short", cut},
+        {"an archive with a damaged database", damaged},
+        {"no database member", archiveOf({{help, CottageHelpName}})},
+        {"a database member that is no database",
+         archiveOf({{scratch / "not-a-database", "vesk.XML"}})},
+        {"a database member that is no game", archiveOf({{scratch / "other.db", "VESK.XML"}})},
+        {"a waiting database that is no game",
+         archiveOf({{game.databaseFile(), "vesk.XML"}, {scratch / "other.db", "vesk.abs"}})},
+    };
+    openGame();
+    const Before before = installedBefore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path bad = GameFilesFolder(appDir) / "bad.VSK";
+        writeFile(bad, c.bytes);
+        takeCalls();
+
+        EXPECT_FALSE(installer.InstallGame(bad));
+        EXPECT_EQ(takeCalls(), (Lines{"SetScreenCursor Hourglass", "StartProgress StartScreen: ",
+                                      "MessageDlg Error Ok: Invalid File to Install",
+                                      "EndProgress StartScreen", "SetScreenCursor Default"}));
+        expectUnchanged(before);
+        EXPECT_TRUE(dm.Connected());
+    }
+    // A missing file is no game either.
+    EXPECT_FALSE(installer.InstallGame(scratch / "gone.VSK"));
+    expectUnchanged(before);
+}
+
+TEST_F(InstallTest, ACopyThatCannotBeWrittenReplacesNothing) {
+    openGame();
+    const Before before = installedBefore();
+    fs::remove(masterFiles);
+
+    EXPECT_FALSE(installer.InstallGame(gameFile));
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() + "'"});
+    EXPECT_EQ(readFile(initialPosition), before.initial);
+    EXPECT_EQ(folderEntries(data), before.dataEntries);
+    EXPECT_EQ(folderEntries(appDir), (Lines{"Game Files", "INITIAL.VOP", "PData", "Saved Games"}));
+    EXPECT_TRUE(dm.Connected());
+}
+
+TEST_F(InstallTest, ChoosingAGameFile) {
+    const std::string dialog = "OpenFileDialog: Select a VESK Game file to install | VESK Game "
+                               "Files|*.VSK | " +
+                               GameFilesFolder(appDir).string() + " | VSK | ";
+    // Cancelled.
+    EXPECT_FALSE(installer.ChooseGameToInstall());
+    EXPECT_EQ(takeCalls(), Lines{dialog});
+
+    // Saved positions and the first position are refused by their names, in any case.
+    writeFile(initialPosition, "installed before");
+    for (const char* name : {"game.VSG", "game.vsg", "INITIAL.VOP", "initial.vop"}) {
+        SCOPED_TRACE(name);
+        fs::copy_file(gameFile, savedGames / name, fs::copy_options::overwrite_existing);
+        windows.openFiles.push_back(savedGames / name);
+        EXPECT_FALSE(installer.ChooseGameToInstall());
+        EXPECT_EQ(takeCalls(), (Lines{dialog, "ReloadWelcomePane",
+                                      "MessageDlg Error Ok: Invalid File to Install"}));
+        EXPECT_EQ(readFile(initialPosition), "installed before");
+    }
+
+    windows.openFiles.push_back(gameFile);
+    EXPECT_TRUE(installer.ChooseGameToInstall());
+    Lines expected{dialog, "ReloadWelcomePane"};
+    expected.insert(expected.end(), installSteps.begin(), installSteps.end());
+    EXPECT_EQ(takeCalls(), expected);
+    EXPECT_EQ(readFile(initialPosition), readFile(gameFile));
+}
+
+TEST_F(InstallTest, TheStartScreensInstallAsksBeforeOverwriting) {
+    const std::string overwrite =
+        "MessageDlg Confirmation YesNo: Install will overwrite current database.  Do you wish "
+        "to continue?";
+    const std::string unsaved = "MessageDlg Confirmation YesNo: Current game is not saved and "
+                                "install will overwrite.  Do you wish to continue?";
+    struct Case {
+        const char* what;
+        bool installed, calledBack, modified;
+        std::optional<DialogResult> answer;
+        Lines questions;
+        bool installs;
+    };
+    const std::vector<Case> cases{
+        {"nothing installed yet", false, true, true, std::nullopt, {}, true},
+        {"from the start screen", true, false, true, DialogResult::Yes, {overwrite}, true},
+        {"called back, game saved", true, true, false, DialogResult::Yes, {overwrite}, true},
+        {"called back, game not saved", true, true, true, DialogResult::Yes, {unsaved}, true},
+        {"the user says no", true, true, true, DialogResult::No, {unsaved}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(initialPosition);
+        if (c.installed)
+            writeFile(initialPosition, "installed before");
+        windows.startScreenCalledBack = c.calledBack;
+        state.CurrentInfo.Modified = c.modified;
+        if (c.answer)
+            windows.answers.push_back(*c.answer);
+        windows.openFiles = {gameFile};
+        takeCalls();
+
+        installer.InstallCommand();
+        EXPECT_EQ(windows.callsTo("MessageDlg"), c.questions);
+        EXPECT_EQ(windows.callsTo("OpenFileDialog").size(), c.installs ? 1u : 0u);
+        if (c.installs) {
+            EXPECT_EQ(readFile(initialPosition), readFile(gameFile));
+            EXPECT_EQ(windows.callsTo("ShowGameInfo"), Lines{"ShowGameInfo"});
+            EXPECT_FALSE(windows.startScreenCalledBack);
+        } else {
+            EXPECT_EQ(readFile(initialPosition), "installed before");
+            EXPECT_TRUE(windows.callsTo("ShowGameInfo").empty());
+            EXPECT_TRUE(windows.startScreenCalledBack);
+        }
+    }
+
+    // A choice cancelled in the dialog installs nothing and shows nothing.
+    windows.openFiles.clear();
+    windows.answers.push_back(DialogResult::Yes);
+    takeCalls();
+    installer.InstallCommand();
+    EXPECT_TRUE(windows.callsTo("ShowGameInfo").empty());
+    EXPECT_TRUE(windows.callsTo("SetStartScreenCalledBack").empty());
+}
+
+} // namespace
+} // namespace vesk

@@ -1,0 +1,223 @@
+// Loading positions: saved positions, the first position, the fall-back from a position that
+// does not open, and the open dialog.
+#include "PositionTest.h"
+#include "RecordingWindows.h"
+#include "zlibUser.h"
+
+#include <optional>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+class LoadTest : public PositionTest {
+protected:
+    void SetUp() override {
+        WriteCottageGameFile(initialPosition, "The First Cottage");
+        openGame();
+    }
+
+    // Saves the open game, whose note on room 3 then reads `note`, to the Saved Games folder.
+    fs::path savedPosition(const std::string& name, const std::string& note) {
+        setComment(3, 4, note);
+        const fs::path file = savedGames / name;
+        EXPECT_TRUE(positions.SavePosition(file, false));
+        takeCalls();
+        return file;
+    }
+
+    void expectFatalLoad(const std::optional<std::string>& content, const std::string& message);
+};
+
+Lines loadingSteps(const std::string& bar) {
+    return {"RedrawMainWindow", "StepProgress " + bar + " 10: Loading VESK game position...",
+            "StepProgress " + bar + " 5: Expanding Database...",
+            "StepProgress " + bar + " 5: Verifying content..."};
+}
+
+Lines loadedSteps(const std::string& bar, const std::string& status, const std::string& caption) {
+    return {"StepProgress " + bar + " 5: Initialising...", "SetUpGame " + bar + " 5",
+            "SetStatusText 0: " + status, "SetMainCaption: " + caption, "EndProgress " + bar};
+}
+
+Lines joined(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST_F(LoadTest, LoadingASavedPositionRestoresItsGame) {
+    const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
+    setComment(3, 4, "Played on after saving.");
+    fs::remove(data / CottageHelpName);
+    state.CurrentInfo = {"roses.VSG", savedGames, true};
+
+    positions.LoadPosition(roses, StatusBar::Main);
+    EXPECT_EQ(takeCalls(), joined(loadingSteps("Main"),
+                                  loadedSteps("Main", "Project loaded", "The Cottage - roses")));
+    EXPECT_TRUE(state.DatabaseOK);
+    EXPECT_EQ(comment(3, 4), "The roses are in bloom.");
+    EXPECT_EQ(state.CurrentInfo.Folder, savedGames);
+    // Every member goes into the data folder: the database, the help file and the copy of
+    // the first position.
+    dm.Disconnect();
+    EXPECT_EQ(folderEntries(data), (Lines{"INITIAL.VOP", "cottage.htm", "vesk.xml"}));
+    EXPECT_EQ(readFile(data / "INITIAL.VOP"), readFile(initialPosition));
+}
+
+TEST_F(LoadTest, TheCaptionCutsOnlyAnUpperCaseVsg) {
+    const fs::path lower = savedPosition("roses.vsg", "Lower case.");
+    windows.startScreenVisible = true;
+
+    positions.LoadPosition(lower, StatusBar::StartScreen);
+    EXPECT_EQ(takeCalls(), joined(loadingSteps("StartScreen"),
+                                  loadedSteps("StartScreen", "", "The Cottage - roses.vsg")));
+}
+
+TEST_F(LoadTest, AMissingPositionIsReportedAndChangesNothing) {
+    const fs::path gone = savedGames / "gone.VSG";
+    const std::string database = readFile(game.databaseFile());
+    state.CurrentInfo = {"game.VSG", savedGames, true};
+    for (bool startScreen : {false, true}) {
+        SCOPED_TRACE(startScreen ? "start screen" : "main window");
+        windows.startScreenVisible = startScreen;
+        const StatusBar bar = startScreen ? StatusBar::StartScreen : StatusBar::Main;
+        const std::string barName = startScreen ? "StartScreen" : "Main";
+
+        positions.LoadPosition(gone, bar);
+        EXPECT_EQ(
+            takeCalls(),
+            (Lines{"RedrawMainWindow",
+                   "StepProgress " + barName + " 10: Loading VESK game position...",
+                   "MessageDlg Warning Ok: Load aborted - unable to locate file " + gone.string(),
+                   (startScreen ? "SetStartScreenStatusText 0: " : "SetStatusText 0: ") +
+                       std::string("Load aborted"),
+                   "EndProgress " + barName}));
+        EXPECT_TRUE(dm.Connected());
+        EXPECT_EQ(comment(1, 99), "The Cottage");
+        EXPECT_EQ(state.CurrentInfo.FileName, "game.VSG");
+        EXPECT_TRUE(state.CurrentInfo.Modified);
+    }
+    dm.Disconnect();
+    EXPECT_EQ(readFile(game.databaseFile()), database);
+}
+
+TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
+    std::string damaged = readFile(savedPosition("damaged.VSG", "Damaged."));
+    damaged[damaged.size() / 2] ^= 0x20;
+    ScratchFolder scratch;
+    writeFile(scratch / "not-a-database", "not a database");
+    writeFile(scratch / "help.htm", "help");
+    const fs::path noDatabase = savedGames / "nodb.VSG";
+    PackFileList({scratch / "help.htm"}, noDatabase);
+    const fs::path badDatabase = savedGames / "baddb.VSG";
+    PackFiles({scratch / "not-a-database", "vesk.XML"}, fs::path(), fs::path(), badDatabase);
+
+    const std::vector<std::pair<const char*, fs::path>> cases{
+        {"a damaged archive", savedGames / "damaged.VSG"},
+        {"no database in it", noDatabase},
+        {"a database member that is no database", badDatabase},
+        {"no archive at all", savedGames / "plain.VSG"},
+    };
+    writeFile(savedGames / "damaged.VSG", damaged);
+    writeFile(savedGames / "plain.VSG", "plain text");
+    for (const auto& [what, position] : cases) {
+        SCOPED_TRACE(what);
+        openGame();
+        setComment(3, 4, "The game before.");
+        state.CurrentInfo = {"damaged.VSG", savedGames, true};
+        takeCalls();
+
+        positions.LoadPosition(position, StatusBar::Main);
+        EXPECT_EQ(takeCalls(),
+                  joined(joined(loadingSteps("Main"),
+                                {"MessageDlg Warning Ok: Load aborted - unable to load Source "
+                                 "Database into Current Database.\rAttempting to restore to the "
+                                 "Initial Database..."}),
+                         joined(loadingSteps("Main"),
+                                loadedSteps("Main", "Project loaded", "The Cottage - Untitled"))));
+        EXPECT_TRUE(state.DatabaseOK);
+        EXPECT_EQ(comment(1, 99), "The First Cottage");
+        EXPECT_EQ(comment(3, 4), "The roses need water.");
+        EXPECT_EQ(state.CurrentInfo.Folder, appDir / "Saved Games");
+    }
+}
+
+// Loading the first position when it is missing (no content) or does not open ends the
+// program with this message.
+void LoadTest::expectFatalLoad(const std::optional<std::string>& content,
+                               const std::string& message) {
+    fs::remove(initialPosition);
+    if (content)
+        writeFile(initialPosition, *content);
+    takeCalls();
+    EXPECT_THROW(positions.LoadPosition(initialPosition, StatusBar::StartScreen),
+                 fixture::ProgramEnded);
+    EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{"MessageDlg Error Ok: " + message});
+    EXPECT_EQ(windows.calls.back(), "CloseProgramAfterFatalError");
+}
+
+TEST_F(LoadTest, AMissingFirstPositionEndsTheProgram) {
+    expectFatalLoad(std::nullopt, "Load aborted - unable to locate Initial Database.\rThis is a "
+                                  "fatal error - please check your setup and re-install if "
+                                  "necessary.");
+}
+
+TEST_F(LoadTest, AFirstPositionThatDoesNotOpenEndsTheProgram) {
+    expectFatalLoad("not an archive", "Load aborted - invalid content of Initial Database.\rThis "
+                                      "is a fatal error - please check your setup and re-install "
+                                      "if necessary.");
+}
+
+TEST_F(LoadTest, RestoringTheFirstPositionStartsAnUntitledGameAndEntersIt) {
+    setComment(3, 4, "Played a while.");
+    state.CurrentInfo = {"roses.VSG", savedGames, true};
+
+    positions.RestoreInitialPosition();
+    EXPECT_EQ(takeCalls(),
+              joined(joined({"StartProgress Main: Restoring initial position..."},
+                            joined(loadingSteps("Main"), loadedSteps("Main", "Project loaded",
+                                                                     "The Cottage - Untitled"))),
+                     {"SetStatusText 0: Initial position loaded", "EnterGame"}));
+    EXPECT_EQ(state.CurrentInfo.FileName, "Untitled");
+    EXPECT_EQ(state.CurrentInfo.Folder, appDir / "Saved Games");
+    EXPECT_EQ(comment(1, 99), "The First Cottage");
+}
+
+TEST_F(LoadTest, TheOpenDialog) {
+    const std::string dialog = "OpenFileDialog: Select a game position to open | Saved VESK "
+                               "Games|*.VSG | " +
+                               savedGames.string() + " | VSG | ";
+    const fs::path roses = savedPosition("roses.VSG", "Saved.");
+
+    EXPECT_FALSE(positions.OpenPositionDialog(StatusBar::Main));
+    EXPECT_EQ(takeCalls(), Lines{dialog});
+
+    // Game files are refused by their extension in any case, and nothing is loaded.
+    for (const char* name : {"cottage.VSK", "cottage.vsk"}) {
+        SCOPED_TRACE(name);
+        WriteCottageGameFile(savedGames / name);
+        windows.openFiles.push_back(savedGames / name);
+        EXPECT_FALSE(positions.OpenPositionDialog(StatusBar::Main));
+        EXPECT_EQ(takeCalls(), (Lines{dialog, "MessageDlg Error Ok: Invalid File to Open"}));
+        EXPECT_TRUE(dm.Connected());
+    }
+
+    windows.openFiles.push_back(roses);
+    EXPECT_TRUE(positions.OpenPositionDialog(StatusBar::Main));
+    EXPECT_EQ(takeCalls(),
+              joined({dialog, "StartProgress Main: Open Game Position"},
+                     joined(loadingSteps("Main"),
+                            loadedSteps("Main", "Project loaded", "The Cottage - roses"))));
+
+    windows.startScreenVisible = true;
+    windows.openFiles.push_back(roses);
+    EXPECT_TRUE(positions.OpenPositionDialog(StatusBar::StartScreen));
+    EXPECT_EQ(takeCalls(), joined({dialog, "StartProgress StartScreen: Loading data..."},
+                                  joined(loadingSteps("StartScreen"),
+                                         loadedSteps("StartScreen", "", "The Cottage - roses"))));
+}
+
+} // namespace
+} // namespace vesk

@@ -1,0 +1,283 @@
+// Saving positions: what a position holds, what saving changes, failed saves, the names Save As
+// accepts, and the question before a modified game is left.
+#include "PositionTest.h"
+#include "ZLIBArchive.h"
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+// While it lives, a process running as root acts as an ordinary user, so that file permissions
+// bind it as they bind the player's user; an ordinary user stays as it is.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (geteuid() != 0)
+            return;
+        if (setegid(65534) != 0 || seteuid(65534) != 0)
+            throw std::runtime_error("cannot act as an ordinary user");
+        switched_ = true;
+    }
+    ~OrdinaryUser() {
+        if (switched_ && (seteuid(0) != 0 || setegid(0) != 0))
+            std::abort();
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
+class SaveTest : public PositionTest {
+protected:
+    void SetUp() override {
+        WriteCottageGameFile(initialPosition);
+        openGame();
+        setComment(3, 4, "The roses are in bloom.");
+        state.CurrentInfo = {"Untitled", savedGames, true};
+    }
+};
+
+Lines savedWithProgress(const std::string& caption) {
+    return {"RedrawMainWindow",
+            "StepProgress Main 10: Initialising...",
+            "SetScreenCursor Hourglass",
+            "StepProgress Main 70: Completing...",
+            "SetStatusText 0: Project saved",
+            "SetMainCaption: " + caption,
+            "EndProgress Main",
+            "SetScreenCursor Default"};
+}
+
+TEST_F(SaveTest, APositionHoldsTheDatabaseTheHelpFileAndTheFirstPosition) {
+    const fs::path file = savedGames / "game.VSG";
+    EXPECT_TRUE(positions.SavePosition(file, true));
+    EXPECT_EQ(takeCalls(), savedWithProgress("The Cottage - game"));
+
+    EXPECT_EQ(MemberNames(file), (Lines{"vesk.XML", "cottage.htm", "INITIAL.VOP"}));
+    EXPECT_EQ(MemberBytes(file, "cottage.htm"), CottageHelp);
+    EXPECT_EQ(MemberBytes(file, "INITIAL.VOP"), readFile(initialPosition));
+    EXPECT_EQ(CommentOfArchive(file, 3, 4), "The roses are in bloom.");
+    EXPECT_EQ(CommentOfArchive(file, 2, 99), file.string());
+
+    EXPECT_FALSE(state.CurrentInfo.Modified);
+    EXPECT_EQ(state.CurrentInfo.FileName, "game.VSG");
+    EXPECT_EQ(state.CurrentInfo.Folder, savedGames);
+    EXPECT_TRUE(state.DatabaseOK);
+    EXPECT_EQ(comment(2, 99), file.string());
+
+    // Without progress, and over the earlier file; a lower-case extension stays in the caption.
+    const fs::path lower = savedGames / "game.vsg";
+    fs::copy_file(file, lower);
+    state.CurrentInfo.Modified = true;
+    EXPECT_TRUE(positions.SavePosition(lower, false));
+    EXPECT_EQ(
+        takeCalls(),
+        (Lines{"RedrawMainWindow", "SetScreenCursor Hourglass", "SetStatusText 0: Project saved",
+               "SetMainCaption: The Cottage - game.vsg", "SetScreenCursor Default"}));
+    EXPECT_EQ(CommentOfArchive(lower, 2, 99), lower.string());
+    EXPECT_FALSE(state.CurrentInfo.Modified);
+}
+
+TEST_F(SaveTest, TheHelpFileGoesInOnlyAsAPlainFileOfTheDataFolder) {
+    writeFile(appDir / "outside.htm", "outside the data folder");
+    fs::create_directory(data / "sub");
+    writeFile(data / "sub" / "inner.htm", "in a subfolder");
+    writeFile(data / "INITIAL.vop", "a file named like the first position");
+    struct Case {
+        const char* helpFile; // nullptr: the game names none
+        Lines members;
+    };
+    const Lines withoutHelp{"vesk.XML", "INITIAL.VOP"};
+    const std::vector<Case> cases{
+        {"cottage.htm", {"vesk.XML", "cottage.htm", "INITIAL.VOP"}},
+        {nullptr, withoutHelp},
+        {"", withoutHelp},
+        {"missing.htm", withoutHelp},
+        {"../outside.htm", withoutHelp},
+        {"sub/inner.htm", withoutHelp},
+        {"sub", withoutHelp},
+        {"vesk.xml", withoutHelp},
+        {"INITIAL.vop", withoutHelp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helpFile ? c.helpFile : "no help file");
+        if (c.helpFile) {
+            if (comment(6, 99) == "<none>")
+                dm.tblComment.appendRecord({6, 99, c.helpFile});
+            else
+                setComment(6, 99, c.helpFile);
+        } else if (dm.tblComment.locate("CNum;CType", {6, 99})) {
+            dm.tblComment.deleteRow();
+        }
+        const fs::path file = savedGames / "help.VSG";
+        EXPECT_TRUE(positions.SavePosition(file, false));
+        EXPECT_EQ(MemberNames(file), c.members);
+    }
+
+    // Without an installed first position, the position holds no copy of it.
+    fs::remove(initialPosition);
+    setComment(6, 99, "cottage.htm");
+    EXPECT_TRUE(positions.SavePosition(savedGames / "first.VSG", false));
+    EXPECT_EQ(MemberNames(savedGames / "first.VSG"), (Lines{"vesk.XML", "cottage.htm"}));
+}
+
+TEST_F(SaveTest, AFailedSaveIsReportedAndChangesNothing) {
+    // The Saved Games folder read-only for the user; everything else as the player has it.
+    const fs::path readOnly = savedGames / "game.VSG";
+    writeFile(readOnly, "the position saved before");
+    fs::permissions(appDir, fs::perms::all, fs::perm_options::add);
+    fs::permissions(data, fs::perms::all, fs::perm_options::add);
+    for (const auto& entry : fs::directory_iterator(data))
+        fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(initialPosition, fs::perms::all, fs::perm_options::add);
+    fs::permissions(savedGames, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    // A folder where the position should go.
+    const fs::path folder = appDir / "folder.VSG";
+    fs::create_directories(folder / "inside");
+
+    setComment(2, 99, "/earlier/place.VSG");
+    state.CurrentInfo = {"place.VSG", "/earlier", true};
+    for (const fs::path& file : {readOnly, folder}) {
+        SCOPED_TRACE(file.string());
+        takeCalls();
+        bool saved = true;
+        {
+            OrdinaryUser user;
+            saved = positions.SavePosition(file, true);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(takeCalls(),
+                  (Lines{"RedrawMainWindow", "StepProgress Main 10: Initialising...",
+                         "SetScreenCursor Hourglass", "StepProgress Main 70: Completing...",
+                         "EndProgress Main", "SetScreenCursor Default",
+                         "MessageDlg Error Ok: Unable to save file\r'" + file.string() + "'"}));
+        EXPECT_TRUE(state.CurrentInfo.Modified);
+        EXPECT_EQ(state.CurrentInfo.FileName, "place.VSG");
+        EXPECT_EQ(state.CurrentInfo.Folder, "/earlier");
+        EXPECT_TRUE(state.DatabaseOK);
+        EXPECT_EQ(comment(2, 99), "/earlier/place.VSG");
+    }
+    EXPECT_EQ(readFile(readOnly), "the position saved before");
+    EXPECT_EQ(folderEntries(savedGames), Lines{"game.VSG"});
+    EXPECT_EQ(folderEntries(folder), Lines{"inside"});
+
+    // Save As reports the failure as not saved.
+    windows.saveFiles.push_back(readOnly);
+    bool saved = true;
+    {
+        OrdinaryUser user;
+        saved = positions.SavePositionAs();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(state.CurrentInfo.FileName, "place.VSG");
+}
+
+TEST_F(SaveTest, AFolderThatDoesNotExistIsReported) {
+    const fs::path file = appDir / "nowhere" / "game.VSG";
+    EXPECT_FALSE(positions.SavePosition(file, true));
+    EXPECT_EQ(takeCalls(), (Lines{"MessageDlg Error Ok: Invalid path - unable to save file\r'" +
+                                      file.string() + "'",
+                                  "EndProgress Main"}));
+    EXPECT_TRUE(state.CurrentInfo.Modified);
+    EXPECT_FALSE(fs::exists(appDir / "nowhere"));
+}
+
+TEST_F(SaveTest, SaveAsNamesThePosition) {
+    struct Case {
+        const char* typed;
+        std::string saved;
+    };
+    const std::vector<Case> cases{
+        {"mygame", "MYGAME.VSG"}, {"My Game.txt", "MY GAME.TXT.VSG"},
+        {"game.vsg", "game.vsg"}, {"Game.VsG", "Game.VsG"},
+        {"ölfeld", "ÖLFELD.VSG"}, {"initial.vop.old", "INITIAL.VOP.OLD.VSG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.CurrentInfo.Modified = true;
+        windows.saveFiles.push_back(savedGames / c.typed);
+        EXPECT_TRUE(positions.SavePositionAs());
+        EXPECT_EQ(state.CurrentInfo.FileName, c.saved);
+        EXPECT_TRUE(fs::exists(savedGames / c.saved));
+        EXPECT_FALSE(state.CurrentInfo.Modified);
+    }
+
+    // A long name is cut to 250 characters before ".VSG" is added.
+    windows.saveFiles.push_back(savedGames / std::string(300, 'a'));
+    EXPECT_TRUE(positions.SavePositionAs());
+    EXPECT_EQ(state.CurrentInfo.FileName, std::string(250, 'A') + ".VSG");
+}
+
+TEST_F(SaveTest, SaveAsRefusesTheReservedNamesAndAsksAgain) {
+    state.CurrentInfo = {"Untitled", "", true};
+    windows.saveFiles = {savedGames / "initial.vop", savedGames / "untitled",
+                         savedGames / "INITIAL.VOP", savedGames / "mygame"};
+    const std::string dialog = "SaveFileDialog:  | VESK Saved Game Files|*.VSG | " +
+                               savedGames.string() + " |  | Untitled";
+    const std::string titled = "SaveFileDialog:  | VESK Saved Game Files|*.VSG | " +
+                               savedGames.string() + " |  | MYGAME.VSG";
+
+    EXPECT_TRUE(positions.SavePositionAs());
+    Lines expected{dialog, "MessageDlg Error Ok: Invalid File Name",
+                   dialog, "MessageDlg Error Ok: Call it something other than Untitled",
+                   dialog, "MessageDlg Error Ok: Invalid File Name",
+                   dialog, "StartProgress Main: Save Game Position"};
+    const Lines saved = savedWithProgress("The Cottage - MYGAME");
+    expected.insert(expected.end(), saved.begin(), saved.end());
+    EXPECT_EQ(takeCalls(), expected);
+    EXPECT_EQ(folderEntries(savedGames), Lines{"MYGAME.VSG"});
+
+    // Cancelled: nothing saved; the dialog offers the current name in its folder.
+    state.CurrentInfo.Modified = true;
+    EXPECT_FALSE(positions.SavePositionAs());
+    EXPECT_EQ(takeCalls(), Lines{titled});
+    EXPECT_TRUE(state.CurrentInfo.Modified);
+}
+
+TEST_F(SaveTest, ConfirmSaveAsksOnlyAboutAModifiedGame) {
+    const std::string question =
+        "MessageDlg Confirmation YesNoCancel: Current game is not saved.  Save now?";
+    state.CurrentInfo.Modified = false;
+    EXPECT_TRUE(positions.ConfirmSave());
+    EXPECT_TRUE(takeCalls().empty());
+
+    struct Case {
+        const char* what;
+        DialogResult answer;
+        std::optional<fs::path> file; // what the save dialog gives
+        bool goOn;
+        bool saved;
+    };
+    const std::vector<Case> cases{
+        {"cancel", DialogResult::Cancel, std::nullopt, false, false},
+        {"no", DialogResult::No, std::nullopt, true, false},
+        {"yes, then the save dialog is cancelled", DialogResult::Yes, std::nullopt, false, false},
+        {"yes", DialogResult::Yes, savedGames / "mygame", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.CurrentInfo.Modified = true;
+        windows.answers.push_back(c.answer);
+        windows.saveFiles = {c.file};
+        EXPECT_EQ(positions.ConfirmSave(), c.goOn);
+        Lines calls = takeCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), question);
+        EXPECT_EQ(state.CurrentInfo.Modified, !c.saved);
+        EXPECT_EQ(fs::exists(savedGames / "MYGAME.VSG"), c.saved);
+    }
+}
+
+} // namespace
+} // namespace vesk
