@@ -1,4 +1,4 @@
-#include "Glent_Fixture.h"
+#include "Command_Fixture.h"
 #include "characters/Character_Manager.h"
 #include "game/Game_Clock.h"
 #include "handlers/Verb_Handlers.h"
@@ -8,32 +8,8 @@
 namespace glent::testing {
 namespace {
 
-class GivingAndQuittingTest : public Glent_Test {
-protected:
-    void SetUp() override {
-        Glent_Test::SetUp();
-        start_game();
-        output();
-    }
-
-    int run(const std::string& command) {
-        Word_List words;
-        for (std::size_t start = 0; start < command.size();) {
-            const std::size_t end = std::min(command.find(' ', start), command.size());
-            if (end > start)
-                words.push_back(command.substr(start, end - start));
-            start = end + 1;
-        }
-        return Parser::instance().execute(player(), words);
-    }
-    int minutes() {
-        const Game_Clock& clock = Game_Clock::instance();
-        return clock.hour * 60 + clock.minute;
-    }
-    void carry(const std::string& name) {
-        world_artefacts().transfer(*world_artefacts().find_by_name(name), player().inventory);
-    }
-};
+// Giving, telling, waiting and quitting, one command at a time.
+class GivingAndQuittingTest : public Command_Test {};
 
 TEST_F(GivingAndQuittingTest, GivingNeedsSomethingCarriedAndSomebodyKnown) {
     EXPECT_EQ(run("give coins to dragon"), -1);
