@@ -1,4 +1,5 @@
 #include "AppDir.h"
+#include "DataFolder.h"
 #include "DataFolderLock.h"
 
 #include <QApplication>
@@ -9,13 +10,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VESK_P");
 
-    const std::filesystem::path appDir = vesk::resolveAppDir(vesk::programFolder());
+    const std::filesystem::path dataFolder =
+        vesk::DataFolderPath(vesk::resolveAppDir(vesk::programFolder()));
     // One player per data folder: a second one must not replace the first one's open game.
     vesk::DataFolderLock lock;
-    if (!lock.acquire(appDir / "PData")) {
+    if (!lock.acquire(dataFolder)) {
         QMessageBox::critical(nullptr, "VESK",
                               QString("Another VESK player is already using %1.")
-                                  .arg(QString::fromStdString((appDir / "PData").string())));
+                                  .arg(QString::fromStdString(dataFolder.string())));
         return 1;
     }
 
