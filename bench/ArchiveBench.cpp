@@ -4,8 +4,8 @@
 // disk, the unpacked files not), so the difference is what the container adds: CRCs, the
 // registry and trailer, the deflated-or-raw decision, the temporary file and its rename, and
 // the check of the archive when it is opened. The overhead of each direction is printed last.
-#include "ArchiveFormat.h"
-#include "zlibUser.h"
+#include "archive/ArchiveFormat.h"
+#include "archive/zlibUser.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Data.h"
 #include "GameWindows.h"
 #include "SharedState.h"
+#include "gamedb/Data.h"
 
 namespace vesk {
 

@@ -2,7 +2,7 @@
 
 #include "StateTypes.h"
 #include "StoreWindows.h"
-#include "WaveList.h"
+#include "gamedb/WaveList.h"
 
 #include <array>
 #include <string>

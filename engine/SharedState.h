@@ -26,12 +26,12 @@ struct SharedState : StoreState {
     int ProcDepth = -1;          // nesting level of the interpreter and debugger; -1 none
     int ChoiceCount = 0;         // automatic conversation choices since a layer was offered
     int StartupProcedure = 0;    // run when a new game is entered; 0 none
-    int GameState = GameRunning; // a TGameState
-    int ProgressPause = 250;     // milliseconds the progress display waits after "Finished!"
-    int ProcCallCount = 0;       // procedures run since the last reset (limit 1000)
-    int MovingDirection = 0;     // direction of the move whose exit procedure runs
-    int MovingPerson = 0;        // person of that move
-    int FirstIdle = 0; // 1 from the main window's creation until the first idle moment's work
+    TGameState GameState = GameRunning;
+    int ProgressPause = 250; // milliseconds the progress display waits after "Finished!"
+    int ProcCallCount = 0;   // procedures run since the last reset (limit 1000)
+    int MovingDirection = 0; // direction of the move whose exit procedure runs
+    int MovingPerson = 0;    // person of that move
+    int FirstIdle = 0;       // 1 from the main window's creation until the first idle moment's work
 
     // Map cell sizes in pixels by zoom code 1 (x4), 2 (x2), 4 (x1); code 3 is not used.
     static constexpr std::array<int, 5> CellWidths{0, 49, 25, 0, 13};
@@ -50,9 +50,8 @@ struct SharedState : StoreState {
 
     // ----- Values that start empty -----
 
-    // What the end-of-turn refresh must redo: 0 room description, 1 room picture,
-    // 2 environment list, 3 inventory list, 4 compass pad, 5 narrative page frame.
-    std::array<bool, 6> RefreshFlags{};
+    // What the end-of-turn refresh must redo, indexed by TRefreshFlag.
+    std::array<bool, RefreshFlagCount> RefreshFlags{};
     std::string MessageText;             // the text the message builder produced last
     TSelectedRoom SelectedRoom;          // game set-up clears it to level -1
     std::array<TMapView, 11> MapViews{}; // per map level 1 to 10; entry 0 the whole map
@@ -86,7 +85,7 @@ struct SharedState : StoreState {
     int CurrentRoomParent = 0; // MParent of the current room when drawn in its cell, else 0
     int RoomLit = 0;           // after the last refresh: -1 unknown, 0 dark, 1 lit
     int GameTurn = 0;          // 0: the game has not begun
-    int MoveVerdict = 0;       // a TMoveResult
+    TMoveResult MoveVerdict = MovePreventSilent;
     int ConversationResponse = 0;
     int ScoreMode = 0; // 0 none, 1 "out of", 2 percentage
     int Score = 0;

@@ -28,6 +28,40 @@ enum TMoveResult : int {
     MovePreventSilent = 4, // also the verdict before the procedure runs
 };
 
+// What the end-of-turn refresh must redo; indexes SharedState::RefreshFlags.
+enum TRefreshFlag : int {
+    RefreshDescription = 0, // the room description
+    RefreshPicture = 1,     // the room picture (first visit or Look)
+    RefreshEnvironment = 2, // the environment list
+    RefreshInventory = 3,   // the inventory list
+    RefreshCompass = 4,     // the compass pad
+    RefreshPageFrame = 5,   // the narrative page's frame (BODY tag)
+    RefreshFlagCount = 6,
+};
+
+// The kinds of stock reply; table re stores each wording with responsetype = kind + 1, and a
+// kind may have several wordings.
+enum TResponseType : int {
+    ReplyNextMove = 0,          // the prompt for the next move
+    ReplyUnknownVerb = 1,       // the verb is unknown
+    ReplyNoSpecialResponse = 2, // no procedure handles the verb on the items
+    ReplyObjectNotKnown = 3,    // the mentioned object is not known
+    ReplyNotAvailable = 4,      // the mentioned object is out of reach
+    ReplyCannotTake = 5,        // taking a person, scenery or a room
+    ReplyMovementPrefix = 6,    // the player walks
+    ReplyEmptyInventory = 7,    // nothing is carried
+    ReplyNoMove = 8,            // a move is refused
+    ReplyTooHeavy = 9,          // taking an object exceeds the strength
+    ReplyDefaultTake = 10,      // built-in Take succeeds
+    ReplyDefaultDrop = 11,      // built-in Drop succeeds
+    ReplyAlreadyCarried = 12,   // taking an object already carried
+    ReplyNotCarried = 13,       // dropping an item not carried
+    ReplyNoExamine = 14,        // built-in Examine without a procedure
+    ReplyNoTalk = 15,           // built-in Talk without a procedure
+    ReplyAfterTalk = 16,        // after the procedure of a built-in Talk
+    ReplyWait = 17,             // the reply to Wait
+};
+
 // The seven slots a procedure runs in. Kinds are item kinds (0 none).
 struct TProcedureContext {
     std::int32_t Subject = 0;

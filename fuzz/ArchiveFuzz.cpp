@@ -3,10 +3,10 @@
 // that mutations reach the registry and the member data instead of stopping at the CRC.
 // Anything but an ArchiveError, or a file appearing anywhere but where a member belongs, is a
 // failure.
-#include "ArchiveError.h"
-#include "ArchiveFormat.h"
-#include "ZLIBArchive.h"
-#include "zlibUser.h"
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveFormat.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 
 #include <cstdint>
 #include <cstdlib>

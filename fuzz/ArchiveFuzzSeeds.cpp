@@ -1,8 +1,8 @@
 // Writes the starting corpus of archive_fuzz into a folder: small archives at each level, with
 // deflated and raw members, and one with a raw registry whose records the fuzzer can change
 // directly.
-#include "ArchiveFormat.h"
-#include "zlibUser.h"
+#include "archive/ArchiveFormat.h"
+#include "archive/zlibUser.h"
 
 #include <cstdio>
 #include <filesystem>

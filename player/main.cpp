@@ -1,6 +1,6 @@
-#include "AppDir.h"
-#include "DataFolder.h"
-#include "DataFolderLock.h"
+#include "folder/AppDir.h"
+#include "folder/DataFolder.h"
+#include "folder/DataFolderLock.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Data.h"
-#include "GameDatabase.h"
 #include "StoreState.h"
 #include "StoreWindows.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
 
 namespace vesk {
 

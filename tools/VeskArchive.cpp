@@ -1,8 +1,8 @@
 // vesk-archive: makes, lists, verifies and unpacks game files and saved positions from the
 // command line, through the same routines the player uses.
-#include "ArchiveError.h"
-#include "ZLIBArchive.h"
-#include "zlibUser.h"
+#include "archive/ArchiveError.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 
 #include <cstring>
 #include <iostream>

@@ -1,5 +1,5 @@
 // The echo of a command: history, narrative and transcript.
-#include "CommandEcho.h"
+#include "narrative/CommandEcho.h"
 
 #include "EngineTest.h"
 

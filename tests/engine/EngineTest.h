@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Data.h"
 #include "EngineContext.h"
 #include "FixtureGame.h"
 #include "RecordingGameWindows.h"
 #include "SharedState.h"
+#include "gamedb/Data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The small HTML routines: BODY tag, pictures, escaping and colours.
-#include "Html.h"
+#include "narrative/Html.h"
 
-#include "Messages.h"
+#include "narrative/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The message builder and the pending message of a turn.
-#include "Messages.h"
+#include "narrative/Messages.h"
 
 #include "EngineTest.h"
-#include "Narrative.h"
+#include "narrative/Narrative.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The narrative page: its frame, new lines before the anchor and trimming.
-#include "Narrative.h"
+#include "narrative/Narrative.h"
 
 #include <gtest/gtest.h>
 #include <string>

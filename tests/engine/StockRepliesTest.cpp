@@ -1,5 +1,5 @@
 // Stock replies: a random wording of a kind, with the object's text and the narrator put in.
-#include "StockReplies.h"
+#include "narrative/StockReplies.h"
 
 #include "EngineTest.h"
 
@@ -37,7 +37,8 @@ TEST_F(StockRepliesTest, PlaceholdersAndTheNarrationPerson) {
         dm.RunSQL("DELETE FROM re WHERE responsetype = 20");
         dm.RunSQL("INSERT INTO re VALUES (20, :wording)", {{"wording", c.wording}});
         state.FirstPerson = c.firstPerson;
-        EXPECT_EQ(GetStockResponse(ctx, testKind, c.text), c.reply) << c.wording;
+        EXPECT_EQ(GetStockResponse(ctx, static_cast<TResponseType>(testKind), c.text), c.reply)
+            << c.wording;
     }
 }
 
@@ -48,8 +49,8 @@ TEST_F(StockRepliesTest, KindsAreStoredOneHigher) {
 }
 
 TEST_F(StockRepliesTest, AKindWithoutWordingsGivesAnEmptyText) {
-    EXPECT_EQ(GetStockResponse(ctx, testKind, "lamp"), "");
-    EXPECT_EQ(GetStockResponse(ctx, -1, "lamp"), "");
+    EXPECT_EQ(GetStockResponse(ctx, static_cast<TResponseType>(testKind), "lamp"), "");
+    EXPECT_EQ(GetStockResponse(ctx, static_cast<TResponseType>(-1), "lamp"), "");
 }
 
 TEST_F(StockRepliesTest, AWordingIsDrawnAtRandomAmongItsKind) {

@@ -2,8 +2,8 @@
 // destination folders, and a member that fails leaves no partial file behind.
 #include "ArchiveErrorText.h"
 #include "ArchiveTestSupport.h"
-#include "ZLIBArchive.h"
-#include "zlibUser.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What the writer puts into the file, read back with an independent decoder: the trailer, the
 // registry, the member data and the choice between deflated and raw members, at every level.
 #include "ArchiveTestSupport.h"
-#include "ZLIBArchive.h"
-#include "zlibUser.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

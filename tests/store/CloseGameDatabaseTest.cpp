@@ -1,6 +1,6 @@
 // Closing the game database, emptying the data folder and the fatal-error path.
-#include "DataFolderLock.h"
 #include "GameDatabaseTest.h"
+#include "folder/DataFolderLock.h"
 
 #include <fstream>
 #include <sqlite3.h>

@@ -1,7 +1,6 @@
-#include "DataFolderLock.h"
+#include "folder/DataFolderLock.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace vesk {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Data.h"
-#include "DataFolder.h"
 #include "FixtureGame.h"
-#include "GameDatabase.h"
 #include "RecordingWindows.h"
 #include "StoreState.h"
+#include "folder/DataFolder.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

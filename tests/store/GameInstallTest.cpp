@@ -2,7 +2,7 @@
 // file dialog and the questions of the start screen's Install.
 #include "PositionTest.h"
 #include "RecordingWindows.h"
-#include "ZLIBArchive.h"
+#include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 // The game schema: column orders that rows are appended by, the key indexes and table kw.
-#include "GameSchema.h"
+#include "gamedb/GameSchema.h"
 
 #include "OpenGameTest.h"
 #include "dataset/DatabaseError.h"

@@ -1,5 +1,5 @@
 // The set questions and updates the engine sends during play, on the fixture game.
-#include "GameStatements.h"
+#include "gamedb/GameStatements.h"
 
 #include "OpenGameTest.h"
 

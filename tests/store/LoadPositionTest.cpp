@@ -2,7 +2,7 @@
 // does not open, and the open dialog.
 #include "PositionTest.h"
 #include "RecordingWindows.h"
-#include "zlibUser.h"
+#include "archive/zlibUser.h"
 
 #include <optional>
 

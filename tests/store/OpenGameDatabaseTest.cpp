@@ -1,7 +1,7 @@
 // Opening the game database: the row upgrades, the item names, and files that cannot be used.
 #include "GameDatabaseTest.h"
-#include "GameSchema.h"
 #include "dataset/DatabaseError.h"
+#include "gamedb/GameSchema.h"
 
 #include <algorithm>
 #include <fstream>

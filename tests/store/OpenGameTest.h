@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data.h"
 #include "FixtureGame.h"
+#include "gamedb/Data.h"
 
 #include <gtest/gtest.h>
 

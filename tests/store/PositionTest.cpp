@@ -1,6 +1,6 @@
 #include "PositionTest.h"
 
-#include "ZLIBArchive.h"
+#include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
 #include <sstream>

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "ArchiveTestSupport.h"
-#include "Data.h"
-#include "DataFolder.h"
 #include "FixtureGame.h"
-#include "GameDatabase.h"
-#include "GameInstall.h"
-#include "GamePositions.h"
-#include "PositionFiles.h"
 #include "RecordingWindows.h"
 #include "StoreContext.h"
 #include "StoreState.h"
+#include "folder/DataFolder.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
+#include "positions/GameInstall.h"
+#include "positions/GamePositions.h"
+#include "positions/PositionFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Saving positions: what a position holds, what saving changes, failed saves, the names Save As
 // accepts, and the question before a modified game is left.
 #include "PositionTest.h"
-#include "ZLIBArchive.h"
+#include "archive/ZLIBArchive.h"
 
 #include <cstdlib>
 #include <optional>

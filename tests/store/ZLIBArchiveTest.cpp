@@ -1,10 +1,10 @@
 // The archive component's operations: creating, extending, looking up and extracting members,
 // archives made by other writers, and the errors of each operation.
-#include "ZLIBArchive.h"
+#include "archive/ZLIBArchive.h"
 
 #include "ArchiveErrorText.h"
 #include "ArchiveTestSupport.h"
-#include "zlibUser.h"
+#include "archive/zlibUser.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

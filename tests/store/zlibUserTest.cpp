@@ -1,10 +1,10 @@
 // Packing a game position and unpacking game files: which files go in, where members go, and
 // that a failed pack never harms the archive already there nor leaves a temporary file.
-#include "zlibUser.h"
+#include "archive/zlibUser.h"
 
 #include "ArchiveErrorText.h"
 #include "ArchiveTestSupport.h"
-#include "ZLIBArchive.h"
+#include "archive/ZLIBArchive.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

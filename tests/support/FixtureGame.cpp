@@ -1,7 +1,7 @@
 #include "FixtureGame.h"
 
-#include "GameSchema.h"
 #include "dataset/Database.h"
+#include "gamedb/GameSchema.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveList.h"
+#include "gamedb/WaveList.h"
 
 #include <string>
 #include <utility>

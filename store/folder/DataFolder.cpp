@@ -1,0 +1,42 @@
+#include "folder/DataFolder.h"
+
+#include <system_error>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+fs::path DataFolderPath(const fs::path& appDir) {
+    return appDir / "PData";
+}
+
+fs::path GameDatabasePath(const fs::path& appDir) {
+    return DataFolderPath(appDir) / "vesk.xml";
+}
+
+fs::path WaitingDatabasePath(const fs::path& appDir) {
+    return DataFolderPath(appDir) / "vesk.abs";
+}
+
+bool DatabaseIsWaiting(const fs::path& appDir) {
+    std::error_code error;
+    return fs::symlink_status(WaitingDatabasePath(appDir), error).type() !=
+           fs::file_type::not_found;
+}
+
+WaitingDatabase ApplyWaitingDatabase(const fs::path& appDir) {
+    if (!DatabaseIsWaiting(appDir))
+        return WaitingDatabase::None;
+    const fs::path current = GameDatabasePath(appDir);
+    fs::path journal = current;
+    journal += "-journal";
+    std::error_code error;
+    fs::remove(journal, error);
+    if (error)
+        return WaitingDatabase::Kept;
+    // rename() replaces vesk.xml in one step; it is never deleted first.
+    fs::rename(WaitingDatabasePath(appDir), current, error);
+    return error ? WaitingDatabase::Kept : WaitingDatabase::PutInPlace;
+}
+
+} // namespace vesk

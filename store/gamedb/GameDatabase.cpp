@@ -1,0 +1,83 @@
+#include "gamedb/GameDatabase.h"
+
+#include "dataset/DatabaseError.h"
+#include "folder/DataFolder.h"
+#include "gamedb/GameFileCheck.h"
+#include "gamedb/GameUpgrade.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+void GameDatabase::OpenGameDatabase() {
+    state_.DatabaseOK = false;
+    try {
+        if (DatabaseIsWaiting(state_.AppDir)) {
+            dm_.Disconnect();
+            // When it cannot be put in place, the current game is opened as it is.
+            ApplyWaitingDatabase(state_.AppDir);
+        }
+        dm_.Connect();
+        CheckGameDatabase(dm_.SkeletonDB);
+        dm_.OpenDataSets();
+        buildItemNames();
+        UpgradeGameRows(dm_);
+        state_.DatabaseOK = true;
+    } catch (const std::exception&) {
+        // The callers learn the outcome from DatabaseOK alone.
+    }
+}
+
+void GameDatabase::buildItemNames() {
+    Transaction transaction(dm_.SkeletonDB);
+    if (!dm_.SkeletonDB.tableExists(dm_.tblItemNames.tableName()))
+        dm_.CreateItemNamesTable();
+    dm_.tblItemNames.open();
+    dm_.RebuildItemNames();
+    transaction.commit();
+}
+
+void GameDatabase::CloseGameDatabase() {
+    try {
+        dm_.Disconnect();
+    } catch (const DatabaseError&) {
+        if (ending_)
+            return;
+        FatalDataError(CloseFailedText);
+    }
+}
+
+void GameDatabase::EmptyDataFolder() {
+    CloseGameDatabase();
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(DataFolderPath(state_.AppDir), error), end; !error && it != end;
+         it.increment(error))
+        if (!it->path().filename().string().starts_with("."))
+            entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    for (const fs::path& entry : entries)
+        // unlink() removes files and links (never what a link points to) and refuses folders.
+        if (::unlink(entry.c_str()) != 0)
+            windows_.ShowMessage(entry.string());
+}
+
+void GameDatabase::FatalDataError(const std::string& message) {
+    if (!ending_) {
+        ending_ = true;
+        windows_.MessageDlg(message, DialogType::Error, DialogButtons::Ok);
+    }
+    windows_.CloseProgramAfterFatalError();
+    // It never returns; should it, the program ends here all the same.
+    std::abort();
+}
+
+} // namespace vesk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "StoreState.h"
+#include "StoreWindows.h"
+#include "gamedb/Data.h"
+
+#include <string>
+
+namespace vesk {
+
+// The fatal-error text when the game database cannot be closed.
+inline constexpr const char* CloseFailedText =
+    "Unable to close Current DB - verify file attributes.\r"
+    "This is a fatal error - please check your setup and re-install if necessary.";
+
+// Opening, upgrading and closing the current game database (AppDir/PData/vesk.xml, which the
+// data module's DatabaseFile names), emptying the data folder, and ending the program on an
+// unrecoverable data error.
+class GameDatabase {
+public:
+    GameDatabase(TSKELDM& dm, StoreState& state, StoreWindows& windows)
+        : dm_(dm), state_(state), windows_(windows) {}
+
+    // Opens the current game: puts a waiting vesk.abs in its place (closing the database
+    // first), checks the file, opens every table, creates kw when it is missing and rebuilds it
+    // with the data module's namer in one transaction, and upgrades the rows in another.
+    // DatabaseOK tells whether all of it worked. Never raises: a missing or damaged file, or
+    // one that is no game database, leaves DatabaseOK false and the file as it was.
+    void OpenGameDatabase();
+
+    // Closes every table and the database. When the database refuses to close, the program
+    // ends through FatalDataError (while the program is ending already, that is ignored).
+    void CloseGameDatabase();
+
+    // Whether a current game exists: always true.
+    bool CurrentGameExists() const { return true; }
+
+    // Closes the database (fatal when it cannot be closed, so nothing is deleted under an open
+    // database), then deletes every entry of the data folder whose name does not begin with
+    // "." (the folder lock stays). Links are removed, never followed. An entry that cannot be
+    // deleted, such as a subfolder, is named by its full path in a message box, and the rest
+    // are deleted all the same.
+    void EmptyDataFolder();
+
+    // Shows the message as an error and ends the program without offering to save; never
+    // returns.
+    [[noreturn]] void FatalDataError(const std::string& message);
+
+private:
+    void buildItemNames();
+
+    TSKELDM& dm_;
+    StoreState& state_;
+    StoreWindows& windows_;
+    bool ending_ = false; // a fatal error is ending the program
+};
+
+} // namespace vesk

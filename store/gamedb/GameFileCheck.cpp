@@ -1,0 +1,95 @@
+#include "gamedb/GameFileCheck.h"
+
+#include "dataset/DatabaseError.h"
+#include "dataset/TextCase.h"
+#include "gamedb/GameSchema.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+// Rows of these tables are read or appended by column position.
+constexpr std::array<std::string_view, 7> positionalTables = {"c", "gv", "ve", "s", "v", "m", "kw"};
+
+// Columns the player never reads (their names are the schema's own choice).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> unreadColumns = {{
+    {"m", "MsgNote"},
+    {"s", "SFlags"},
+    {"s", "SShown"},
+    {"ve", "VShown"},
+    {"im", "ImageSize"},
+}};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return toLowerText(a) == toLowerText(b);
+}
+
+bool isPositional(std::string_view table) {
+    return std::find(positionalTables.begin(), positionalTables.end(), table) !=
+           positionalTables.end();
+}
+
+bool isUnread(std::string_view table, std::string_view column) {
+    return std::find(unreadColumns.begin(), unreadColumns.end(), std::pair(table, column)) !=
+           unreadColumns.end();
+}
+
+void checkIntegrity(Database& db) {
+    Statement& check = db.statement("PRAGMA quick_check(1)");
+    std::string verdict = check.step() ? check.column(0).asString() : "no verdict";
+    check.reset();
+    if (verdict != "ok")
+        throw DatabaseError("The game database is damaged: " + verdict);
+}
+
+std::vector<std::string> columnsOf(Database& db, const std::string& table) {
+    Statement& info = db.statement("SELECT name FROM pragma_table_info(?1)");
+    info.bind(1, Value(table));
+    std::vector<std::string> columns;
+    while (info.step())
+        columns.push_back(info.column(0).asString());
+    info.reset();
+    return columns;
+}
+
+void checkTable(Database& db, const TableDefinition& definition) {
+    if (!db.tableExists(definition.name))
+        throw DatabaseError("The game database has no table '" + definition.name + "'");
+    const std::vector<std::string> columns = columnsOf(db, definition.name);
+    const bool positional = isPositional(definition.name);
+    for (std::size_t i = 0; i < definition.columns.size(); ++i) {
+        const std::string& wanted = definition.columns[i].name;
+        const bool unread = isUnread(definition.name, wanted);
+        bool present;
+        if (positional)
+            present = i < columns.size() && (unread || sameName(columns[i], wanted));
+        else
+            present =
+                unread || std::any_of(columns.begin(), columns.end(),
+                                      [&](const std::string& c) { return sameName(c, wanted); });
+        if (!present)
+            throw DatabaseError("Table '" + definition.name +
+                                "' of the game database has no column '" + wanted +
+                                (positional ? "' at position " + std::to_string(i) : "'"));
+    }
+}
+
+} // namespace
+
+void CheckGameDatabase(Database& db) {
+    checkIntegrity(db);
+    for (const TableDefinition& table : GameTableDefinitions())
+        checkTable(db, table);
+    const TableDefinition& itemNames = ItemNamesTableDefinition();
+    if (db.tableExists(itemNames.name))
+        checkTable(db, itemNames);
+}
+
+} // namespace vesk

@@ -1,0 +1,63 @@
+// Verb handlers and verb words: the procedure of a verb for an item, and completing a typed
+// verb prefix.
+#include "gamedb/Data.h"
+
+namespace vesk {
+
+namespace {
+
+// The item's class handlers of the verb, the class with the highest number first; within one
+// class a one-item handler (Null targets) comes first.
+constexpr const char* classProgramSql =
+    "SELECT v.ProgNum FROM i, v WHERE i.IType = :kind AND i.INum = :item AND v.IType = i.IType + 4 "
+    "AND v.INum = i.ClNum AND v.VerbNum = :verb ORDER BY i.ClNum DESC, v.TargNum, v.TargType";
+
+// Typable verb words that begin with the typed prefix, shortest first, then by verbID.
+constexpr const char* completeVerbSql =
+    "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
+    "WHERE upper(Verb) LIKE (upper(:word) || '%') ESCAPE '\\' AND typable = TRUE "
+    "ORDER BY vlength ASC, verbID ASC";
+
+// The typed word as a LIKE pattern that matches it literally.
+std::string literalPattern(const std::string& word) {
+    std::string pattern;
+    pattern.reserve(word.size());
+    for (char c : word) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+} // namespace
+
+int TSKELDM::FindVerbProgram(int verb, int item, int kind) {
+    if (tblVerb.findKey({item, kind, verb, Value(), Value()}))
+        return tblVerb.field("ProgNum").asInt();
+    qryTemp.close();
+    qryTemp.setSql(classProgramSql);
+    qryTemp.setParam("kind", kind);
+    qryTemp.setParam("item", item);
+    qryTemp.setParam("verb", verb);
+    qryTemp.open();
+    int program = qryTemp.field(0).asInt(); // Null, and 0, when there is no row
+    qryTemp.close();
+    return program;
+}
+
+void TSKELDM::CompleteVerb(std::string& word, int& verb, int& verbID) {
+    qryTemp.close();
+    qryTemp.setSql(completeVerbSql);
+    qryTemp.setParam("word", literalPattern(word));
+    qryTemp.open();
+    if (!qryTemp.isEmpty()) {
+        int parent = qryTemp.field("parentVerb").asInt();
+        verbID = qryTemp.field("verbID").asInt();
+        verb = parent > 0 ? parent : verbID;
+        word = qryTemp.field("Verb").asString();
+    }
+    qryTemp.close();
+}
+
+} // namespace vesk

@@ -1,0 +1,272 @@
+#include "positions/GamePositions.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
+#include "dataset/DatabaseError.h"
+#include "dataset/TextCase.h"
+#include "folder/DataFolder.h"
+#include "positions/PositionFiles.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Save As cuts a longer name to this many characters before it adds ".VSG".
+constexpr std::size_t savedNameLength = 250;
+
+// The first `count` characters of a UTF-8 text.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Every byte but a continuation byte begins a character.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+bool sameMemberName(const std::string& a, const std::string& b) {
+    return toUpperText(a) == toUpperText(b);
+}
+
+void showError(StoreWindows& windows, const std::string& text) {
+    windows.MessageDlg(text, DialogType::Error, DialogButtons::Ok);
+}
+
+} // namespace
+
+bool GamePositions::VerifyDB() {
+    c_.State.DatabaseOK = false;
+    c_.Database.OpenGameDatabase();
+    return true;
+}
+
+void GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
+    StoreWindows& windows = c_.Windows;
+    const fs::path& appDir = c_.State.AppDir;
+    const bool initial = isInitialPositionName(path);
+
+    windows.RedrawMainWindow();
+    windows.StepProgress(bar, "Loading VESK game position...", 10);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        if (initial)
+            c_.Database.FatalDataError(InitialPositionMissingText);
+        windows.MessageDlg("Load aborted - unable to locate file " + path.string(),
+                           DialogType::Warning, DialogButtons::Ok);
+        if (windows.IsStartScreenVisible())
+            windows.SetStartScreenStatusText(0, "Load aborted");
+        else
+            windows.SetStatusText(0, "Load aborted");
+        windows.EndProgress(bar);
+        return;
+    }
+
+    c_.Database.CloseGameDatabase();
+    windows.StepProgress(bar, "Expanding Database...", 5);
+    c_.Database.EmptyDataFolder();
+    try {
+        UnpackGameFile(path, appDir);
+    } catch (const ArchiveError&) {
+        // A broken position shows as a database that does not open.
+    }
+
+    windows.StepProgress(bar, "Verifying content...", 5);
+    VerifyDB();
+    if (!c_.State.DatabaseOK) {
+        if (initial)
+            c_.Database.FatalDataError(InitialPositionInvalidText);
+        windows.MessageDlg("Load aborted - unable to load Source Database into Current "
+                           "Database.\rAttempting to restore to the Initial Database...",
+                           DialogType::Warning, DialogButtons::Ok);
+        LoadPosition(InitialPositionPath(appDir), bar);
+        return;
+    }
+
+    windows.StepProgress(bar, "Initialising...", 5);
+    windows.SetUpGame(bar, 5);
+    TCurrentInfo& info = c_.State.CurrentInfo;
+    info.Folder = path.parent_path();
+    windows.SetStatusText(0, windows.IsStartScreenVisible() ? "" : "Project loaded");
+    if (initial) {
+        windows.SetMainCaption(windows.ApplicationTitle() + " - Untitled");
+        info.Folder /= "Saved Games";
+    } else {
+        windows.SetMainCaption(windows.ApplicationTitle() + " - " +
+                               CaptionName(path.filename().string()));
+    }
+    windows.EndProgress(bar);
+}
+
+void GamePositions::RestoreInitialPosition() {
+    StoreWindows& windows = c_.Windows;
+    windows.StartProgress(StatusBar::Main, "Restoring initial position...");
+    LoadPosition(InitialPositionPath(c_.State.AppDir), StatusBar::Main);
+    c_.State.CurrentInfo.FileName = "Untitled";
+    windows.SetStatusText(0, "Initial position loaded");
+    windows.EnterGame();
+}
+
+bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
+    StoreWindows& windows = c_.Windows;
+    std::error_code error;
+    if (!fs::is_directory(path.parent_path(), error)) {
+        showError(windows, "Invalid path - unable to save file\r'" + path.string() + "'");
+        if (showProgress)
+            windows.EndProgress(StatusBar::Main);
+        return false;
+    }
+
+    windows.RedrawMainWindow();
+    if (showProgress)
+        windows.StepProgress(StatusBar::Main, "Initialising...", 10);
+    windows.SetScreenCursor(ScreenCursor::Hourglass);
+
+    // The position records where it was saved, in comment row (2, 99).
+    Table& comments = c_.Data.tblComment;
+    std::optional<Value> previousPath;
+    if (comments.locate("CNum;CType", {2, 99})) {
+        previousPath = comments.field("CText");
+        setSavedPositionPath(path.string());
+    }
+    const std::string helpFile =
+        comments.locate("CNum;CType", {6, 99}) ? comments.field("CText").asString() : "";
+
+    c_.Database.CloseGameDatabase();
+    const bool saved = packPosition(path, helpFile);
+    if (showProgress)
+        windows.StepProgress(StatusBar::Main, "Completing...", 70);
+    if (saved) {
+        TCurrentInfo& info = c_.State.CurrentInfo;
+        info.Modified = false;
+        info.FileName = path.filename().string();
+        info.Folder = path.parent_path();
+        windows.SetStatusText(0, "Project saved");
+        windows.SetMainCaption(windows.ApplicationTitle() + " - " + CaptionName(info.FileName));
+    }
+
+    c_.Database.OpenGameDatabase();
+    if (!saved && previousPath && c_.State.DatabaseOK)
+        restoreSavedPositionPath(*previousPath);
+    if (showProgress)
+        windows.EndProgress(StatusBar::Main);
+    windows.SetScreenCursor(ScreenCursor::Default);
+    if (!saved)
+        showError(windows, "Unable to save file\r'" + path.string() + "'");
+    return saved;
+}
+
+void GamePositions::setSavedPositionPath(const Value& path) {
+    Table& comments = c_.Data.tblComment;
+    if (!comments.locate("CNum;CType", {2, 99}))
+        return;
+    comments.edit();
+    comments.setField("CText", path);
+    comments.post();
+}
+
+void GamePositions::restoreSavedPositionPath(const Value& path) {
+    // Best effort: the failed save is reported all the same.
+    try {
+        setSavedPositionPath(path);
+    } catch (const DatabaseError&) {
+        if (c_.Data.tblComment.state() == Table::State::Edit)
+            c_.Data.tblComment.cancel();
+    }
+}
+
+bool GamePositions::packPosition(const fs::path& path, const std::string& helpFile) {
+    const fs::path& appDir = c_.State.AppDir;
+    const fs::path initial = InitialPositionPath(appDir);
+    // The help file goes in only when it is one file directly in the data folder whose name
+    // is not taken by another member.
+    ArchiveSource help{fs::path()};
+    if (isPlainMemberName(helpFile) && !isDatabaseMember(helpFile) &&
+        !sameMemberName(helpFile, initial.filename().string()))
+        help = ArchiveSource(DataFolderPath(appDir) / helpFile);
+    try {
+        PackFiles({GameDatabasePath(appDir), DatabaseMemberName}, help, initial, path);
+        // Saved only when the new archive is there and opens.
+        TZLBArchive written;
+        return written.OpenArchive(path);
+    } catch (const ArchiveError&) {
+        return false;
+    }
+}
+
+bool GamePositions::OpenPositionDialog(StatusBar where) {
+    StoreWindows& windows = c_.Windows;
+    FileDialogOptions options;
+    options.Title = "Select a game position to open";
+    options.Filter = "Saved VESK Games|*.VSG";
+    options.InitialFolder = SavedGamesFolder(c_.State.AppDir);
+    options.DefaultExtension = "VSG";
+    std::optional<fs::path> chosen = windows.OpenFileDialog(options);
+    if (!chosen)
+        return false;
+    if (hasFileType(*chosen, ".VSK")) {
+        showError(windows, "Invalid File to Open");
+        return false;
+    }
+    windows.StartProgress(where,
+                          where == StatusBar::Main ? "Open Game Position" : "Loading data...");
+    LoadPosition(*chosen, where);
+    return true;
+}
+
+bool GamePositions::SavePositionAs() {
+    StoreWindows& windows = c_.Windows;
+    for (;;) {
+        const TCurrentInfo& info = c_.State.CurrentInfo;
+        FileDialogOptions options;
+        options.Filter = "VESK Saved Game Files|*.VSG";
+        options.FileName = info.FileName;
+        options.InitialFolder =
+            info.Folder.empty() ? SavedGamesFolder(c_.State.AppDir) : info.Folder;
+        std::optional<fs::path> chosen = windows.SaveFileDialog(options);
+        if (!chosen)
+            return false;
+
+        const std::string name = toUpperText(chosen->filename().string());
+        if (name == "INITIAL.VOP") {
+            showError(windows, "Invalid File Name");
+            continue;
+        }
+        if (name == "UNTITLED") {
+            showError(windows, "Call it something other than Untitled");
+            continue;
+        }
+        fs::path file = *chosen;
+        if (!name.ends_with(".VSG"))
+            file = chosen->parent_path() / (firstCharacters(name, savedNameLength) + ".VSG");
+        // The name and folder change only with a save that succeeds.
+        windows.StartProgress(StatusBar::Main, "Save Game Position");
+        return SavePosition(file, true);
+    }
+}
+
+bool GamePositions::ConfirmSave() {
+    if (!c_.State.CurrentInfo.Modified)
+        return true;
+    switch (c_.Windows.MessageDlg("Current game is not saved.  Save now?", DialogType::Confirmation,
+                                  DialogButtons::YesNoCancel)) {
+    case DialogResult::Yes:
+        return SavePositionAs();
+    case DialogResult::No:
+        return true;
+    case DialogResult::Ok:
+    case DialogResult::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace vesk

@@ -1,0 +1,40 @@
+#include "positions/PositionFiles.h"
+
+#include "dataset/TextCase.h"
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+fs::path InitialPositionPath(const fs::path& appDir) {
+    return appDir / "INITIAL.VOP";
+}
+
+fs::path SavedGamesFolder(const fs::path& appDir) {
+    return appDir / "Saved Games";
+}
+
+fs::path MasterFilesFolder(const fs::path& appDir) {
+    return appDir / "Master Files";
+}
+
+fs::path GameFilesFolder(const fs::path& appDir) {
+    return appDir / "Game Files";
+}
+
+bool isInitialPositionName(const fs::path& file) {
+    return toUpperText(file.filename().string()) == "INITIAL.VOP";
+}
+
+bool hasFileType(const fs::path& file, std::string_view upperCaseExtension) {
+    return toUpperText(file.filename().string()).ends_with(upperCaseExtension);
+}
+
+std::string CaptionName(const std::string& fileName) {
+    constexpr std::string_view positionType = ".VSG";
+    if (fileName.ends_with(positionType))
+        return fileName.substr(0, fileName.size() - positionType.size());
+    return fileName;
+}
+
+} // namespace vesk
