@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libsqlite3-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth fonts-liberation
 )
 
 missing=()

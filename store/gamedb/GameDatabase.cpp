@@ -57,6 +57,8 @@ void GameDatabase::CloseGameDatabase() {
 
 void GameDatabase::EmptyDataFolder() {
     CloseGameDatabase();
+    // The game is gone: there is nothing left that closing could offer to save.
+    state_.CurrentInfo.Modified = false;
     std::vector<fs::path> entries;
     std::error_code error;
     for (fs::directory_iterator it(DataFolderPath(state_.AppDir), error), end; !error && it != end;

@@ -36,7 +36,8 @@ public:
     bool CurrentGameExists() const { return true; }
 
     // Closes the database (fatal when it cannot be closed, so nothing is deleted under an open
-    // database), then deletes every entry of the data folder whose name does not begin with
+    // database) and clears CurrentInfo.Modified, then deletes every entry of the data folder whose
+    // name does not begin with
     // "." (the folder lock stays). Links are removed, never followed. An entry that cannot be
     // deleted, such as a subfolder, is named by its full path in a message box, and the rest
     // are deleted all the same.

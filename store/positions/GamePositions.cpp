@@ -254,7 +254,9 @@ bool GamePositions::SavePositionAs() {
 }
 
 bool GamePositions::ConfirmSave() {
-    if (!c_.State.CurrentInfo.Modified)
+    // Without a game database there is no game to save, whatever the flag says.
+    std::error_code error;
+    if (!c_.State.CurrentInfo.Modified || !fs::exists(GameDatabasePath(c_.State.AppDir), error))
         return true;
     switch (c_.Windows.MessageDlg("Current game is not saved.  Save now?", DialogType::Confirmation,
                                   DialogButtons::YesNoCancel)) {

@@ -49,6 +49,7 @@ public:
     bool SavePositionAs();
 
     // Offers to save a modified game; true when the caller may go on (saved, or not wanted).
+    // Without a game database in the data folder nothing is asked.
     bool ConfirmSave();
 
 private:

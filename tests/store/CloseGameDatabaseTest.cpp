@@ -94,6 +94,7 @@ TEST_F(GameDatabaseTest, EmptyingTheDataFolderKeepsDotNamesAndReportsWhatCannotG
     ASSERT_TRUE(lock.acquire(data));
     gameDatabase.OpenGameDatabase();
     ASSERT_TRUE(state.DatabaseOK);
+    state.CurrentInfo.Modified = true;
 
     const fs::path outside = game.folder() / "outside.txt";
     std::ofstream(outside) << "not the player's";
@@ -117,6 +118,8 @@ TEST_F(GameDatabaseTest, EmptyingTheDataFolderKeepsDotNamesAndReportsWhatCannotG
     EXPECT_TRUE(fs::exists(outside));
     EXPECT_EQ(fs::file_size(outside), 16u);
     EXPECT_TRUE(lock.held());
+    // The game is gone, so nothing is left to save.
+    EXPECT_FALSE(state.CurrentInfo.Modified);
     // Each entry that could not be deleted is named by its full path, and the rest go.
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"ShowMessage: " + (data / "Attic").string(),
                                                        "ShowMessage: " + (data / "Sub").string()}));

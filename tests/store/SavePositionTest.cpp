@@ -279,5 +279,14 @@ TEST_F(SaveTest, ConfirmSaveAsksOnlyAboutAModifiedGame) {
     }
 }
 
+TEST_F(SaveTest, ConfirmSaveAsksNothingWhenTheGameIsGone) {
+    // After a game over's Exit the data folder is empty: there is no game left to save.
+    dm.Disconnect();
+    fs::remove(GameDatabasePath(state.AppDir));
+    state.CurrentInfo.Modified = true;
+    EXPECT_TRUE(positions.ConfirmSave());
+    EXPECT_TRUE(takeCalls().empty());
+}
+
 } // namespace
 } // namespace vesk
