@@ -52,10 +52,10 @@ struct SharedState : StoreState {
 
     // What the end-of-turn refresh must redo, indexed by TRefreshFlag.
     std::array<bool, RefreshFlagCount> RefreshFlags{};
-    std::string MessageText;             // the text the message builder produced last
-    TSelectedRoom SelectedRoom;          // game set-up clears it to level -1
-    std::array<TMapView, 11> MapViews{}; // per map level 1 to 10; entry 0 the whole map
-    int MessageTruncate = 0;             // Truncate of the message built last
+    std::string MessageText;    // the text the message builder produced last
+    TSelectedRoom SelectedRoom; // game set-up clears it to level -1
+    std::array<TMapView, MapLevelCount + 1> MapViews{}; // per map level; entry 0 the whole map
+    int MessageTruncate = 0;                            // Truncate of the message built last
     TProcedureContext ProcContext;
     TPendingConversation PendingConversation;
     int ConversationPending = 0; // 1: open PendingConversation when the debugger closes
@@ -112,8 +112,10 @@ struct SharedState : StoreState {
     std::string InputColourHTML; // the echo's colour: "#" and six hexadecimal digits
     int BackgroundImage = 0;     // picture behind the narrative; 0 or less none
 
-    std::array<TMapColours, 6> MapColours{};      // map levels 1 to 5
-    std::array<TMapColours, 6> ShownMapColours{}; // the pixels the map canvas shows for them
+    // The colours of map levels 1 to 10: the game sets those of levels 1 to 5, levels 6 to 10
+    // take the default scheme.
+    std::array<TMapColours, MapLevelCount + 1> MapColours{};
+    std::array<TMapColours, MapLevelCount + 1> ShownMapColours{}; // what the canvas shows for them
 
     std::vector<std::string> NarrativeList; // the narrative page as HTML lines
     std::string TypedCommand;               // the command line as typed

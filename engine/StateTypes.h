@@ -92,6 +92,9 @@ struct TProcFrame {
     std::int32_t Procedure = 0; // the calling procedure
 };
 
+// The map's levels are numbered 1 to MapLevelCount.
+inline constexpr int MapLevelCount = 10;
+
 // One map level's view; entry 0 of the map views holds the whole map's bounds.
 struct TMapView {
     int Zoom = 0; // 1 (x4, 49-pixel cells), 2 (x2, 25 pixels) or 4 (x1, 13 pixels)
