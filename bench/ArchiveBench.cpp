@@ -6,6 +6,7 @@
 // the check of the archive when it is opened. The overhead of each direction is printed last.
 #include "archive/ArchiveFormat.h"
 #include "archive/zlibUser.h"
+#include "folder/FileDescriptor.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -26,19 +27,17 @@ namespace fs = std::filesystem;
 
 std::string readAll(const fs::path& path) {
     std::string bytes(fs::file_size(path), '\0');
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    FileDescriptor file = FileDescriptor::open(path, O_RDONLY);
+    if (!file.valid() || !file.readExactlyAt(0, bytes.data(), bytes.size()))
         throw std::runtime_error("cannot read " + path.string());
-    ::close(fd);
     return bytes;
 }
 
 void writeAll(const fs::path& path, const std::string& bytes, bool flushToDisk) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        (flushToDisk && fsync(fd) != 0))
+    FileDescriptor file = FileDescriptor::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!file.valid() || !file.writeAll(bytes.data(), bytes.size()) ||
+        (flushToDisk && fsync(file.get()) != 0) || !file.close())
         throw std::runtime_error("cannot write " + path.string());
-    ::close(fd);
 }
 
 // A game position of about 20 MB: a database of text records with pictures and sounds among

@@ -1,9 +1,9 @@
 #include "archive/ArchiveWriter.h"
 
 #include "archive/ArchiveError.h"
+#include "folder/FileDescriptor.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -24,38 +24,26 @@ constexpr std::size_t chunkSize = 256 * 1024;
 // A source file open for reading.
 class ArchiveWriter::SourceFile {
 public:
-    explicit SourceFile(const fs::path& path) : path_(path) {
+    explicit SourceFile(const fs::path& path)
         // Without blocking, so that a pipe or device is refused, not waited on.
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        : path_(path), file_(FileDescriptor::open(path, O_RDONLY | O_NONBLOCK)) {
         struct stat info {};
-        if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-            if (fd_ >= 0)
-                ::close(fd_);
+        if (!file_.valid() || fstat(file_.get(), &info) != 0 || !S_ISREG(info.st_mode))
             failOpen();
-        }
         size_ = static_cast<std::uint64_t>(info.st_size);
     }
-    ~SourceFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    SourceFile(const SourceFile&) = delete;
-    SourceFile& operator=(const SourceFile&) = delete;
 
     std::uint64_t size() const { return size_; }
 
     // Reads up to `length` bytes; 0 at the end of the file.
     std::size_t read(unsigned char* buffer, std::size_t length) {
-        for (;;) {
-            ssize_t got = ::read(fd_, buffer, length);
-            if (got >= 0)
-                return static_cast<std::size_t>(got);
-            if (errno != EINTR)
-                failOpen();
-        }
+        ssize_t got = file_.readSome(buffer, length);
+        if (got < 0)
+            failOpen();
+        return static_cast<std::size_t>(got);
     }
     void rewind() {
-        if (lseek(fd_, 0, SEEK_SET) != 0)
+        if (lseek(file_.get(), 0, SEEK_SET) != 0)
             failOpen();
     }
 
@@ -65,7 +53,7 @@ private:
     }
 
     fs::path path_;
-    int fd_ = -1;
+    FileDescriptor file_;
     std::uint64_t size_ = 0;
 };
 
@@ -106,19 +94,15 @@ void ArchiveWriter::writeCounted(const void* data, std::size_t length) {
     crc_ = crc32(crc_, static_cast<const Bytef*>(data), toUInt(length));
 }
 
-void ArchiveWriter::copyMemberData(int archiveFd, std::uint64_t length) {
+void ArchiveWriter::copyMemberData(const FileDescriptor& archive, std::uint64_t length) {
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[chunkSize]);
-    std::uint64_t position = 0;
-    while (position < length) {
+    for (std::uint64_t position = 0; position < length;) {
         std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, length - position));
-        ssize_t got = pread(archiveFd, buffer.get(), want, static_cast<off_t>(position));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+        if (!archive.readExactlyAt(position, buffer.get(), want))
             throw ArchiveError("Unable to open file (" + archive_.string() + ")");
-        writeCounted(buffer.get(), static_cast<std::size_t>(got));
-        position += static_cast<std::uint64_t>(got);
+        writeCounted(buffer.get(), want);
+        position += want;
     }
     checkArchiveSize();
 }

@@ -10,6 +10,8 @@
 
 namespace vesk {
 
+class FileDescriptor;
+
 // Builds a complete archive in a temporary file beside the target and puts it in place in one
 // rename, so that the target is either its old self or the whole new archive. Every failure
 // throws ArchiveError and leaves no temporary file.
@@ -18,7 +20,7 @@ public:
     explicit ArchiveWriter(const std::filesystem::path& archive);
 
     // Copies the first `length` bytes of an open archive: the member data it already holds.
-    void copyMemberData(int archiveFd, std::uint64_t length);
+    void copyMemberData(const FileDescriptor& archive, std::uint64_t length);
     // Appends the source file as the next member named `name`: deflated when that makes it
     // strictly smaller, else as it stands. Returns the member's record.
     TArchiveRecord addMember(const std::filesystem::path& source, const std::string& name,

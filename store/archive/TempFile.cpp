@@ -2,7 +2,6 @@
 
 #include "archive/ArchiveError.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -30,21 +29,20 @@ TempFile::TempFile(const fs::path& target) : target_(target) {
     if (folder.empty())
         folder = ".";
     std::string pattern = (folder / "ZLBXXXXXX").string();
-    fd_ = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0)
+    file_ = FileDescriptor(mkostemp(pattern.data(), O_CLOEXEC));
+    if (!file_.valid())
         fail();
     path_ = pattern;
-    if (fchmod(fd_, newFileMode()) != 0) {
+    if (fchmod(file_.get(), newFileMode()) != 0) {
         // The destructor does not run for a constructor that throws.
-        ::close(fd_);
+        file_.close();
         ::unlink(path_.c_str());
         fail();
     }
 }
 
 TempFile::~TempFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    file_.close();
     if (!committed_ && !path_.empty())
         ::unlink(path_.c_str());
 }
@@ -54,32 +52,22 @@ void TempFile::fail() const {
 }
 
 void TempFile::write(const void* data, std::size_t length) {
-    const char* bytes = static_cast<const char*>(data);
-    while (length > 0) {
-        ssize_t written = ::write(fd_, bytes, length);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            fail();
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-        size_ += static_cast<std::uint64_t>(written);
-    }
+    if (!file_.writeAll(data, length))
+        fail();
+    size_ += length;
 }
 
 void TempFile::truncate(std::uint64_t length) {
-    if (ftruncate(fd_, static_cast<off_t>(length)) != 0 ||
-        lseek(fd_, static_cast<off_t>(length), SEEK_SET) < 0)
+    if (ftruncate(file_.get(), static_cast<off_t>(length)) != 0 ||
+        lseek(file_.get(), static_cast<off_t>(length), SEEK_SET) < 0)
         fail();
     size_ = length;
 }
 
 void TempFile::commit(bool flushToDisk) {
-    if (flushToDisk && fsync(fd_) != 0)
+    if (flushToDisk && fsync(file_.get()) != 0)
         fail();
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
+    if (!file_.close())
         fail();
     if (std::rename(path_.c_str(), target_.c_str()) != 0)
         fail();

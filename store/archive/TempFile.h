@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folder/FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +19,7 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    int fd() const { return fd_; }
+    const FileDescriptor& file() const { return file_; }
     const std::filesystem::path& path() const { return path_; }
     // Bytes written so far.
     std::uint64_t size() const { return size_; }
@@ -35,7 +37,7 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path path_;
-    int fd_ = -1;
+    FileDescriptor file_;
     std::uint64_t size_ = 0;
     bool committed_ = false;
 };

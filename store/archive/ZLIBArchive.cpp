@@ -11,7 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 #include <zlib.h>
 
 namespace vesk {
@@ -32,21 +32,6 @@ constexpr std::size_t recordsPerBatch = 128;
     throw ArchiveError("Unable to read archive file list");
 }
 
-// Reads exactly `length` bytes at `offset`; false on an error or at the end of the file.
-bool readAt(int fd, std::uint64_t offset, unsigned char* buffer, std::size_t length) {
-    while (length > 0) {
-        ssize_t got = pread(fd, buffer, length, static_cast<off_t>(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        buffer += got;
-        length -= static_cast<std::size_t>(got);
-        offset += static_cast<std::uint64_t>(got);
-    }
-    return true;
-}
-
 uInt toUInt(std::size_t length) {
     return static_cast<uInt>(length);
 }
@@ -54,9 +39,9 @@ uInt toUInt(std::size_t length) {
 // Hands out the bytes of a region of the file in chunks, for an inflater.
 class RegionReader {
 public:
-    RegionReader(int fd, std::uint64_t offset, std::uint64_t length)
-        : fd_(fd), position_(offset), end_(offset + length), buffer_(new unsigned char[chunkSize]) {
-    }
+    RegionReader(const FileDescriptor& file, std::uint64_t offset, std::uint64_t length)
+        : file_(file), position_(offset), end_(offset + length),
+          buffer_(new unsigned char[chunkSize]) {}
 
     // Refills the stream's input; false when the region is used up or cannot be read.
     bool refill(z_stream& z) {
@@ -64,7 +49,7 @@ public:
             return false;
         std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, end_ - position_));
-        if (!readAt(fd_, position_, buffer_.get(), want))
+        if (!file_.readExactlyAt(position_, buffer_.get(), want))
             return false;
         position_ += want;
         z.next_in = buffer_.get();
@@ -73,7 +58,7 @@ public:
     }
 
 private:
-    int fd_;
+    const FileDescriptor& file_;
     std::uint64_t position_;
     std::uint64_t end_;
     std::unique_ptr<unsigned char[]> buffer_;
@@ -133,10 +118,6 @@ bool streamEndsHere(InflateStream& inflater, RegionReader& input) {
     }
 }
 
-bool sameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return a == b || toUpperText(a) == toUpperText(b);
-}
-
 } // namespace
 
 TZLBArchive::~TZLBArchive() {
@@ -153,16 +134,13 @@ bool TZLBArchive::OpenArchive(const fs::path& fileName) {
     if (fileName.empty())
         return false;
     // Without blocking, so that a pipe or device given as the name is refused, not waited on.
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+    FileDescriptor file = FileDescriptor::open(fileName, O_RDONLY | O_NONBLOCK);
+    if (!file.valid() && (errno == ENOENT || errno == ENOTDIR))
         throw ArchiveError("Archive file not found");
     struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw ArchiveError("Unable to open file (" + fileName.string() + ")");
-    }
-    fd_ = fd;
+    file_ = std::move(file);
     fileName_ = fileName;
     try {
         const auto fileSize = static_cast<std::uint64_t>(info.st_size);
@@ -174,13 +152,13 @@ bool TZLBArchive::OpenArchive(const fs::path& fileName) {
         for (std::uint64_t position = 0; position < covered;) {
             std::size_t want =
                 static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, covered - position));
-            if (!readAt(fd_, position, buffer.get(), want))
+            if (!file_.readExactlyAt(position, buffer.get(), want))
                 throw ArchiveError("Unable to open file (" + fileName.string() + ")");
             crc = crc32(crc, buffer.get(), toUInt(want));
             position += want;
         }
         TrailerBytes trailerBytes;
-        if (!readAt(fd_, covered, trailerBytes.data(), trailerSize))
+        if (!file_.readExactlyAt(covered, trailerBytes.data(), trailerSize))
             failCorrupted();
         TArchiveTrailer trailer = decodeTrailer(trailerBytes.data());
         if (trailer.Crc != crc)
@@ -205,7 +183,7 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
                                     : registryBytes != area)
         failFileList();
 
-    RegionReader input(fd_, trailer_.RegistryOffset, area);
+    RegionReader input(file_, trailer_.RegistryOffset, area);
     InflateStream inflater;
     if (trailer_.RegistryCompressed && !inflater.ready)
         failFileList();
@@ -219,7 +197,7 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
         std::size_t length = records * recordSize;
         bool ok = trailer_.RegistryCompressed
                       ? inflateExactly(inflater, input, batch.data(), length)
-                      : readAt(fd_, position, batch.data(), length);
+                      : file_.readExactlyAt(position, batch.data(), length);
         if (!ok)
             failFileList();
         position += length;
@@ -273,7 +251,7 @@ void TZLBArchive::AddFiles(const std::vector<ArchiveSource>& sources) {
             throw ArchiveError("Invalid file name (" +
                                (source.Name.empty() ? source.File.string() : name) + ")");
         bool addedBefore = std::any_of(names.begin(), names.end(), [&](const std::string& earlier) {
-            return sameTextIgnoringCase(earlier, name);
+            return sameTextIgnoringLatin1Case(earlier, name);
         });
         if (addedBefore || IndexOfFile(name) >= 0)
             throw ArchiveError("File already exists");
@@ -284,7 +262,7 @@ void TZLBArchive::AddFiles(const std::vector<ArchiveSource>& sources) {
     {
         ArchiveWriter writer(fileName_);
         if (!isNew_)
-            writer.copyMemberData(fd_, trailer_.RegistryOffset);
+            writer.copyMemberData(file_, trailer_.RegistryOffset);
         for (std::size_t i = 0; i < sources.size(); ++i)
             records.push_back(writer.addMember(sources[i].File, names[i], CompressionLevel));
         writer.finish(records, CompressionLevel);
@@ -294,9 +272,7 @@ void TZLBArchive::AddFiles(const std::vector<ArchiveSource>& sources) {
 }
 
 void TZLBArchive::CloseArchive() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    file_.close();
     records_.clear();
     isNew_ = false;
     trailer_ = TArchiveTrailer{};
@@ -321,7 +297,7 @@ TArchiveRecord TZLBArchive::GetFileRecord(int index) const {
 int TZLBArchive::IndexOfFile(const std::string& name) const {
     requireOpen();
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (sameTextIgnoringCase(records_[i].Folder + records_[i].Name, name))
+        if (sameTextIgnoringLatin1Case(records_[i].Folder + records_[i].Name, name))
             return static_cast<int>(i);
     }
     return -1;
@@ -334,7 +310,7 @@ void TZLBArchive::extract(int index, const Sink& sink) const {
     };
     std::unique_ptr<unsigned char[]> out(new unsigned char[chunkSize]);
     unsigned long crc = crc32(0L, Z_NULL, 0);
-    RegionReader input(fd_, member.Offset, member.StoredSize);
+    RegionReader input(file_, member.Offset, member.StoredSize);
     InflateStream inflater;
     if (!member.Raw && !inflater.ready)
         failCorrupt();
@@ -342,7 +318,7 @@ void TZLBArchive::extract(int index, const Sink& sink) const {
     for (std::uint64_t remaining = member.Size; remaining > 0;) {
         std::size_t length =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, remaining));
-        bool ok = member.Raw ? readAt(fd_, position, out.get(), length)
+        bool ok = member.Raw ? file_.readExactlyAt(position, out.get(), length)
                              : inflateExactly(inflater, input, out.get(), length);
         if (!ok)
             failCorrupt();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveFormat.h"
+#include "folder/FileDescriptor.h"
 
 #include <filesystem>
 #include <functional>
@@ -95,7 +96,7 @@ private:
     void requireOpen() const;
 
     std::filesystem::path fileName_; // empty: no archive open
-    int fd_ = -1;                    // the open archive, read from while it stays open
+    FileDescriptor file_;            // the open archive, read from while it stays open
     bool isNew_ = false;             // created but not yet written
     TArchiveTrailer trailer_;
     std::vector<TArchiveRecord> records_;

@@ -51,7 +51,7 @@ void UnpackArchive(const fs::path& archive, const fs::path& base, const fs::path
 }
 
 bool isDatabaseMember(const std::string& memberName) {
-    return toLowerText(memberName) == "vesk.xml";
+    return sameTextIgnoringLatin1Case(memberName, "vesk.xml");
 }
 
 namespace {

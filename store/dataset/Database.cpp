@@ -1,7 +1,7 @@
-#include "Database.h"
+#include "dataset/Database.h"
 
-#include "DatabaseError.h"
-#include "TextCase.h"
+#include "dataset/DatabaseError.h"
+#include "dataset/TextCase.h"
 
 #include <sqlite3.h>
 
@@ -15,7 +15,8 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         return;
     }
     auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    std::string upper = toUpperText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    std::string upper =
+        toUpperText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
     sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -25,7 +26,8 @@ void lowerFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         return;
     }
     auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    std::string lower = toLowerText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    std::string lower =
+        toLowerText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
     sqlite3_result_text64(context, lower.data(), lower.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -61,10 +63,12 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     configure(db, SQLITE_DBCONFIG_DQS_DML, 0);
     configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_create_function_v2(db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr, upperFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr, lowerFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "upper", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               upperFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "lower", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               lowerFunction, nullptr, nullptr, nullptr);
     // Exclusive locking keeps the lock from the first write until close; the empty write
     // transaction takes it now, so a file that another process holds is refused here.
     char* error = nullptr;
@@ -133,27 +137,40 @@ void Database::run(const std::string& sql, std::initializer_list<Value> values) 
 }
 
 bool Database::tableExists(const std::string& table) {
-    Statement& stmt = statement("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?1 COLLATE NOCASE");
+    Statement& stmt =
+        statement("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?1 COLLATE NOCASE");
     stmt.bind(1, Value(table));
     bool found = stmt.step();
     stmt.reset();
     return found;
 }
 
-void Database::begin() { execScript("BEGIN"); }
-void Database::commit() { execScript("COMMIT"); }
+void Database::begin() {
+    execScript("BEGIN");
+}
+void Database::commit() {
+    execScript("COMMIT");
+}
 void Database::rollback() {
     if (inTransaction())
         execScript("ROLLBACK");
 }
 
-bool Database::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool Database::inTransaction() const {
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
 
-std::int64_t Database::lastInsertRowid() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+std::int64_t Database::lastInsertRowid() const {
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
 
-std::int64_t Database::changedRows() const { return db_ ? sqlite3_changes64(db_) : 0; }
+std::int64_t Database::changedRows() const {
+    return db_ ? sqlite3_changes64(db_) : 0;
+}
 
-std::int64_t Database::changeCount() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
+std::int64_t Database::changeCount() const {
+    return db_ ? sqlite3_total_changes64(db_) : 0;
+}
 
 Transaction::~Transaction() {
     if (!done_) {

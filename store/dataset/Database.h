@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Statement.h"
+#include "dataset/Statement.h"
 
 #include <cstdint>
 #include <filesystem>

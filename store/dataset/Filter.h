@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Value.h"
+#include "dataset/Value.h"
 
 #include <string>
 #include <vector>

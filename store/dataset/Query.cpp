@@ -1,6 +1,6 @@
-#include "Query.h"
+#include "dataset/Query.h"
 
-#include "DatabaseError.h"
+#include "dataset/DatabaseError.h"
 
 #include <strings.h>
 
@@ -30,7 +30,9 @@ void Query::setSql(std::string sql) {
     params_.clear();
 }
 
-void Query::setParam(std::string_view name, Value value) { params_[parameterKey(name)] = std::move(value); }
+void Query::setParam(std::string_view name, Value value) {
+    params_[parameterKey(name)] = std::move(value);
+}
 
 void Query::bindParams(Statement& stmt) const {
     for (int i = 1; i <= stmt.parameterCount(); ++i) {
@@ -77,7 +79,9 @@ void Query::close() {
     position_ = 0;
 }
 
-bool Query::active() const { return open_ && db_.generation() == generation_; }
+bool Query::active() const {
+    return open_ && db_.generation() == generation_;
+}
 
 void Query::execSql() {
     close();
@@ -91,13 +95,15 @@ void Query::execSql() {
 
 const std::string& Query::fieldName(int position) const {
     if (position < 0 || position >= fieldCount())
-        throw DatabaseError("Field index " + std::to_string(position) + " out of range [" + sql_ + "]");
+        throw DatabaseError("Field index " + std::to_string(position) + " out of range [" + sql_ +
+                            "]");
     return columns_[static_cast<std::size_t>(position)];
 }
 
 int Query::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].size() == name.size() && strncasecmp(columns_[i].data(), name.data(), name.size()) == 0)
+        if (columns_[i].size() == name.size() &&
+            strncasecmp(columns_[i].data(), name.data(), name.size()) == 0)
             return static_cast<int>(i);
     return -1;
 }

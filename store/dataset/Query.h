@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "Value.h"
+#include "dataset/Database.h"
+#include "dataset/Value.h"
 
 #include <map>
 #include <string>

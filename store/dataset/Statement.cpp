@@ -1,6 +1,6 @@
-#include "Statement.h"
+#include "dataset/Statement.h"
 
-#include "DatabaseError.h"
+#include "dataset/DatabaseError.h"
 
 #include <sqlite3.h>
 
@@ -29,7 +29,9 @@ Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 void Statement::reset() {
     sqlite3_reset(stmt_);
@@ -75,7 +77,9 @@ bool Statement::bind(std::string_view name, const Value& value) {
     return true;
 }
 
-int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+int Statement::parameterCount() const {
+    return sqlite3_bind_parameter_count(stmt_);
+}
 
 std::string Statement::parameterName(int index) const {
     const char* n = sqlite3_bind_parameter_name(stmt_, index);
@@ -98,7 +102,9 @@ void Statement::run() {
     }
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 std::string Statement::columnName(int column) const {
     const char* n = sqlite3_column_name(stmt_, column);
@@ -125,6 +131,8 @@ Value Statement::column(int column) const {
     }
 }
 
-std::int64_t Statement::columnInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
+std::int64_t Statement::columnInt64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 } // namespace vesk

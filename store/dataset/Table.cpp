@@ -1,9 +1,9 @@
-#include "Table.h"
+#include "dataset/Table.h"
 
-#include "DatabaseError.h"
+#include "dataset/DatabaseError.h"
+#include "dataset/TextCase.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace vesk {
 
@@ -20,10 +20,6 @@ std::string quoteIdentifier(const std::string& identifier) {
     }
     out += '"';
     return out;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::vector<std::string> splitFields(std::string_view list) {
@@ -64,8 +60,8 @@ const char* operatorSql(Filter::Op op) {
 }
 
 // Orders (key, rowid) pairs as the ordered row list does.
-int compareEntry(const std::vector<Value>& key, std::int64_t rowid, const std::vector<Value>& otherKey,
-                 std::int64_t otherRowid) {
+int compareEntry(const std::vector<Value>& key, std::int64_t rowid,
+                 const std::vector<Value>& otherKey, std::int64_t otherRowid) {
     for (std::size_t i = 0; i < key.size() && i < otherKey.size(); ++i) {
         int c = compareValues(key[i], otherKey[i]);
         if (c != 0)
@@ -124,7 +120,9 @@ void Table::close() {
     snapshotBuilt_ = false;
 }
 
-bool Table::active() const { return open_ && db_.isOpen() && db_.generation() == generation_; }
+bool Table::active() const {
+    return open_ && db_.isOpen() && db_.generation() == generation_;
+}
 
 void Table::requireActive() const {
     if (!active())
@@ -139,13 +137,14 @@ void Table::checkBrowseMode() {
 
 const std::string& Table::fieldName(int position) const {
     if (position < 0 || position >= fieldCount())
-        throw DatabaseError("Field index " + std::to_string(position) + " out of range in table '" + name_ + "'");
+        throw DatabaseError("Field index " + std::to_string(position) + " out of range in table '" +
+                            name_ + "'");
     return columns_[static_cast<std::size_t>(position)];
 }
 
 int Table::fieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (sameName(columns_[i], name))
+        if (sameTextIgnoringAsciiCase(columns_[i], name))
             return static_cast<int>(i);
     return -1;
 }
@@ -161,7 +160,8 @@ std::string Table::filterSql(int firstParameter) const {
     std::string sql;
     int parameter = firstParameter;
     for (const Filter::Condition& c : filter_.conditions()) {
-        sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(requireField(c.column))]);
+        sql +=
+            " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(requireField(c.column))]);
         sql += operatorSql(c.op);
         sql += "?" + std::to_string(parameter++);
     }
@@ -241,7 +241,9 @@ void Table::buildSnapshot() {
     position_ = -1;
 }
 
-bool Table::snapshotStale() const { return !snapshotBuilt_ || snapshotChanges_ != db_.changeCount(); }
+bool Table::snapshotStale() const {
+    return !snapshotBuilt_ || snapshotChanges_ != db_.changeCount();
+}
 
 // The place of the current row in the ordered row list: its index when it is in the list,
 // otherwise the index of the first entry after it, with exact set to false.
@@ -354,7 +356,8 @@ int Table::moveBy(int distance) {
 
 bool Table::isEmpty() {
     requireActive();
-    Statement& stmt = db_.statement("SELECT 1 FROM " + from_ + " WHERE 1" + filterSql(1) + " LIMIT 1");
+    Statement& stmt =
+        db_.statement("SELECT 1 FROM " + from_ + " WHERE 1" + filterSql(1) + " LIMIT 1");
     bindFilter(stmt, 1);
     bool any = stmt.step();
     stmt.reset();
@@ -386,20 +389,22 @@ void Table::forgetStatements() {
     filteredRowRead_ = nullptr;
 }
 
-Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount, bool nearest) {
+Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount,
+                                  bool nearest) {
     std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
     if (nearest && valueCount > 0) {
         std::string left, right;
         for (std::size_t i = 0; i < valueCount; ++i) {
-            left += (i ? ", " : "") + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]);
+            left +=
+                (i ? ", " : "") + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]);
             right += (i ? ", ?" : "?") + std::to_string(parameter++);
         }
         sql += " AND (" + left + ") >= (" + right + ")";
     } else if (!nearest) {
         for (std::size_t i = 0; i < valueCount; ++i)
-            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]) + " IS ?" +
-                   std::to_string(parameter++);
+            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]) +
+                   " IS ?" + std::to_string(parameter++);
     }
     sql += " ORDER BY " + orderBy_ + " LIMIT 1";
     return db_.statement(sql);
@@ -428,7 +433,8 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
         if (fields == name)
             return found;
     Search created;
-    created.columns.assign(indexColumns_.begin(), indexColumns_.begin() + static_cast<long>(valueCount));
+    created.columns.assign(indexColumns_.begin(),
+                           indexColumns_.begin() + static_cast<long>(valueCount));
     created.statement = &searchStatement(created.columns, valueCount, nearest);
     searches_.emplace_back(std::move(name), std::move(created));
     return searches_.back().second;
@@ -483,7 +489,8 @@ const Value& Table::field(std::string_view name) const {
 
 const Value& Table::field(int position) const {
     if (position < 0 || position >= fieldCount())
-        throw DatabaseError("Field index " + std::to_string(position) + " out of range in table '" + name_ + "'");
+        throw DatabaseError("Field index " + std::to_string(position) + " out of range in table '" +
+                            name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
     return row_[static_cast<std::size_t>(position)];
@@ -516,7 +523,9 @@ void Table::append() {
     state_ = State::Insert;
 }
 
-void Table::setField(std::string_view name, Value value) { setField(requireField(name), std::move(value)); }
+void Table::setField(std::string_view name, Value value) {
+    setField(requireField(name), std::move(value));
+}
 
 void Table::setField(int position, Value value) {
     requireActive();
@@ -545,7 +554,8 @@ void Table::post() {
             if (db_.changedRows() == 0) {
                 state_ = State::Browse;
                 setNoRow();
-                throw DatabaseError("Cannot post to table '" + name_ + "': the row no longer exists");
+                throw DatabaseError("Cannot post to table '" + name_ +
+                                    "': the row no longer exists");
             }
         }
         undo_.clear();
@@ -563,8 +573,9 @@ void Table::post() {
             parameters += (parameter > 1 ? ", ?" : "?") + std::to_string(parameter);
             ++parameter;
         }
-        std::string sql = parameter > 1 ? "INSERT INTO " + from_ + " (" + names + ") VALUES (" + parameters + ")"
-                                        : "INSERT INTO " + from_ + " DEFAULT VALUES";
+        std::string sql =
+            parameter > 1 ? "INSERT INTO " + from_ + " (" + names + ") VALUES (" + parameters + ")"
+                          : "INSERT INTO " + from_ + " DEFAULT VALUES";
         Statement& stmt = db_.statement(sql);
         int p = 1;
         for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -593,11 +604,12 @@ Statement& Table::updateStatement() {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (!changed_[i])
             continue;
-        assignments += (parameter > 1 ? ", " : "") + quoteIdentifier(columns_[i]) + " = ?" + std::to_string(parameter);
+        assignments += (parameter > 1 ? ", " : "") + quoteIdentifier(columns_[i]) + " = ?" +
+                       std::to_string(parameter);
         ++parameter;
     }
-    Statement& stmt =
-        db_.statement("UPDATE " + from_ + " SET " + assignments + " WHERE rowid = ?" + std::to_string(parameter));
+    Statement& stmt = db_.statement("UPDATE " + from_ + " SET " + assignments + " WHERE rowid = ?" +
+                                    std::to_string(parameter));
     updates_.emplace_back(changed_, &stmt);
     return stmt;
 }
@@ -658,8 +670,9 @@ void Table::emptyTable() {
 }
 
 void Table::create(const TableDefinition& definition) {
-    if (!sameName(definition.name, name_))
-        throw DatabaseError("Definition of table '" + definition.name + "' given to table '" + name_ + "'");
+    if (!sameTextIgnoringAsciiCase(definition.name, name_))
+        throw DatabaseError("Definition of table '" + definition.name + "' given to table '" +
+                            name_ + "'");
     close();
     db_.execScript(createTableSql(definition));
 }

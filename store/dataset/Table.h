@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Database.h"
-#include "Filter.h"
-#include "TableDefinition.h"
-#include "Value.h"
+#include "dataset/Database.h"
+#include "dataset/Filter.h"
+#include "dataset/TableDefinition.h"
+#include "dataset/Value.h"
 
 #include <cstdint>
 #include <string>
@@ -113,7 +113,8 @@ private:
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount, bool nearest);
+    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
+                               bool nearest);
     bool findFirst(Search& search, const std::vector<Value>& values);
     void forgetStatements();
     Statement& updateStatement();

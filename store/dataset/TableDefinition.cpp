@@ -1,6 +1,6 @@
-#include "TableDefinition.h"
+#include "dataset/TableDefinition.h"
 
-#include "DatabaseError.h"
+#include "dataset/DatabaseError.h"
 
 namespace vesk {
 
@@ -9,7 +9,8 @@ namespace {
 const std::string& checkedName(const std::string& name) {
     bool ok = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
     for (char c : name)
-        ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+        ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_');
     if (!ok)
         throw DatabaseError("Invalid name in a table definition: " + name);
     return name;

@@ -1,4 +1,4 @@
-#include "TextCase.h"
+#include "dataset/TextCase.h"
 
 #include <cstdint>
 
@@ -42,8 +42,12 @@ template <typename Map> std::string mapCase(std::string_view text, char (*ascii)
     return out;
 }
 
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 char32_t latinUpper(char32_t cp) {
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
@@ -63,8 +67,25 @@ char32_t latinLower(char32_t cp) {
 
 } // namespace
 
-std::string toUpperText(std::string_view text) { return mapCase(text, asciiUpper, latinUpper); }
-std::string toLowerText(std::string_view text) { return mapCase(text, asciiLower, latinLower); }
+std::string toUpperText(std::string_view text) {
+    return mapCase(text, asciiUpper, latinUpper);
+}
+std::string toLowerText(std::string_view text) {
+    return mapCase(text, asciiLower, latinLower);
+}
+
+bool sameTextIgnoringLatin1Case(std::string_view a, std::string_view b) {
+    return a == b || toUpperText(a) == toUpperText(b);
+}
+
+bool sameTextIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    return true;
+}
 
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;

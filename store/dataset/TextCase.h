@@ -10,6 +10,13 @@ namespace vesk {
 std::string toUpperText(std::string_view text);
 std::string toLowerText(std::string_view text);
 
+// Whether two texts are equal when letters are compared without case, as toUpperText folds
+// them (ASCII and Latin-1): for file and member names and for words the player types.
+bool sameTextIgnoringLatin1Case(std::string_view a, std::string_view b);
+// Whether two texts are equal when only the ASCII letters are compared without case, as the
+// database engine compares the names of tables and columns.
+bool sameTextIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // The number of characters (code points) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 

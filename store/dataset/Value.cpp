@@ -1,4 +1,4 @@
-#include "Value.h"
+#include "dataset/Value.h"
 
 #include <charconv>
 #include <cmath>

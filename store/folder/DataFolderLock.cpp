@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
+#include <utility>
 
 namespace vesk {
 
@@ -10,22 +10,18 @@ bool DataFolderLock::acquire(const std::filesystem::path& folder) {
     release();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    int fd = ::open((folder / fileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0)
+    FileDescriptor file =
+        FileDescriptor::open(folder / fileName, O_RDWR | O_CREAT | O_NOFOLLOW, 0644);
+    if (!file.valid() || flock(file.get(), LOCK_EX | LOCK_NB) != 0)
         return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
+    file_ = std::move(file);
     return true;
 }
 
 void DataFolderLock::release() {
-    if (fd_ >= 0) {
-        flock(fd_, LOCK_UN);
-        ::close(fd_);
-        fd_ = -1;
+    if (file_.valid()) {
+        flock(file_.get(), LOCK_UN);
+        file_.close();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folder/FileDescriptor.h"
+
 #include <filesystem>
 
 namespace vesk {
@@ -17,12 +19,12 @@ public:
     // or the lock file cannot be made.
     bool acquire(const std::filesystem::path& folder);
     void release();
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return file_.valid(); }
 
     static constexpr const char* fileName = ".vesk.lock";
 
 private:
-    int fd_ = -1;
+    FileDescriptor file_;
 };
 
 } // namespace vesk

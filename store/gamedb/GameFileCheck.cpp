@@ -27,10 +27,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> unreadCol
     {"im", "ImageSize"},
 }};
 
-bool sameName(std::string_view a, std::string_view b) {
-    return toLowerText(a) == toLowerText(b);
-}
-
 bool isPositional(std::string_view table) {
     return std::find(positionalTables.begin(), positionalTables.end(), table) !=
            positionalTables.end();
@@ -69,11 +65,13 @@ void checkTable(Database& db, const TableDefinition& definition) {
         const bool unread = isUnread(definition.name, wanted);
         bool present;
         if (positional)
-            present = i < columns.size() && (unread || sameName(columns[i], wanted));
+            present =
+                i < columns.size() && (unread || sameTextIgnoringAsciiCase(columns[i], wanted));
         else
             present =
-                unread || std::any_of(columns.begin(), columns.end(),
-                                      [&](const std::string& c) { return sameName(c, wanted); });
+                unread || std::any_of(columns.begin(), columns.end(), [&](const std::string& c) {
+                    return sameTextIgnoringAsciiCase(c, wanted);
+                });
         if (!present)
             throw DatabaseError("Table '" + definition.name +
                                 "' of the game database has no column '" + wanted +

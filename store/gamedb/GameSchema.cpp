@@ -1,6 +1,7 @@
 #include "gamedb/GameSchema.h"
 
 #include "dataset/DatabaseError.h"
+#include "dataset/TextCase.h"
 
 #include <initializer_list>
 
@@ -192,18 +193,6 @@ TableDefinition buildItemNamesTable() {
             {index("kwIndex", {"ItemNameLength"})}};
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 const std::vector<TableDefinition>& GameTableDefinitions() {
@@ -218,9 +207,9 @@ const TableDefinition& ItemNamesTableDefinition() {
 
 const TableDefinition& GameTableDefinition(std::string_view tableName) {
     for (const TableDefinition& table : GameTableDefinitions())
-        if (sameName(table.name, tableName))
+        if (sameTextIgnoringAsciiCase(table.name, tableName))
             return table;
-    if (sameName(ItemNamesTableDefinition().name, tableName))
+    if (sameTextIgnoringAsciiCase(ItemNamesTableDefinition().name, tableName))
         return ItemNamesTableDefinition();
     throw DatabaseError("No game table is named '" + std::string(tableName) + "'");
 }

@@ -5,6 +5,7 @@
 #include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
 #include "folder/DataFolder.h"
+#include "folder/FileDescriptor.h"
 #include "gamedb/GameFileCheck.h"
 #include "positions/PositionFiles.h"
 
@@ -16,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace vesk {
@@ -58,30 +58,19 @@ void checkDatabaseMember(TZLBArchive& archive, int index, const fs::path& folder
 
 // A copy of the source written into a new file beside the target, put in place by commit().
 std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& target) {
-    int input = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (input < 0)
+    FileDescriptor input = FileDescriptor::open(source, O_RDONLY);
+    if (!input.valid())
         throw ArchiveError("Unable to open file (" + source.string() + ")");
     auto copy = std::make_unique<TempFile>(target);
     std::vector<char> buffer(256 * 1024);
     for (;;) {
-        ssize_t got = ::read(input, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(input);
+        ssize_t got = input.readSome(buffer.data(), buffer.size());
+        if (got < 0)
             throw ArchiveError("Unable to open file (" + source.string() + ")");
-        }
         if (got == 0)
-            break;
-        try {
-            copy->write(buffer.data(), static_cast<std::size_t>(got));
-        } catch (...) {
-            ::close(input);
-            throw;
-        }
+            return copy;
+        copy->write(buffer.data(), static_cast<std::size_t>(got));
     }
-    ::close(input);
-    return copy;
 }
 
 // The name of the waiting replacement database, which installing puts in place.

@@ -33,10 +33,6 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
     return text;
 }
 
-bool sameMemberName(const std::string& a, const std::string& b) {
-    return toUpperText(a) == toUpperText(b);
-}
-
 void showError(StoreWindows& windows, const std::string& text) {
     windows.MessageDlg(text, DialogType::Error, DialogButtons::Ok);
 }
@@ -190,7 +186,7 @@ bool GamePositions::packPosition(const fs::path& path, const std::string& helpFi
     // is not taken by another member.
     ArchiveSource help{fs::path()};
     if (isPlainMemberName(helpFile) && !isDatabaseMember(helpFile) &&
-        !sameMemberName(helpFile, initial.filename().string()))
+        !sameTextIgnoringLatin1Case(helpFile, initial.filename().string()))
         help = ArchiveSource(DataFolderPath(appDir) / helpFile);
     try {
         PackFiles({GameDatabasePath(appDir), DatabaseMemberName}, help, initial, path);

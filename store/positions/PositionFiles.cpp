@@ -23,7 +23,7 @@ fs::path GameFilesFolder(const fs::path& appDir) {
 }
 
 bool isInitialPositionName(const fs::path& file) {
-    return toUpperText(file.filename().string()) == "INITIAL.VOP";
+    return sameTextIgnoringLatin1Case(file.filename().string(), "INITIAL.VOP");
 }
 
 bool hasFileType(const fs::path& file, std::string_view upperCaseExtension) {
