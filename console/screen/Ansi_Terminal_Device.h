@@ -25,6 +25,7 @@ public:
     void clear(Attribute attribute) override;
     void set_title(std::string_view title) override;
     int echo_width() const override;
+    void show_attribute(Attribute attribute) override { use_attribute(attribute); }
     void flush() override { sink_.flush(); }
 
 private:

@@ -116,6 +116,11 @@ bool Console::resize(Console_Size size) {
     return true;
 }
 
+void Console::prepare_for_typing() {
+    device_->show_attribute(attribute_);
+    device_->flush();
+}
+
 void Console::note_typed_line(std::string_view line) {
     const int width = device_->echo_width();
     if (width <= 0)

@@ -35,6 +35,9 @@ public:
     bool resize(Console_Size size);
     void set_title(std::string_view title) { device_->set_title(title); }
     void flush() { device_->flush(); }
+    // Before a line is read: the terminal, which echoes what is typed, draws in the current
+    // attribute, and everything written so far has been sent.
+    void prepare_for_typing();
     // A line the user typed has been echoed by the terminal, ending with a line end.
     void note_typed_line(std::string_view line);
 

@@ -51,6 +51,8 @@ public:
     // The width over which the terminal itself echoes typed lines on this screen; 0 when typed
     // input does not appear here.
     virtual int echo_width() const { return 0; }
+    // What the terminal itself draws from now on (the echo of typed text) is in this attribute.
+    virtual void show_attribute(Attribute) {}
     virtual void flush() {}
 };
 

@@ -24,7 +24,7 @@ Line_Input::Line_Input(std::istream& stream, bool from_terminal)
     : stream_(&stream), from_terminal_(from_terminal) {}
 
 bool Line_Input::fetch_line() {
-    console().flush();
+    console().prepare_for_typing();
     std::string line;
     if (!std::getline(*stream_, line))
         return false;

@@ -1,8 +1,12 @@
 #include "screen/Terminal_Mode.h"
 
 #include "screen/Console.h"
+#include "screen/Key_Bytes.h"
 
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,6 +45,41 @@ void set_handler(int signal_number, void (*handler)(int)) {
     ::sigaction(signal_number, &action, nullptr);
 }
 
+// How long the rest of a key's bytes may take after its first: a terminal sends them at once,
+// a slow connection a little later.
+constexpr int rest_of_key_milliseconds = 100;
+// No key a terminal sends is longer than this.
+constexpr std::size_t longest_key = 16;
+
+bool read_byte(std::string& bytes) {
+    char byte = 0;
+    ssize_t got = 0;
+    do
+        got = ::read(STDIN_FILENO, &byte, 1);
+    while (got < 0 && errno == EINTR);
+    if (got != 1)
+        return false;
+    bytes.push_back(byte);
+    return true;
+}
+
+bool more_bytes_come() {
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&terminal, 1, rest_of_key_milliseconds) == 1 && (terminal.revents & POLLIN);
+}
+
+// Reads one key with every byte it sends (an arrow key sends three, a non-ASCII letter two or
+// more), so that none of them is left to start the next line typed. The terminal is in
+// single-key mode.
+void read_whole_key() {
+    std::string bytes;
+    if (!read_byte(bytes))
+        return;
+    while (!is_whole_key(bytes) && bytes.size() < longest_key && more_bytes_come() &&
+           read_byte(bytes)) {
+    }
+}
+
 } // namespace
 
 Terminal_Guard::Terminal_Guard() {
@@ -70,9 +109,7 @@ bool wait_for_key() {
     single_key.c_cc[VMIN] = 1;
     single_key.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &single_key);
-    char key = 0;
-    const ssize_t got = ::read(STDIN_FILENO, &key, 1);
-    static_cast<void>(got);
+    read_whole_key();
     ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
     return true;
 }

@@ -16,7 +16,9 @@ public:
 void note_terminal_colours_in_use();
 
 // Waits for one key on the terminal at standard input, without echo and without waiting for a
-// line end. Returns false at once when standard input is not a terminal.
+// line end, and takes every byte the key sends (an escape sequence or a UTF-8 character), so
+// that nothing of it is left for the next line read. Returns false at once when standard input
+// is not a terminal.
 bool wait_for_key();
 
 } // namespace glent

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
+#include <grp.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -26,8 +26,18 @@ std::string read_file(const std::filesystem::path& path) {
 
 } // namespace
 
+std::vector<std::string> glent_environment(const std::optional<std::string>& seed) {
+    std::vector<std::string> texts;
+    if (seed)
+        texts.push_back("GLENT_SEED=" + *seed);
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            texts.push_back(std::string(name) + "=" + value);
+    return texts;
+}
+
 Program_Run run_glent(const std::string& input, std::optional<std::string> seed,
-                      int seconds_allowed) {
+                      int seconds_allowed, std::optional<Run_As> as) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("glent_run_" + std::to_string(::getpid()) + "_" +
@@ -38,31 +48,38 @@ Program_Run run_glent(const std::string& input, std::optional<std::string> seed,
     const auto errors_path = folder / "errors.txt";
     std::ofstream(input_path, std::ios::binary) << input;
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, input_path.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_path.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors_path.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
     std::string program = GLENT_BINARY;
-    std::vector<std::string> environment_texts;
-    if (seed)
-        environment_texts.push_back("GLENT_SEED=" + *seed);
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* value = std::getenv(name))
-            environment_texts.push_back(std::string(name) + "=" + value);
+    std::vector<std::string> environment_texts = glent_environment(seed);
     std::vector<char*> environment;
     for (std::string& text : environment_texts)
         environment.push_back(text.data());
     environment.push_back(nullptr);
     std::vector<char*> arguments{program.data(), nullptr};
 
+    // The files are opened before the user changes, so that they stay the test's own.
+    const int input_file = ::open(input_path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int output_file =
+        ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int errors_file =
+        ::open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+
     Program_Run run;
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &files, nullptr, arguments.data(),
-                    environment.data()) == 0) {
+    const pid_t child = input_file < 0 || output_file < 0 || errors_file < 0 ? -1 : ::fork();
+    if (child == 0) {
+        // Only calls that are safe between fork and exec.
+        if (::dup2(input_file, STDIN_FILENO) < 0 || ::dup2(output_file, STDOUT_FILENO) < 0 ||
+            ::dup2(errors_file, STDERR_FILENO) < 0)
+            ::_exit(126);
+        if (as &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(as->group) != 0 || ::setuid(as->user) != 0))
+            ::_exit(126);
+        ::execve(program.c_str(), arguments.data(), environment.data());
+        ::_exit(127);
+    }
+    for (const int file : {input_file, output_file, errors_file})
+        if (file >= 0)
+            ::close(file);
+    if (child > 0) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::seconds(seconds_allowed);
         int status = 0;
@@ -81,7 +98,6 @@ Program_Run run_glent(const std::string& input, std::optional<std::string> seed,
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    posix_spawn_file_actions_destroy(&files);
     run.output = read_file(output_path);
     run.errors = read_file(errors_path);
     std::filesystem::remove_all(folder);
