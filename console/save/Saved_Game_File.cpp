@@ -34,6 +34,16 @@ bool write_all(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// Whether the file may be opened for writing: a file the player made read-only is refused
+// rather than replaced. Nothing of it is changed.
+bool may_write(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
 } // namespace
 
 Replacing_File::Replacing_File(std::string target) : target_(std::move(target)) {
@@ -41,7 +51,7 @@ Replacing_File::Replacing_File(std::string target) : target_(std::move(target)) 
         return;
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
+    if (exists && (!S_ISREG(existing.st_mode) || !may_write(target_)))
         return;
     const std::filesystem::path folder = std::filesystem::path(target_).parent_path();
     temporary_ =

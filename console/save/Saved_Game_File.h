@@ -15,7 +15,8 @@ namespace glent {
 class Replacing_File {
 public:
     // Creates the temporary file. It fails for an empty name, for a target that exists but is
-    // not a regular file, and when the folder cannot take a new file.
+    // not a regular file or may not be opened for writing (a read-only saved game stays as it
+    // is), and when the folder cannot take a new file.
     explicit Replacing_File(std::string target);
     ~Replacing_File();
     Replacing_File(const Replacing_File&) = delete;

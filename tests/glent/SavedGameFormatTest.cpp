@@ -4,6 +4,8 @@
 #include "save/Saved_Game_Bytes.h"
 #include "world/World.h"
 
+#include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace glent::testing {
@@ -222,6 +224,54 @@ TEST(SavedGameRunTest, TheProgramSavesAtItsFirstPromptAndRestoresLater) {
     EXPECT_EQ(int32_at(bytes, player_at), 1);
     EXPECT_EQ(int32_at(bytes, clock_at + 8), 0);
     EXPECT_EQ(int32_at(bytes, clock_at + 12), 19);
+}
+
+TEST(SavedGameRunTest, AReadOnlySavedGameIsNotReplaced) {
+    // The superuser may write any file, so the program then runs as another user.
+    std::optional<Run_As> as;
+    if (::geteuid() == 0)
+        as = Run_As{65534, 65534};
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("glent_read_only_run_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string kept = (folder / "kept.sav").string();
+    const std::string replaced = (folder / "replaced.sav").string();
+    write_bytes(kept, "an older game");
+    write_bytes(replaced, "an older game");
+    ::chmod(kept.c_str(), 0444);
+    ::chmod(replaced.c_str(), 0644);
+    // The folder takes new files, so only the file's own permission stands in the way.
+    ::chmod(folder.c_str(), 0755);
+    if (as) {
+        for (const std::string& path : {folder.string(), kept, replaced})
+            ASSERT_EQ(::chown(path.c_str(), as->user, as->group), 0) << path;
+    }
+
+    const Program_Run run =
+        run_glent("save\n" + kept + "\nsave\n" + replaced + "\nquit\ny\nn\n", "1", 60, as);
+    const std::string kept_bytes = read_bytes(kept);
+    const std::string replaced_bytes = read_bytes(replaced);
+    struct stat status {};
+    ASSERT_EQ(::stat(kept.c_str(), &status), 0);
+    const std::vector<std::string> entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(occurrences(run.output, "> \nPlease enter filename to save: \nCould not create file "
+                                      "to save game. Game NOT saved.\n"),
+              1);
+    EXPECT_EQ(occurrences(run.output, "> \nPlease enter filename to save: \nGame saved OK.\n"), 1);
+    EXPECT_EQ(kept_bytes, "an older game");
+    EXPECT_EQ(status.st_mode & 0777, 0444u);
+    EXPECT_EQ(replaced_bytes.size(), file_size);
+    EXPECT_EQ(entries, (std::vector<std::string>{"kept.sav", "replaced.sav"}));
 }
 
 } // namespace
