@@ -4,6 +4,7 @@
 #include "characters/Speech.h"
 #include "game/Random.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
@@ -13,7 +14,8 @@ namespace {
 // The front entrance, the drive, the terrace, the gardens, the grounds, the cellars, the crypt
 // and the caverns are no places for a cat.
 bool out_of_bounds(int room) {
-    return room == 5 || room == 6 || (room >= 14 && room <= 33);
+    return room == rooms::front_entrance || room == rooms::drive ||
+           (room >= rooms::terrace && room <= rooms::glent_hall);
 }
 
 } // namespace
@@ -24,7 +26,7 @@ Austin::Austin() : Character("austin") {
     set_description("austin");
     set_examine_text("Austin is a perfectly average tortoiseshell cat, Felis catus by species, "
                      "with four white paws and a total disdain for humanity.");
-    location = 1;
+    location = rooms::entrance_hall;
 }
 
 Austin::~Austin() = default;

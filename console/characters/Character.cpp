@@ -1,11 +1,12 @@
 #include "characters/Character.h"
 
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
 
 Character::Character(std::string_view name) : Entity(name) {
-    location = 0;
+    location = out_of_play;
 }
 
 Character::~Character() = default;

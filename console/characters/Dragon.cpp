@@ -8,14 +8,13 @@
 #include "screen/Colours.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 #include <array>
 
 namespace glent {
 
 namespace {
-
-constexpr int cavern = 31;
 
 constexpr std::array<std::string_view, 4> idle_lines{
     "The dragon's eyes slowly close and its head nods down towards its chest. For a few moments "
@@ -38,15 +37,15 @@ Dragon::Dragon() : Character("dragon") {
     set_examine_text("The dragon is silvery and broad of wing, with green, slitted eyes. It holds "
                      "itself with a pride and haughtiness that no cat could ever match, but "
                      "there are bags under its eyes the size of small plates.");
-    location = cavern;
+    location = rooms::vast_cavern;
 }
 
 Dragon::~Dragon() = default;
 
 int Dragon::act() {
-    if (Character_Manager::instance().player().location != cavern)
+    if (Character_Manager::instance().player().location != rooms::vast_cavern)
         return 0;
-    if (location == 0) {
+    if (location == out_of_play) {
         if (random_below(1000) < 450)
             say_paragraph("From somewhere in the dark depths of the cave quietly comes the most "
                           "contented snoring you have ever heard.");
@@ -93,9 +92,9 @@ int Dragon::accept_gift(Character& actor, const Word_List& words) {
                       "pillow!' It takes the bag from you politely and vanishes into the depths "
                       "of the cave. Moments later a quiet sigh is followed by contented snores.",
                       true);
-        location = 0;
+        location = out_of_play;
         actor.drop(gift);
-        gift.location = 0;
+        gift.location = out_of_play;
     }
     print_wrapped("");
     Game_Clock::instance().advance(2);

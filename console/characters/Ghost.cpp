@@ -7,11 +7,12 @@
 #include "screen/Colours.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 int random_cellar() {
-    return 20 + random_below(10);
+    return rooms::first_cellar + random_below(rooms::last_cellar - rooms::first_cellar + 1);
 }
 
 Ghost::Ghost() : Character("ghost") {

@@ -8,14 +8,13 @@
 #include "screen/Colours.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 #include "world/World_Texts.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int narthex = 32;
 
 bool player_carries_hornbeaker() {
     return Character_Manager::instance().player().inventory.find_by_name("hornbeaker") != nullptr;
@@ -29,14 +28,14 @@ Sphinx::Sphinx() : Character("sphinx") {
     add_synonym("sphinx statue");
     set_description("statue of a sphinx");
     set_examine_text(sphinx_examine_text);
-    location = narthex;
+    location = rooms::narthex;
 }
 
 Sphinx::~Sphinx() = default;
 
 int Sphinx::act() {
-    if (Character_Manager::instance().player().location != narthex ||
-        !player_carries_hornbeaker() || location != narthex)
+    if (Character_Manager::instance().player().location != rooms::narthex ||
+        !player_carries_hornbeaker() || location != rooms::narthex)
         return 0;
     out() << "\n" << fg_dark_yellow;
     if (state == 0) {
@@ -73,9 +72,9 @@ int Sphinx::check_answer(const Word_List& words) {
         text = "As you give the sphinx its answer it begins to laugh, and it is still laughing "
                "when a shimmer passes over its body. Life seems to drain away and it is what it "
                "always was: a statue, nothing more.";
-        location = 0;
+        location = out_of_play;
         if (Artefact* statue = world_artefacts().find_by_name("sphinx"))
-            statue->location = narthex;
+            statue->location = rooms::narthex;
     } else {
         text = "The sphinx looks at you angrily. 'That is not the answer I seek, mortal! Go, "
                "begone, and find the truth!'";

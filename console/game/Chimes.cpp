@@ -5,6 +5,7 @@
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
 #include "text/Text.h"
+#include "world/Room_Ids.h"
 
 #include <string>
 
@@ -15,13 +16,13 @@ namespace {
 // How the clock in the hall sounds from the player's room.
 std::string chime_opening(int room) {
     const std::string striking = " sound of a clock striking ";
-    if (room == 1 || room == 7)
+    if (room == rooms::entrance_hall || room == rooms::back_of_hallway)
         return "The old grandfather clock patiently strikes ";
-    if (room == 6 || room == 18)
+    if (room == rooms::drive || room == rooms::grounds)
         return "From a distance, you hear the" + striking;
-    if (room >= 20 && room <= 30)
+    if (room >= rooms::first_cellar && room <= rooms::crypt)
         return "From somewhere vaguely above comes the muffled" + striking;
-    if (room == 31 || room == 32)
+    if (room == rooms::vast_cavern || room == rooms::narthex)
         return "From far away, as though from another place, you hear the faint" + striking;
     return "From somewhere nearby you hear the" + striking;
 }

@@ -7,14 +7,12 @@
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
 #include "text/Text.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int box_room = 44;
-constexpr int chimney_niche = 49;
 
 void list_loose_artefacts(int location) {
     const std::vector<Artefact*> here = world_artefacts().items_at(location);
@@ -39,7 +37,7 @@ void drop_key_into_piano() {
                   "balanced on the edge of a table drops off and falls through a crack in the "
                   "floorboards. From somewhere beneath your feet comes a faint 'zoing'.");
     if (Artefact* key = world_artefacts().find_by_name("cellar key"))
-        key->location = 10;
+        key->location = rooms::drawing_room;
     if (Artefact* piano = world_artefacts().find_by_name("piano"))
         piano->state = 1;
 }
@@ -64,11 +62,11 @@ void describe_room(int mode) {
     print_wrapped(room->get_name());
     out() << fg_light_blue;
     print_wrapped(room->get_description());
-    if (room->exits[way::north_east] == chimney_niche)
+    if (room->exits[way::north_east] == rooms::chimney_attic)
         print_wrapped("At the side of the chimney, to the north-east, is a small niche through "
                       "which you could probably squeeze.");
     list_loose_artefacts(player.location);
-    if (player.location == box_room && !room->visited)
+    if (player.location == rooms::box_room && !room->visited)
         drop_key_into_piano();
     room->visited = true;
     Game_Clock::instance().advance(1);

@@ -6,22 +6,19 @@
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
 #include "text/Text.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 namespace {
 
-constexpr int kitchen_garden = 51;
-constexpr int corner_of_path = 17;
-constexpr int east_corridor = 41;
-constexpr int bathroom = 45;
-
 bool is_fine_grounds(int room) {
-    return room == 15 || room == 16 || room == 18 || room == 52;
+    return room == rooms::parterre || room == rooms::long_avenue || room == rooms::grounds ||
+           room == rooms::maze_entrance;
 }
 
 bool is_drive(int room) {
-    return room == 5 || room == 6;
+    return room == rooms::front_entrance || room == rooms::drive;
 }
 
 } // namespace
@@ -34,15 +31,15 @@ int cmd_dig(Character& actor, Word_List&) {
     }
     Game_Clock& clock = Game_Clock::instance();
     const int room = actor.location;
-    if (room == kitchen_garden) {
+    if (room == rooms::kitchen_garden) {
         print_wrapped("You dig around for a while but turn up nothing beyond the odd earthworm.");
         clock.advance(2 + random_below(9));
         return -1;
     }
-    if (room == corner_of_path) {
+    if (room == rooms::corner_of_path) {
         Artefact* coins = loose("gold coins");
-        if (coins && coins->location == 0) {
-            coins->location = corner_of_path;
+        if (coins && coins->location == out_of_play) {
+            coins->location = rooms::corner_of_path;
             print_wrapped("It takes a while, but after some industrious digging around the base "
                           "of the statue you unearth a small hessian sack.");
             clock.advance(8 + random_below(7));
@@ -86,7 +83,7 @@ int cmd_turn_on_off(Character& actor, Word_List& words) {
     }
     // The battery is in the torch while it is out of play.
     const Artefact* battery = loose("battery");
-    if (!battery || battery->location != 0 || torch->is_open()) {
+    if (!battery || battery->location != out_of_play || torch->is_open()) {
         out() << "Nothing happens.\n";
         return -1;
     }
@@ -124,8 +121,8 @@ int cmd_pick_with(Character& actor, Word_List& words) {
         out() << "Picking locks requires the right tool for the job.\n";
         return -1;
     }
-    Room* corridor = World::instance().room(east_corridor);
-    if (actor.location != east_corridor || !corridor) {
+    Room* corridor = World::instance().room(rooms::east_corridor);
+    if (actor.location != rooms::east_corridor || !corridor) {
         out() << "You cannot see anything to pick.\n";
         return -1;
     }
@@ -136,7 +133,7 @@ int cmd_pick_with(Character& actor, Word_List& words) {
     print_wrapped("You slide the knife delicately into the lock and press your ear to the door. "
                   "After several minutes' careful twiddling and nearly snapping the blade at least "
                   "twice, you finally manage to get the lock open.");
-    corridor->exits[way::north_west] = bathroom;
+    corridor->exits[way::north_west] = rooms::bathroom;
     Game_Clock::instance().advance(4 + random_below(6));
     return 0;
 }

@@ -7,12 +7,11 @@
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int studio_attic = 47;
 
 // Examining the spade by another name shows it for what it is; from then on it is a spade.
 void recognise_spade(Artefact& spade) {
@@ -55,7 +54,7 @@ const char* state_line(const Artefact& artefact) {
 // Pierre's lines: the clover in his buttonhole, and the drenching that cured him.
 void print_pierre_lines(const Artefact& pierre) {
     const Artefact* clover = loose("clover");
-    if (clover && clover->location == 0)
+    if (clover && clover->location == out_of_play)
         print_wrapped("Someone has tucked a four-leaf clover into his buttonhole. ", true);
     if (pierre.state)
         print_wrapped("He seems to have been drenched in what smells like lager. How odd. ", true);
@@ -69,8 +68,8 @@ void search_pictures(const Character& actor, Artefact& pictures) {
                   "ones falling to the floor. As it falls, it reveals a narrow door to the "
                   "south-east.");
     if (Room* room = World::instance().room(actor.location)) {
-        room->exits[way::south_east] = studio_attic;
-        room->exits[way::up] = studio_attic;
+        room->exits[way::south_east] = rooms::first_attic;
+        room->exits[way::up] = rooms::first_attic;
     }
     if (Artefact* doorway = loose("doorway"))
         doorway->location = actor.location;

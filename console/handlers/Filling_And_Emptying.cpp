@@ -4,6 +4,7 @@
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
@@ -68,7 +69,7 @@ int cmd_empty_over(Character& actor, Word_List& words) {
                   "liquid in the Hornbeaker over Pierre's supine body. ",
                   true);
     const Artefact* clover = world_artefacts().find_by_name("clover");
-    if (clover && clover->location != 0) {
+    if (clover && clover->location != out_of_play) {
         print_wrapped("As it touches him it begins to spark and flash into steam, evaporating on "
                       "his clothes! From somewhere far away comes a mocking laugh.",
                       true);

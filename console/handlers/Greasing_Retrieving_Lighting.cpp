@@ -6,13 +6,11 @@
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int drawing_room = 10;
-constexpr int parlour = 39;
 
 const char* const carry_it_first = "It would help if you were carrying it first.\n";
 
@@ -36,7 +34,7 @@ int cmd_smear_on(Character& actor, Word_List& words) {
         print_wrapped("On second thoughts, that's probably not such a good idea after all.");
         return -1;
     }
-    if (actor.location != parlour) {
+    if (actor.location != rooms::parlour) {
         out() << "At the moment that's physically impossible.\n";
         return -1;
     }
@@ -75,7 +73,7 @@ int cmd_take_with(Character& actor, Word_List& words) {
                   "down between the strings until it snares the key and you can draw it out. It "
                   "drops from the hook and falls to the floor with a soft thump.");
     piano->state = 0;
-    target->location = drawing_room;
+    target->location = rooms::drawing_room;
     Game_Clock::instance().advance(random_below(4) + 3);
     return 0;
 }

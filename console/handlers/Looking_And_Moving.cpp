@@ -7,6 +7,7 @@
 #include "handlers/Verb_Handlers.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 #include <optional>
 
@@ -14,13 +15,8 @@ namespace glent {
 
 namespace {
 
-constexpr int vast_cavern = 31;
-constexpr int narthex = 32;
-constexpr int glent_hall = 33;
-constexpr int locked_bathroom = -45;
-// The candle burns on only below ground: in the cellars, the crypt and the caverns.
-constexpr int first_room_below = 20;
-constexpr int last_room_below = 33;
+// The bathroom door in the east corridor, still locked.
+constexpr int locked_bathroom = -rooms::bathroom;
 
 // The letters a direction word is read by: short words as typed, "north" and its kind by their
 // first letter, long words by their first and sixth letters once a hyphen is taken out
@@ -78,7 +74,7 @@ int refuse_no_way(const Room* room) {
 // A character still guarding its post (one that sleeps or has turned to stone is at 0).
 bool is_on_guard(const std::string& name) {
     const Character* guard = Character_Manager::instance().find_by_name(name);
-    return guard && guard->location != 0;
+    return guard && guard->location != out_of_play;
 }
 
 // A lit candle carried out of the rooms below ground is blown out.
@@ -86,7 +82,8 @@ void blow_out_candle(const Character& actor, int destination) {
     Artefact* candle = carried(actor, "candle");
     if (!candle || !candle->state)
         return;
-    if (destination >= first_room_below && destination <= last_room_below)
+    // It burns on only below ground: in the cellars, the crypt and the caverns.
+    if (destination >= rooms::first_cellar && destination <= rooms::glent_hall)
         return;
     print_wrapped("As you walk a stray draught blows, causing the candle to gutter and go out.");
     candle->state = 0;
@@ -119,13 +116,13 @@ int cmd_go(Character& actor, Word_List& words) {
     }
     if (exit < 1)
         return refuse_no_way(room);
-    if (actor.location == vast_cavern && exit == narthex && is_on_guard("dragon")) {
+    if (actor.location == rooms::vast_cavern && exit == rooms::narthex && is_on_guard("dragon")) {
         print_wrapped("As you begin to walk along the cobbled path, the dragon opens its eyes "
                       "widely and just stares at you until you step back, discretion being the "
                       "better part of staying alive and all that.");
         return -1;
     }
-    if (actor.location == narthex && exit == glent_hall && is_on_guard("sphinx")) {
+    if (actor.location == rooms::narthex && exit == rooms::glent_hall && is_on_guard("sphinx")) {
         print_wrapped("Before you can get anywhere near the stairs, the statue of the sphinx comes "
                       "alive! It rears up, screeching and flapping its wings until you retreat, at "
                       "which point it settles down once more.");

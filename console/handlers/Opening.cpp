@@ -7,17 +7,11 @@
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int back_of_hallway = 7;
-constexpr int cellar_steps = 19;
-constexpr int parlour = 39;
-constexpr int bathroom = 45;
-constexpr int balcony = 46;
-constexpr int safe_attic = 49;
 
 // Opening the torch lets a fitted battery fall out at the player's feet.
 int open_torch(Character& actor, Artefact& torch) {
@@ -30,7 +24,7 @@ int open_torch(Character& actor, Artefact& torch) {
                   true);
     torch.set_description("open torch");
     Artefact* battery = loose("battery");
-    if (battery && battery->location == 0) {
+    if (battery && battery->location == out_of_play) {
         print_wrapped("With a quiet slithering sound, the battery slides out of the torch and onto "
                       "the ground. ",
                       true);
@@ -56,8 +50,8 @@ int open_sliding_door(Artefact& door) {
         clock.advance(1);
         return -1;
     }
-    if (Room* room = World::instance().room(parlour))
-        room->exits[way::north] = balcony;
+    if (Room* room = World::instance().room(rooms::parlour))
+        room->exits[way::north] = rooms::balcony;
     print_wrapped("It takes a considerable amount of effort, but at last the grease begins to work "
                   "and the door slides open, protesting every inch of the way.");
     clock.advance(3 + random_below(4));
@@ -70,9 +64,9 @@ int open_small_door(Artefact& door) {
         print_wrapped("The solid wooden door is solidly locked, and won't be opened.");
         return -1;
     }
-    if (Room* room = World::instance().room(back_of_hallway)) {
-        room->exits[way::south_west] = cellar_steps;
-        room->exits[way::down] = cellar_steps;
+    if (Room* room = World::instance().room(rooms::back_of_hallway)) {
+        room->exits[way::south_west] = rooms::cellar_steps;
+        room->exits[way::down] = rooms::cellar_steps;
     }
     print_wrapped("With a groan like something out of an old horror film, the door swings slowly "
                   "back on its hinges.");
@@ -89,7 +83,7 @@ int open_medicine_cabinet(Artefact& cabinet) {
     }
     cabinet.state = 1;
     if (Artefact* slickum = loose("slickum"))
-        slickum->location = bathroom;
+        slickum->location = rooms::bathroom;
     print_wrapped("Those, and a small jar of Slickum.");
     Game_Clock::instance().advance(1);
     return 0;
@@ -103,7 +97,7 @@ int open_safe(Artefact& safe) {
     if (!safe.state) {
         safe.state = 1;
         if (Artefact* encyclopaedia = loose("encyclopaedia"))
-            encyclopaedia->location = safe_attic;
+            encyclopaedia->location = rooms::chimney_attic;
         out() << "\n";
         print_wrapped("As you open the safe, you can't help but think you can hear a faint "
                       "twanging, pulling noise from below and behind. It stops when the door is "

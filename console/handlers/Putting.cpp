@@ -4,6 +4,7 @@
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Wrapped_Output.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
@@ -18,7 +19,7 @@ void fit_battery(Character& actor, Artefact& battery, Artefact& torch) {
                   "there's a satisfying snap as it slots into the torch.");
     torch.weight += battery.weight;
     actor.inventory.transfer(battery, world_artefacts());
-    battery.location = 0;
+    battery.location = out_of_play;
     if (!actor.inventory.contains(torch))
         Character_Manager::instance().player().load -= battery.weight;
 }
@@ -141,7 +142,7 @@ int cmd_put_on(Character& actor, Word_List& words) {
     say("You slip the stem of the clover into the buttonhole of Pierre's jacket. Somehow, things "
         "seem a little better already.");
     actor.drop(*object);
-    object->location = 0;
+    object->location = out_of_play;
     Game_Clock::instance().advance(1);
     return 0;
 }

@@ -9,13 +9,11 @@
 #include "screen/Console.h"
 #include "screen/Wrapped_Output.h"
 #include "text/Text.h"
+#include "world/Room_Ids.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int attic = 47;
-constexpr int chimney_niche = 49;
 
 const char* const too_much = "Got too much. TAKE INVENTORY.\n";
 
@@ -40,13 +38,13 @@ int refuse_taking_character(const Character& actor, const Character& character,
 
 // With the hammer the boarding comes apart instead of being taken, opening the niche.
 int take_down_boarding(Artefact& boarding) {
-    boarding.location = 0;
+    boarding.location = out_of_play;
     if (Artefact* planks = loose("planks"))
-        planks->location = attic;
+        planks->location = rooms::first_attic;
     if (Artefact* nails = loose("nails"))
-        nails->location = attic;
-    if (Room* room = World::instance().room(attic))
-        room->exits[way::north_east] = chimney_niche;
+        nails->location = rooms::first_attic;
+    if (Room* room = World::instance().room(rooms::first_attic))
+        room->exits[way::north_east] = rooms::chimney_attic;
     print_wrapped("The nails come out quite easily, and soon you have reduced a proud barrier to a "
                   "couple of piles of component parts. The panelling was hiding a small niche to "
                   "the northeast through which you could probably just about squeeze.");

@@ -4,15 +4,12 @@
 #include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
 
 namespace {
-
-constexpr int crypt = 30;
-constexpr int last_cellar = 29;
-constexpr int vast_cavern = 31;
 
 void place(std::string_view name, int location) {
     if (Artefact* artefact = world_artefacts().find_by_name(name))
@@ -74,7 +71,7 @@ int cmd_open_with(Character& actor, Word_List& words) {
         "own light.");
     const std::string closed = thing->get_description();
     thing->set_description("open" + (closed.size() > 6 ? closed.substr(6) : std::string()));
-    place("hornbeaker", crypt);
+    place("hornbeaker", rooms::crypt);
     Game_Clock::instance().advance(random_below(16) + 10);
     return 0;
 }
@@ -101,11 +98,11 @@ int cmd_smash_with(Character& actor, Word_List& words) {
     say("You grip the sledgehammer firmly and swing it at the wall. Each swing shakes the "
         "brickwork a little more until, with a gasping, sucking roar, part of the wall gives way "
         "and collapses.");
-    place("bricks", last_cellar);
-    place("large gap", last_cellar);
+    place("bricks", rooms::last_cellar);
+    place("large gap", rooms::last_cellar);
     target->state = 1;
-    if (Room* cellar = World::instance().room(last_cellar))
-        cellar->exits[way::south_east] = vast_cavern;
+    if (Room* cellar = World::instance().room(rooms::last_cellar))
+        cellar->exits[way::south_east] = rooms::vast_cavern;
     Game_Clock::instance().advance(random_below(10) + 8);
     return 0;
 }

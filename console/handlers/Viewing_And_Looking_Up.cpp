@@ -4,6 +4,7 @@
 #include "handlers/Object_Phrases.h"
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace glent {
 
 namespace {
-
-// Rooms from which the house can be seen, and the attic whose window each looks at.
-constexpr int drive = 6;
-constexpr int grounds = 18;
-constexpr int attic_seen_from_drive = 47;
-constexpr int attic_seen_from_grounds = 49;
 
 void replace_first(Word_List& words, std::string_view word, std::string_view by) {
     const auto found = std::find(words.begin(), words.end(), word);
@@ -35,7 +30,7 @@ Word_List command_from_third_word(std::string_view verb, const Word_List& words)
 // What the binoculars show of the house at night: only a lit candle at an attic window.
 int view_house(const Character& actor) {
     Game_Clock& clock = Game_Clock::instance();
-    if (actor.location != drive && actor.location != grounds) {
+    if (actor.location != rooms::drive && actor.location != rooms::grounds) {
         say("You see nothing of interest, but you can see it very clearly.");
         clock.advance(1);
         return -1;
@@ -47,14 +42,16 @@ int view_house(const Character& actor) {
         clock.advance(random_below(3) + 1);
         return -1;
     }
-    const int lit_attic = actor.location == drive ? attic_seen_from_drive : attic_seen_from_grounds;
+    // The attic whose window can be seen from each of the two places.
+    const int lit_attic =
+        actor.location == rooms::drive ? rooms::first_attic : rooms::chimney_attic;
     if (candle->state == 0 || candle->location != lit_attic) {
         say("You peer at the house through the binoculars, but it's too dark to see anything "
             "much.");
         clock.advance(random_below(3) + 1);
         return -1;
     }
-    if (actor.location == drive)
+    if (actor.location == rooms::drive)
         say("The house is dark but for one window near the roof, where the light of a candle "
             "shows the crest of the Vardel family. Beneath the crest is what looks like a "
             "sheep's horn, with clouds around the top of the horn and liquid falling from it, and "

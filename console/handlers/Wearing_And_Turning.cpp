@@ -4,14 +4,13 @@
 #include "handlers/Verb_Handlers.h"
 #include "parser/Word_Tools.h"
 #include "screen/Console.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 namespace glent {
 
 namespace {
 
-constexpr int chapel = 37;
-constexpr int crypt = 30;
 // Wearing and turning take the first of two answering artefacts and ask only from three on.
 constexpr std::size_t ask_from_three = 3;
 
@@ -61,12 +60,12 @@ int cmd_turn(Character& actor, Word_List& words) {
         "upside-down a catch pulls free somewhere inside the wall, and a section of the chapel "
         "wall swings open.");
     thing->state = 1;
-    if (Room* room = World::instance().room(chapel)) {
-        room->exits[way::north_east] = crypt;
-        room->exits[way::down] = crypt;
+    if (Room* room = World::instance().room(rooms::chapel)) {
+        room->exits[way::north_east] = rooms::crypt;
+        room->exits[way::down] = rooms::crypt;
     }
     if (Artefact* alcove = world_artefacts().find_by_name("alcove"))
-        alcove->location = chapel;
+        alcove->location = rooms::chapel;
     Game_Clock::instance().advance(1);
     return 0;
 }

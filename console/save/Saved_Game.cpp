@@ -2,6 +2,7 @@
 
 #include "characters/Character_Manager.h"
 #include "game/Game_Clock.h"
+#include "world/Room_Ids.h"
 #include "world/World.h"
 
 #include <limits>
@@ -45,12 +46,12 @@ bool is_exit(std::int32_t exit) {
 
 // Where an artefact can be: carried (-1), out of play (0) or in a room.
 bool is_artefact_location(std::int32_t location) {
-    return location == -1 || location == 0 || is_room(location);
+    return location == parked || location == out_of_play || is_room(location);
 }
 
 // Where another character can be: gone (0) or in a room.
 bool is_character_location(std::int32_t location) {
-    return location == 0 || is_room(location);
+    return location == out_of_play || is_room(location);
 }
 
 bool read_rooms(Saved_Game_Reader& file, Saved_Game& saved) {
@@ -192,7 +193,7 @@ void rebuild_descriptions(const Saved_Game& saved) {
 // A battery lying out of play in world_artefacts sits in the torch.
 const Artefact* fitted_battery() {
     const Artefact* battery = world_artefacts().find_by_name("battery");
-    return battery && battery->location == 0 ? battery : nullptr;
+    return battery && battery->location == out_of_play ? battery : nullptr;
 }
 
 Artefact* find_anywhere(std::string_view name) {
@@ -206,14 +207,14 @@ Artefact* find_anywhere(std::string_view name) {
 void park_carried_items(Player& player) {
     for (Artefact* carried : player.inventory.items()) {
         player.drop(*carried);
-        carried->location = -1;
+        carried->location = parked;
     }
     player.load = 0;
 }
 
 void unpark_carried_items(Player& player) {
-    for (Artefact* parked : world_artefacts().items_at(-1))
-        world_artefacts().transfer(*parked, player.inventory);
+    for (Artefact* artefact : world_artefacts().items_at(parked))
+        world_artefacts().transfer(*artefact, player.inventory);
     std::int32_t load = 0;
     for (const Artefact* carried : player.inventory.items())
         load += carried->weight;
