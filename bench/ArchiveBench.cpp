@@ -4,7 +4,9 @@
 // disk, the unpacked files not), so the difference is what the container adds: CRCs, the
 // registry and trailer, the deflated-or-raw decision, the temporary file and its rename, and
 // the check of the archive when it is opened. The overhead of each direction is printed last.
+#include "archive/ArchiveError.h"
 #include "archive/ArchiveFormat.h"
+#include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
 #include "folder/FileDescriptor.h"
 
@@ -240,6 +242,61 @@ VESK_ARCHIVE_BENCHMARK(ContainerPack);
 VESK_ARCHIVE_BENCHMARK(RawCompress2);
 VESK_ARCHIVE_BENCHMARK(ContainerUnpack);
 VESK_ARCHIVE_BENCHMARK(RawUncompress);
+
+// A hostile archive of `count` empty members all named "a": a registry of count records deflated
+// as one stream, made a record at a time so that millions of records never sit in memory.
+fs::path hostileArchive(std::uint32_t count) {
+    const fs::path file = game().folder / ("hostile-" + std::to_string(count));
+    if (fs::exists(file))
+        return file;
+    TArchiveRecord record;
+    record.Name = "a";
+    record.Raw = true;
+    const archive_format::RecordBytes bytes = encodeRecord(record);
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        throw std::runtime_error("deflateInit failed");
+    std::string registry;
+    std::vector<unsigned char> out(1 << 16);
+    for (std::uint32_t i = 0; i <= count; ++i) {
+        const bool last = i == count;
+        z.next_in = const_cast<unsigned char*>(bytes.data());
+        z.avail_in = last ? 0 : static_cast<uInt>(bytes.size());
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            registry.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    TArchiveTrailer trailer;
+    trailer.Count = count;
+    trailer.RegistrySize = static_cast<std::uint32_t>(registry.size());
+    trailer.RegistryCompressed = true;
+    trailer.Crc = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
+                                                   reinterpret_cast<const Bytef*>(registry.data()),
+                                                   static_cast<uInt>(registry.size())));
+    const archive_format::TrailerBytes end = encodeTrailer(trailer);
+    writeAll(file, registry + std::string(end.begin(), end.end()), false);
+    return file;
+}
+
+// Opening a hostile archive until it is refused: 4 million records (about 6 MB on disk) are
+// refused by their count, 65,535 records by the second use of the name.
+void RefuseHostileRegistry(benchmark::State& state) {
+    const fs::path file = hostileArchive(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        TZLBArchive archive;
+        try {
+            archive.OpenArchive(file);
+            state.SkipWithError("the hostile archive was opened");
+        } catch (const ArchiveError&) {
+        }
+    }
+    state.counters["file_mb"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
+}
+BENCHMARK(RefuseHostileRegistry)->Arg(4000000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by the container's overhead over plain zlib per direction,
 // from the medians of the repetitions.

@@ -1,6 +1,6 @@
 // Writes the starting corpus of archive_fuzz into a folder: small archives at each level, with
-// deflated and raw members, and one with a raw registry whose records the fuzzer can change
-// directly.
+// deflated and raw members, one with a raw registry whose records the fuzzer can change
+// directly, and two that the registry checks refuse.
 #include "archive/ArchiveFormat.h"
 #include "archive/zlibUser.h"
 
@@ -21,24 +21,36 @@ void writeFile(const fs::path& path, const std::string& bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string rawRegistryArchive() {
+std::uint32_t crcOf(const std::string& bytes) {
+    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
+                                            reinterpret_cast<const Bytef*>(bytes.data()),
+                                            static_cast<uInt>(bytes.size())));
+}
+
+// An archive with a raw registry whose records the fuzzer can change directly: one raw member
+// of the same content under each name, and a trailer that claims `count` members (the number
+// of names when 0).
+std::string rawRegistryArchive(const std::vector<std::string>& names, std::uint32_t count = 0) {
     const std::string content = "a room, a door and a key";
-    TArchiveRecord record;
-    record.Name = "INITIAL.VSK";
-    record.Size = static_cast<std::uint32_t>(content.size());
-    record.StoredSize = record.Size;
-    record.Crc = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
-                                                  reinterpret_cast<const Bytef*>(content.data()),
-                                                  static_cast<uInt>(content.size())));
-    record.Raw = true;
-    auto recordBytes = encodeRecord(record);
-    std::string archive = content + std::string(recordBytes.begin(), recordBytes.end());
+    std::string archive;
+    std::string registry;
+    for (const std::string& name : names) {
+        TArchiveRecord record;
+        record.Name = name;
+        record.Size = static_cast<std::uint32_t>(content.size());
+        record.StoredSize = record.Size;
+        record.Offset = static_cast<std::uint32_t>(archive.size());
+        record.Crc = crcOf(content);
+        record.Raw = true;
+        auto recordBytes = encodeRecord(record);
+        registry.append(recordBytes.begin(), recordBytes.end());
+        archive += content;
+    }
     TArchiveTrailer trailer;
-    trailer.Count = 1;
-    trailer.RegistryOffset = record.Size;
-    trailer.Crc = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
-                                                   reinterpret_cast<const Bytef*>(archive.data()),
-                                                   static_cast<uInt>(archive.size())));
+    trailer.Count = count != 0 ? count : static_cast<std::uint32_t>(names.size());
+    trailer.RegistryOffset = static_cast<std::uint32_t>(archive.size());
+    archive += registry;
+    trailer.Crc = crcOf(archive);
     auto trailerBytes = encodeTrailer(trailer);
     return archive + std::string(trailerBytes.begin(), trailerBytes.end());
 }
@@ -67,7 +79,10 @@ int main(int argc, char** argv) {
     for (int level = 0; level < 4; ++level)
         PackFileList(files, folder / (std::string("seed-") + levelNames[level]),
                      static_cast<TFileCompressionLevel>(level));
-    writeFile(folder / "seed-raw-registry", rawRegistryArchive());
+    writeFile(folder / "seed-raw-registry", rawRegistryArchive({"INITIAL.VSK"}));
+    // Refused: more members than an archive may hold, and one name twice ignoring case.
+    writeFile(folder / "seed-too-many-members", rawRegistryArchive({"vesk.XML"}, 65536));
+    writeFile(folder / "seed-name-twice", rawRegistryArchive({"vesk.XML", "VESK.xml"}));
     fs::remove_all(sources);
     return 0;
 }

@@ -24,6 +24,9 @@ constexpr std::size_t trailerSize = 36;
 constexpr std::size_t maxNameLength = 255;
 // Largest member, and largest archive, the 32-bit fields can describe.
 constexpr std::uint64_t maxFileSize = 0x7FFFFFFF;
+// Most members an archive may hold. A deflated registry can back about a thousand records
+// per byte; the limit keeps what a small, hostile file can cost in memory and time low.
+constexpr std::uint32_t maxMemberCount = 65535;
 // Deflate never packs more than 1032 bytes into one, so a stream claiming more is broken.
 constexpr std::uint64_t maxDeflateRatio = 1032;
 

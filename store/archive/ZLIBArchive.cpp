@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <sys/stat.h>
+#include <unordered_set>
 #include <utility>
 #include <zlib.h>
 
@@ -179,8 +180,9 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
     // The registry fills the space up to the trailer: the records themselves, or one zlib
     // stream of exactly the records.
     const std::uint64_t registryBytes = std::uint64_t{trailer_.Count} * recordSize;
-    if (trailer_.RegistryCompressed ? registryBytes > area * maxDeflateRatio
-                                    : registryBytes != area)
+    if (trailer_.Count > maxMemberCount ||
+        (trailer_.RegistryCompressed ? registryBytes > area * maxDeflateRatio
+                                     : registryBytes != area))
         failFileList();
 
     RegionReader input(file_, trailer_.RegistryOffset, area);
@@ -188,6 +190,9 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
     if (trailer_.RegistryCompressed && !inflater.ready)
         failFileList();
     std::vector<unsigned char> batch(recordsPerBatch * recordSize);
+    // Members are matched by name ignoring case, and each lands in a file of its name: a name
+    // that comes twice would overwrite a member with another.
+    std::unordered_set<std::string> names;
     std::uint64_t position = trailer_.RegistryOffset;
     // Records are decoded and checked batch by batch, so a count that the registry cannot back
     // fails before it costs memory.
@@ -204,6 +209,8 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
         for (std::size_t i = 0; i < records; ++i) {
             TArchiveRecord record = decodeRecord(&batch[i * recordSize]);
             checkRecord(record);
+            if (!names.insert(toUpperText(record.Name)).second)
+                failFileList();
             records_.push_back(std::move(record));
         }
         remaining -= records;

@@ -30,9 +30,10 @@ struct ArchiveSource {
 // files. Every change is written to a new file beside the archive that then replaces it whole.
 //
 // Failures throw ArchiveError with the text to show. An archive that is opened is checked in
-// full before it is used: the trailer CRC, the registry, every member's name (one plain file
-// name) and every member's place inside the member data, so extracting a member can neither
-// leave the destination folder nor read outside its own data.
+// full before it is used: the trailer CRC, the registry (at most 65,535 members, no name twice
+// ignoring case), every member's name (one plain file name) and every member's place inside the
+// member data, so extracting a member can neither leave the destination folder, nor overwrite
+// another member, nor read outside its own data.
 class TZLBArchive {
 public:
     // Level for members added and for the registry.

@@ -154,6 +154,47 @@ TEST_F(HostileArchive, BentNumbersAreRefused) {
     }
 }
 
+// Empty raw members, named m0, m1, ... unless names are given.
+std::vector<RecordFields> emptyMembers(std::size_t count, std::vector<std::string> names = {}) {
+    for (std::size_t i = names.size(); i < count; ++i)
+        names.push_back("m" + std::to_string(i));
+    std::vector<RecordFields> records(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        records[i].name = names[i];
+        records[i].raw = 1;
+    }
+    return records;
+}
+
+// A deflated registry backs about a thousand records per byte, and unpacking costs a file per
+// member: more than 65,535 members, or a name twice, is refused before anything is written.
+TEST_F(HostileArchive, TooManyMembersOrANameTwiceAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<RecordFields> records;
+    };
+    const std::vector<Case> cases{
+        {"65,536 members", emptyMembers(65536)},
+        {"one name twice", emptyMembers(3, {"a", "vesk.XML", "a"})},
+        {"a name twice in another case", emptyMembers(2, {"vesk.XML", "VESK.xml"})},
+        {"a Latin-1 name twice in another case",
+         emptyMembers(2, {"\xC3\xA9t\xC3\xA9.txt", "\xC3\x89T\xC3\x89.TXT"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool compressRegistry : {true, false}) {
+            writeFile(archivePath, buildArchiveFromRecords("", c.records, compressRegistry, 1));
+            EXPECT_EQ(unpackExpectingNothingWritten(), badList);
+        }
+    }
+
+    // As many members as the limit allows open.
+    writeFile(archivePath, buildArchiveFromRecords("", emptyMembers(65535), true, 1));
+    TZLBArchive archive;
+    EXPECT_TRUE(archive.OpenArchive(archivePath));
+    EXPECT_EQ(archive.FileCount(), 65535);
+}
+
 TEST_F(HostileArchive, NamesThatAreNotOnePlainFileName) {
     const std::string outside = (scratch / "escaped").string();
     const bool tmpXExisted = fs::exists("/tmp/x");

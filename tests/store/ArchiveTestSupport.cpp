@@ -157,8 +157,8 @@ std::string encodeTrailerFields(const TrailerFields& trailer) {
 }
 
 std::string buildArchiveFromRecords(const std::string& data,
-                                    const std::vector<RecordFields>& records,
-                                    bool compressRegistry) {
+                                    const std::vector<RecordFields>& records, bool compressRegistry,
+                                    int registryLevel) {
     std::string registry;
     for (const auto& record : records)
         registry += encodeRecordFields(record);
@@ -167,7 +167,7 @@ std::string buildArchiveFromRecords(const std::string& data,
     trailer.version = 1;
     trailer.registryOffset = static_cast<std::uint32_t>(data.size());
     if (compressRegistry) {
-        registry = zlibCompress(registry, 9);
+        registry = zlibCompress(registry, registryLevel);
         trailer.registrySize = static_cast<std::uint32_t>(registry.size());
         trailer.registryCompressed = 1;
     }

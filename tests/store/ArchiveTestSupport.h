@@ -77,10 +77,11 @@ struct MemberSpec {
 
 // Builds a complete, valid archive, its registry deflated or raw.
 std::string buildArchive(const std::vector<MemberSpec>& members, bool compressRegistry = true);
-// Builds an archive from records as given (no checks), after the data bytes.
+// Builds an archive from records as given (no checks), after the data bytes; a compressed
+// registry is deflated at zlib level `registryLevel`.
 std::string buildArchiveFromRecords(const std::string& data,
-                                    const std::vector<RecordFields>& records,
-                                    bool compressRegistry);
+                                    const std::vector<RecordFields>& records, bool compressRegistry,
+                                    int registryLevel = 9);
 // Writes the CRC of the bytes before the trailer into the trailer.
 void fixTrailerCrc(std::string& archive);
 

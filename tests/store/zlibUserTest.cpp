@@ -70,12 +70,15 @@ TEST_F(PackAndUnpack, PacksTheFilesThatExistInOrder) {
 
 TEST_F(PackAndUnpack, UnpacksIntoTheDataFolderAndInitialVskBesideTheProgram) {
     std::vector<MemberSpec> members{{"vesk.XML", database, true, 9, 3, "", ""},
-                                    {"INITIAL.VSK", "first position", false, 0, 0, "", ""},
-                                    {"initial.vsk", "lower case", false, 0, 0, "", ""}};
+                                    {"INITIAL.VSK", "first position", false, 0, 0, "", ""}};
     writeFile(scratch / "game.vsk", buildArchive(members));
     writeFile(data / "vesk.XML", "older database");
+    // One archive cannot name a member twice, ignoring case: the lower-case one comes in another.
+    writeFile(scratch / "lower.vsk",
+              buildArchive({{"initial.vsk", "lower case", false, 0, 0, "", ""}}));
 
     UnpackArchive(scratch / "game.vsk", app, "PData");
+    UnpackArchive(scratch / "lower.vsk", app, "PData");
     EXPECT_EQ(readFile(app / "INITIAL.VSK"), "first position");
     EXPECT_EQ(readFile(data / "initial.vsk"), "lower case");
     EXPECT_EQ(readFile(data / "vesk.XML"), database);
