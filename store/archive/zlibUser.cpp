@@ -67,6 +67,11 @@ bool keptOutOfDataFolder(const std::string& memberName) {
 void UnpackGameFile(const fs::path& archive, const fs::path& appDir) {
     TZLBArchive reader;
     reader.OpenArchive(archive);
+    UnpackGameFile(reader, appDir);
+    reader.CloseArchive();
+}
+
+void UnpackGameFile(TZLBArchive& reader, const fs::path& appDir) {
     const fs::path dataFolder = DataFolderPath(appDir);
     for (int index = 0; index < reader.FileCount(); ++index) {
         const std::string name = reader.GetFileRecord(index).Name;
@@ -77,7 +82,6 @@ void UnpackGameFile(const fs::path& archive, const fs::path& appDir) {
         else if (!keptOutOfDataFolder(name))
             reader.ExtractFile(dataFolder, index);
     }
-    reader.CloseArchive();
 }
 
 } // namespace vesk

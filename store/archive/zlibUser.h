@@ -42,5 +42,8 @@ bool isDatabaseMember(const std::string& memberName);
 // the folder's hidden entries (its lock) stay as they are, and nothing is played back into
 // the database when it opens. Throws ArchiveError like UnpackArchive.
 void UnpackGameFile(const std::filesystem::path& archive, const std::filesystem::path& appDir);
+// The same from an archive already open, which stays open; it is read through the open file, so
+// it unpacks whole even when its file was deleted since it was opened.
+void UnpackGameFile(TZLBArchive& archive, const std::filesystem::path& appDir);
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "folder/DataFolder.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace vesk {
@@ -16,6 +17,18 @@ fs::path GameDatabasePath(const fs::path& appDir) {
 
 fs::path WaitingDatabasePath(const fs::path& appDir) {
     return DataFolderPath(appDir) / "vesk.abs";
+}
+
+bool IsInDataFolder(const fs::path& file, const fs::path& appDir) {
+    std::error_code error;
+    const fs::path data = fs::weakly_canonical(DataFolderPath(appDir), error);
+    if (error)
+        return false;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(file, error).parent_path(), error);
+    if (error)
+        return false;
+    return std::mismatch(data.begin(), data.end(), folder.begin(), folder.end()).first ==
+           data.end();
 }
 
 bool DatabaseIsWaiting(const fs::path& appDir) {

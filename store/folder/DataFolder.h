@@ -10,6 +10,11 @@ std::filesystem::path DataFolderPath(const std::filesystem::path& appDir);
 std::filesystem::path GameDatabasePath(const std::filesystem::path& appDir);
 std::filesystem::path WaitingDatabasePath(const std::filesystem::path& appDir);
 
+// Whether `file` would lie inside the data folder of `appDir`, directly or in a subfolder,
+// once links in the folders on its way are followed. Files there are deleted whenever the
+// data folder is emptied.
+bool IsInDataFolder(const std::filesystem::path& file, const std::filesystem::path& appDir);
+
 // Whether a vesk.abs (of any file type) is waiting in the data folder.
 bool DatabaseIsWaiting(const std::filesystem::path& appDir);
 

@@ -66,14 +66,24 @@ void GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         return;
     }
 
+    // The position is opened, and so checked, before the data folder is emptied: read through
+    // the open file, it stays whole even when the emptying deletes it (a position lying in the
+    // data folder, or the copy of the first position that every load leaves there).
+    TZLBArchive position;
+    try {
+        position.OpenArchive(path);
+    } catch (const ArchiveError&) {
+        // A broken position shows as a database that does not open.
+    }
     c_.Database.CloseGameDatabase();
     windows.StepProgress(bar, "Expanding Database...", 5);
     c_.Database.EmptyDataFolder();
     try {
-        UnpackGameFile(path, appDir);
+        if (position.IsOpen())
+            UnpackGameFile(position, appDir);
     } catch (const ArchiveError&) {
-        // A broken position shows as a database that does not open.
     }
+    position.CloseArchive();
 
     windows.StepProgress(bar, "Verifying content...", 5);
     VerifyDB();
@@ -113,8 +123,9 @@ void GamePositions::RestoreInitialPosition() {
 
 bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
     StoreWindows& windows = c_.Windows;
+    // A position in the data folder would be deleted by the next load or new game.
     std::error_code error;
-    if (!fs::is_directory(path.parent_path(), error)) {
+    if (!fs::is_directory(path.parent_path(), error) || IsInDataFolder(path, c_.State.AppDir)) {
         showError(windows, "Invalid path - unable to save file\r'" + path.string() + "'");
         if (showProgress)
             windows.EndProgress(StatusBar::Main);

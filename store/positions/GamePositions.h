@@ -28,16 +28,20 @@ public:
     // Loads a position file and sets the game up, with progress on `bar`, which the caller
     // started and this ends. A missing position is reported and changes nothing; a position
     // whose database does not open is reported and the first position is loaded instead. When
-    // the first position itself is missing or does not open, the program ends.
+    // the first position itself is missing or does not open, the program ends. The position is
+    // opened before the data folder is emptied and read through the open file, so one lying in
+    // the data folder loads whole.
     void LoadPosition(const std::filesystem::path& path, StatusBar bar);
 
     // Loads the first position as a new, untitled game and enters it.
     void RestoreInitialPosition();
 
     // Saves the current game to `path`, continuing the main window's progress display when
-    // `showProgress` is set; true when saved. The database is closed around the packing and
-    // opened again. A save that fails is reported and changes nothing: the game stays modified
-    // under its name, and a file already at the path stays as it was.
+    // `showProgress` is set; true when saved. A folder that does not exist, or one inside the
+    // data folder (emptied by every load), is refused as an invalid path, and nothing is
+    // written. The database is closed around the packing and opened again. A save that fails is
+    // reported and changes nothing: the game stays modified under its name, and a file already
+    // at the path stays as it was.
     bool SavePosition(const std::filesystem::path& path, bool showProgress);
 
     // Asks for a position file to open and loads it, with progress on the status bar of the

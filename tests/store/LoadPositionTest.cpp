@@ -144,6 +144,53 @@ TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
     }
 }
 
+// Loading empties the data folder before it unpacks; a position lying there is read whole all
+// the same, or falls back when it is broken, and the program's first position stays as it is.
+TEST_F(LoadTest, APositionInTheDataFolderLoadsAlthoughTheEmptyingDeletesIt) {
+    const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
+    std::string damaged = readFile(roses);
+    damaged[damaged.size() / 2] ^= 0x20;
+    const std::string first = readFile(initialPosition);
+    const Lines fallBack{"MessageDlg Warning Ok: Load aborted - unable to load Source Database "
+                         "into Current Database.\rAttempting to restore to the Initial "
+                         "Database..."};
+    struct Case {
+        const char* what;
+        fs::path position;
+        bool fallsBack;
+        std::string caption, note;
+    };
+    const std::vector<Case> cases{
+        {"a position saved there", data / "roses.VSG", false, "The Cottage - roses",
+         "The roses are in bloom."},
+        {"a link to it from elsewhere", savedGames / "link.VSG", false, "The Cottage - link",
+         "The roses are in bloom."},
+        {"the copy of the first position that loading leaves there", data / "INITIAL.VOP", false,
+         "The Cottage - Untitled", "The roses need water."},
+        {"a damaged position there", data / "damaged.VSG", true, "The Cottage - Untitled",
+         "The roses need water."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openGame();
+        fs::copy_file(roses, data / "roses.VSG", fs::copy_options::overwrite_existing);
+        fs::copy_file(initialPosition, data / "INITIAL.VOP", fs::copy_options::overwrite_existing);
+        writeFile(data / "damaged.VSG", damaged);
+        fs::remove(savedGames / "link.VSG");
+        fs::create_symlink(data / "roses.VSG", savedGames / "link.VSG");
+        takeCalls();
+
+        positions.LoadPosition(c.position, StatusBar::Main);
+        const Lines loaded =
+            joined(loadingSteps("Main"), loadedSteps("Main", "Project loaded", c.caption));
+        EXPECT_EQ(takeCalls(),
+                  c.fallsBack ? joined(joined(loadingSteps("Main"), fallBack), loaded) : loaded);
+        EXPECT_TRUE(state.DatabaseOK);
+        EXPECT_EQ(comment(3, 4), c.note);
+        EXPECT_EQ(readFile(initialPosition), first);
+    }
+}
+
 // Loading the first position when it is missing (no content) or does not open ends the
 // program with this message.
 void LoadTest::expectFatalLoad(const std::optional<std::string>& content,

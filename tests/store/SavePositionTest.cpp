@@ -193,6 +193,41 @@ TEST_F(SaveTest, AFolderThatDoesNotExistIsReported) {
     EXPECT_FALSE(fs::exists(appDir / "nowhere"));
 }
 
+// The data folder is emptied by every load and new game: a position saved there would be lost.
+TEST_F(SaveTest, APositionIsNeverSavedIntoTheDataFolder) {
+    fs::create_directory(data / "sub");
+    fs::create_directory_symlink(data, appDir / "link");
+    struct Case {
+        const char* what;
+        fs::path file;
+    };
+    const std::vector<Case> cases{
+        {"the data folder", data / "game.VSG"},
+        {"a subfolder of it", data / "sub" / "game.VSG"},
+        {"the data folder through a link", appDir / "link" / "game.VSG"},
+        {"a way back into it", savedGames / ".." / "PData" / "game.VSG"},
+    };
+    const Lines before = folderEntries(data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        takeCalls();
+        EXPECT_FALSE(positions.SavePosition(c.file, true));
+        EXPECT_EQ(takeCalls(), (Lines{"MessageDlg Error Ok: Invalid path - unable to save file\r'" +
+                                          c.file.string() + "'",
+                                      "EndProgress Main"}));
+        EXPECT_TRUE(state.CurrentInfo.Modified);
+        EXPECT_EQ(state.CurrentInfo.FileName, "Untitled");
+    }
+    EXPECT_EQ(folderEntries(data), before);
+    EXPECT_TRUE(folderEntries(data / "sub").empty());
+
+    // Save As reports it in the same way and saves nothing.
+    windows.saveFiles.push_back(data / "mygame");
+    EXPECT_FALSE(positions.SavePositionAs());
+    EXPECT_EQ(folderEntries(data), before);
+    EXPECT_TRUE(state.CurrentInfo.Modified);
+}
+
 TEST_F(SaveTest, SaveAsNamesThePosition) {
     struct Case {
         const char* typed;
