@@ -1,7 +1,10 @@
 #include "folder/DataFolder.h"
 
+#include "dataset/TextCase.h"
+
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace vesk {
 
@@ -29,6 +32,19 @@ bool IsInDataFolder(const fs::path& file, const fs::path& appDir) {
         return false;
     return std::mismatch(data.begin(), data.end(), folder.begin(), folder.end()).first ==
            data.end();
+}
+
+fs::path FindDataFile(const fs::path& appDir, const std::string& name) {
+    const fs::path folder = DataFolderPath(appDir);
+    std::error_code error;
+    if (fs::is_regular_file(folder / name, error))
+        return folder / name;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (sameTextIgnoringLatin1Case(it->path().filename().string(), name) &&
+            fs::is_regular_file(it->path(), error))
+            matches.push_back(it->path());
+    return matches.empty() ? fs::path() : *std::min_element(matches.begin(), matches.end());
 }
 
 bool DatabaseIsWaiting(const fs::path& appDir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace vesk {
 
@@ -14,6 +15,10 @@ std::filesystem::path WaitingDatabasePath(const std::filesystem::path& appDir);
 // once links in the folders on its way are followed. Files there are deleted whenever the
 // data folder is emptied.
 bool IsInDataFolder(const std::filesystem::path& file, const std::filesystem::path& appDir);
+
+// The file of the data folder named `name` ignoring case (ASCII and Latin-1): the one named
+// exactly so when there is one, else the first in name order; an empty path when none is.
+std::filesystem::path FindDataFile(const std::filesystem::path& appDir, const std::string& name);
 
 // Whether a vesk.abs (of any file type) is waiting in the data folder.
 bool DatabaseIsWaiting(const std::filesystem::path& appDir);

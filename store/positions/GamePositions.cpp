@@ -168,6 +168,9 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
     windows.SetScreenCursor(ScreenCursor::Default);
     if (!saved)
         showError(windows, "Unable to save file\r'" + path.string() + "'");
+    // Play cannot go on over a closed game.
+    if (!c_.State.DatabaseOK)
+        c_.Database.FatalDataError(ReopenFailedText);
     return saved;
 }
 
@@ -194,11 +197,12 @@ bool GamePositions::packPosition(const fs::path& path, const std::string& helpFi
     const fs::path& appDir = c_.State.AppDir;
     const fs::path initial = InitialPositionPath(appDir);
     // The help file goes in only when it is one file directly in the data folder whose name
-    // is not taken by another member.
+    // is not taken by another member. Games made where file names ignore case may name it in
+    // another case than the file has: it is found ignoring case and goes in under its own name.
     ArchiveSource help{fs::path()};
     if (isPlainMemberName(helpFile) && !isDatabaseMember(helpFile) &&
         !sameTextIgnoringLatin1Case(helpFile, initial.filename().string()))
-        help = ArchiveSource(DataFolderPath(appDir) / helpFile);
+        help = ArchiveSource(FindDataFile(appDir, helpFile));
     try {
         PackFiles({GameDatabasePath(appDir), DatabaseMemberName}, help, initial, path);
         // Saved only when the new archive is there and opens.

@@ -13,6 +13,10 @@ inline constexpr const char* InitialPositionMissingText =
 inline constexpr const char* InitialPositionInvalidText =
     "Load aborted - invalid content of Initial Database.\r"
     "This is a fatal error - please check your setup and re-install if necessary.";
+// The fatal-error text when the game database does not open again after a save.
+inline constexpr const char* ReopenFailedText =
+    "Unable to reopen Current DB after saving - verify file attributes.\r"
+    "This is a fatal error - please check your setup and re-install if necessary.";
 
 // Game positions: loading a saved position (.VSG) or the installed game's first position
 // (INITIAL.VOP) into the data folder, saving the current game to a position file, asking for
@@ -41,7 +45,8 @@ public:
     // data folder (emptied by every load), is refused as an invalid path, and nothing is
     // written. The database is closed around the packing and opened again. A save that fails is
     // reported and changes nothing: the game stays modified under its name, and a file already
-    // at the path stays as it was.
+    // at the path stays as it was. When the database does not open again, the program ends
+    // through FatalDataError after the save was reported.
     bool SavePosition(const std::filesystem::path& path, bool showProgress);
 
     // Asks for a position file to open and loads it, with progress on the status bar of the

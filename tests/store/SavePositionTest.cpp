@@ -99,6 +99,9 @@ TEST_F(SaveTest, TheHelpFileGoesInOnlyAsAPlainFileOfTheDataFolder) {
     const Lines withoutHelp{"vesk.XML", "INITIAL.VOP"};
     const std::vector<Case> cases{
         {"cottage.htm", {"vesk.XML", "cottage.htm", "INITIAL.VOP"}},
+        // Named in another case: packed under its name on disk.
+        {"COTTAGE.HTM", {"vesk.XML", "cottage.htm", "INITIAL.VOP"}},
+        {"Cottage.Htm", {"vesk.XML", "cottage.htm", "INITIAL.VOP"}},
         {nullptr, withoutHelp},
         {"", withoutHelp},
         {"missing.htm", withoutHelp},
@@ -181,6 +184,24 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndChangesNothing) {
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(state.CurrentInfo.FileName, "place.VSG");
+}
+
+// A game database that does not open again after the save ends the program, once, after the
+// save itself was reported; the position is saved all the same.
+TEST_F(SaveTest, ADatabaseThatDoesNotOpenAgainAfterASaveIsFatal) {
+    // A replacement that is no database waits in the data folder: reopening puts it in place.
+    writeFile(WaitingDatabasePath(appDir), "not a database");
+    const fs::path file = savedGames / "game.VSG";
+    EXPECT_THROW(positions.SavePosition(file, true), fixture::ProgramEnded);
+    Lines expected = savedWithProgress("The Cottage - game");
+    expected.insert(expected.end(),
+                    {"MessageDlg Error Ok: Unable to reopen Current DB after saving - verify file "
+                     "attributes.\rThis is a fatal error - please check your setup and "
+                     "re-install if necessary.",
+                     "CloseProgramAfterFatalError"});
+    EXPECT_EQ(takeCalls(), expected);
+    EXPECT_FALSE(state.DatabaseOK);
+    EXPECT_EQ(CommentOfArchive(file, 3, 4), "The roses are in bloom.");
 }
 
 TEST_F(SaveTest, AFolderThatDoesNotExistIsReported) {
