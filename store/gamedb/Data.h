@@ -73,7 +73,8 @@ public:
     // Completes a typed verb prefix, without regard to case, to the shortest typable verb word
     // (equal lengths: the lower verbID). word becomes the word as stored, verb its parent verb
     // when it has one (else its verbID), verbID its own number. Without a match the three stay
-    // as they are. The typed word is matched literally: '%', '_' and '\' are no wildcards.
+    // as they are. The typed word is a LIKE pattern ('%' any text, '_' any one character; no
+    // escape character), bound as a parameter so that no character of it changes the statement.
     void CompleteVerb(std::string& word, int& verb, int& verbID);
 
     // The name of a sound, or "<None>" when the game has no such sound.

@@ -12,23 +12,13 @@ constexpr const char* classProgramSql =
     "SELECT v.ProgNum FROM i, v WHERE i.IType = :kind AND i.INum = :item AND v.IType = i.IType + 4 "
     "AND v.INum = i.ClNum AND v.VerbNum = :verb ORDER BY i.ClNum DESC, v.TargNum, v.TargType";
 
-// Typable verb words that begin with the typed prefix, shortest first, then by verbID.
+// Typable verb words that begin with the typed prefix, shortest first, then by verbID. The
+// typed word is a LIKE pattern: "%" and "_" in it stand for any text and any one character. It
+// is bound as a parameter, so no character of it can change the statement.
 constexpr const char* completeVerbSql =
     "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
-    "WHERE upper(Verb) LIKE (upper(:word) || '%') ESCAPE '\\' AND typable = TRUE "
+    "WHERE upper(Verb) LIKE (upper(:word) || '%') AND typable = TRUE "
     "ORDER BY vlength ASC, verbID ASC";
-
-// The typed word as a LIKE pattern that matches it literally.
-std::string literalPattern(const std::string& word) {
-    std::string pattern;
-    pattern.reserve(word.size());
-    for (char c : word) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern;
-}
 
 } // namespace
 
@@ -49,7 +39,7 @@ int TSKELDM::FindVerbProgram(int verb, int item, int kind) {
 void TSKELDM::CompleteVerb(std::string& word, int& verb, int& verbID) {
     qryTemp.close();
     qryTemp.setSql(completeVerbSql);
-    qryTemp.setParam("word", literalPattern(word));
+    qryTemp.setParam("word", word);
     qryTemp.open();
     if (!qryTemp.isEmpty()) {
         int parent = qryTemp.field("parentVerb").asInt();

@@ -23,6 +23,12 @@ TEST_F(VerbsTest, CompleteVerbGivesTheShortestTypableWord) {
         {"THR", "Throw", 50, 50},     // no parent: the verb is the word's own number
         {"ét", "Été", 77, 77},        // Latin-1 case folding; 3 characters before 4
         {"x", "X", 1, 100},
+        // The typed word is a pattern: "%" stands for any text, "_" for any one character.
+        {"%", "X", 1, 100},    // every word matches: the shortest wins
+        {"e%", "Eat", 66, 66}, // any word beginning with "e"
+        {"%wn", "Down", 38, 38},
+        {"_p", "Up", 36, 36}, // "Open" has its "p" second too, but is longer
+        {"__", "Up", 36, 36}, // the shortest word of two characters or more
     };
     for (const Case& c : cases) {
         std::string word = c.typed;
@@ -36,8 +42,9 @@ TEST_F(VerbsTest, CompleteVerbGivesTheShortestTypableWord) {
 }
 
 TEST_F(VerbsTest, CompleteVerbLeavesEverythingAsItWasWithoutAMatch) {
-    // Quotes, wildcards and the escape character are matched literally and raise nothing.
-    for (std::string typed : {"zz", "ex\"", "\"", "%", "_", "e%", "\\", "'", "pry"}) {
+    // Quotes and backslashes match themselves and raise nothing; wildcards find nothing
+    // that is not there.
+    for (std::string typed : {"zz", "ex\"", "\"", "\\", "'", "pry", "%zz", "z_", "___________"}) {
         std::string word = typed;
         int verb = 123, verbID = 456;
         EXPECT_NO_THROW(dm.CompleteVerb(word, verb, verbID)) << typed;
