@@ -1,0 +1,112 @@
+#pragma once
+
+#include "captions/CaptionSource.h"
+#include "captions/StepCaptions.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vesk::captions {
+
+// Which context slots an item parameter of kind 5 may name in a caption.
+enum class ContextSlotsAllowed {
+    All,             // subject, object, action room, person room
+    SubjectOrObject, // subject and object only; other numbers add nothing
+};
+
+// The pieces that the captions of one family (checks or actions) are made of. Names missing
+// from the game read as the family's invalid text ("Invalid Check : " or "Invalid Action : ")
+// + "Missing " + what is missing.
+class CaptionPhrases {
+public:
+    CaptionPhrases(CaptionSource& source, std::string_view invalidPrefix)
+        : source_(source), invalid_(invalidPrefix) {}
+
+    CaptionSource& source() { return source_; }
+
+    // The family's invalid text + "Missing " + what.
+    std::string missing(std::string_view what) const;
+    // The name of item `number` of kind 1 to 5 (name lists 1 to 5), else missing + the kind's
+    // word (nothing for a kind outside 1 to 5).
+    std::string named(int number, int kind);
+    // item(a, b): for kind 5 the context phrase of slot `number`, else named(number, kind).
+    std::string item(int number, int kind, ContextSlotsAllowed allowed = ContextSlotsAllowed::All);
+    // room(a): the name of a room, else missing "Room".
+    std::string room(int number) { return named(number, 4); }
+    // The name of entry `number` of name list `list`, else missing + what.
+    std::string listed(int list, int number, std::string_view what);
+    // A value name of table a between single quotes, else missing + what.
+    std::string quotedValue(int item, int kind, int type, int value, std::string_view what);
+    // A choice of a conversation's layer: "'" + the choice + "' in " + the layer + " of Conv '"
+    // + the conversation + "'", each name missing as "Choice", "Layer" or "Conversation". The
+    // lists of the first parameter slot are filled for the conversation and layer first.
+    std::string choiceInConversation(int conversation, int layer, int choice);
+    // The room an item parameter pair (number, kind) stands for, by `form`: 1 the item's name,
+    // 2 to 4 "room of " + the name, 5 the room of context slot `number`, 6 "Room GV" + number;
+    // another form adds nothing.
+    std::string itemRoom(int form, int number, int kind);
+    // A room by `form`: 1 room(room), 2 ctxroom(room), 3 "Room GV" + room; else nothing.
+    std::string roomReference(int form, int room);
+
+private:
+    CaptionSource& source_;
+    std::string_view invalid_;
+};
+
+// Value types of table a.
+enum TValueType : int {
+    AppearanceValue = 1,
+    StateValue = 2,
+    PropertyBit = 3,
+    KnowledgeBit = 4,
+};
+
+// The kind of parameter that names a context slot rather than an item.
+constexpr int ContextKind = 5;
+// The direction parameter that means the context's direction.
+constexpr int ContextDirection = 11;
+
+// A number in decimal.
+std::string decimal(std::int64_t value);
+// ctxroom(a): "Context Action Room" for 1, else "Context Person Room".
+std::string_view contextRoom(int slot);
+// op(a).
+std::string_view compareOp(int op);
+// gv(a): "GV" + the number.
+std::string gv(int variable);
+// dir(a): the word of direction 1 to 11.
+std::string_view direction(int direction);
+// The word of item kind 1 to 5.
+std::string_view kindWord(int kind);
+// A time as hh:mm:ss, a part 0 to 9 with a leading "0".
+std::string timeOfDay(int hours, int minutes, int seconds);
+// start + " in Context Direction from " for the context's direction, else start + " " +
+// dir(direction) + " from ".
+std::string pathFrom(std::string_view start, int direction);
+// "GV" + value when `kind` is 2 (a global variable), else the value.
+std::string numberOrGv(int kind, int value);
+// "X" when the condition holds, else "Y": the Part's "X (Pn v) or Y" forms.
+inline std::string_view either(bool condition, std::string_view x, std::string_view y) {
+    return condition ? x : y;
+}
+
+// The caption of one check or action code (or of a family of codes that differ in a word).
+struct CodeCaption {
+    int code;
+    std::string (*describe)(CaptionPhrases& phrases, int code, const StepParams& params);
+};
+
+// The entry of a code in a table of captions; nullptr when the code has none.
+const CodeCaption* FindCaption(std::span<const CodeCaption> table, int code);
+
+// The action captions, in two tables: items, rooms and paths; and game state, flow and
+// presentation.
+std::span<const CodeCaption> WorldActionCaptions();
+std::span<const CodeCaption> GameActionCaptions();
+
+// Action 61 (an item made a container or not); check 61 tests what it sets and reads the same.
+std::string ContainerCaption(CaptionPhrases& phrases, int code, const StepParams& params);
+
+} // namespace vesk::captions

@@ -1,0 +1,115 @@
+#include "captions/StepCaptions.h"
+
+#include "captions/CaptionPhrases.h"
+#include "captions/CaptionSource.h"
+#include "captions/CaptionWords.h"
+#include "gamedb/ItemKind.h"
+#include "names/NameListLookup.h"
+
+namespace vesk {
+
+using namespace captions;
+
+namespace {
+
+constexpr std::string_view InvalidStep = "Invalid Step : ";
+
+std::string classStep(CaptionSource& source, const TTreeData& step) {
+    const StepParams& p = step.GParam;
+    if (std::optional<std::string> name = source.ClassName(p[0], p[1]))
+        return *name;
+    return std::string(InvalidStep) + "Missing Class";
+}
+
+std::string roomStep(CaptionSource& source, const TTreeData& step) {
+    if (std::optional<std::string> name = source.ListName(RoomNamesList, step.GParam[0]))
+        return *name;
+    return std::string(InvalidStep) + "Missing Room";
+}
+
+// Step kinds whose caption is worked out from the step.
+struct KindDescriber {
+    int kind;
+    std::string (*describe)(CaptionSource& source, const TTreeData& step);
+};
+
+std::string checkStep(CaptionSource& source, const TTreeData& step) {
+    return DescribeCheck(source, step.GFunc, step.GParam);
+}
+
+std::string actionStep(CaptionSource& source, const TTreeData& step) {
+    return DescribeAction(source, step.GFunc, step.GParam);
+}
+
+std::string connectorStep(CaptionSource&, const TTreeData& step) {
+    return step.GOper == 1 ? "AND" : "OR";
+}
+
+std::string switchStep(CaptionSource& source, const TTreeData& step) {
+    return DescribeSwitch(source, step.GType, step.GParam);
+}
+
+std::string caseStep(CaptionSource& source, const TTreeData& step) {
+    return DescribeCase(source, step.GType, step.GParam);
+}
+
+constexpr KindDescriber KindDescribers[] = {
+    {3, checkStep},    {5, actionStep}, {9, connectorStep}, {101, classStep},
+    {104, classStep},  {106, roomStep}, {200, switchStep},  {201, switchStep},
+    {202, switchStep}, {210, caseStep}, {211, caseStep},    {212, caseStep},
+};
+
+// The location a SWITCH of kind 200 looks at, for a context slot.
+constexpr auto SwitchContextLocations =
+    Words(1, "SWITCH on location of context subject", "SWITCH on location of context object",
+          "SWITCH on location of action room", "SWITCH on location of person room");
+// The item whose room a SWITCH of kind 200 looks at, by the item's kind.
+constexpr auto SwitchItemRooms = Words(
+    KindObject,
+    "SWITCH on room of object : ", "SWITCH on room of scenery : ", "SWITCH on room of person : ");
+
+} // namespace
+
+std::string DescribeStep(CaptionSource& source, const TTreeData& step) {
+    for (const KindCaption& fixed : FixedStepCaptions)
+        if (fixed.kind == step.GType)
+            return std::string(fixed.caption);
+    for (const KindDescriber& describer : KindDescribers)
+        if (describer.kind == step.GType)
+            return describer.describe(source, step);
+    return std::string(InvalidStep) + "Unknown Type (" + decimal(step.GType) + ")";
+}
+
+std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p) {
+    switch (type) {
+    case 200:
+        if (p[0] >= KindObject && p[0] <= KindPerson)
+            return std::string(SwitchItemRooms(p[0])) + source.ItemName(p[1], p[0]);
+        if (p[0] == 4)
+            return std::string(SwitchContextLocations(p[1]));
+        if (p[0] == 5)
+            return "SWITCH on location in GV" + decimal(p[1]);
+        return {};
+    case 201:
+        return p[0] == 1 ? "SWITCH on context subject" : "SWITCH on context object";
+    case 202:
+        return "SWITCH on global variable GV" + decimal(p[0]);
+    default:
+        return {};
+    }
+}
+
+std::string DescribeCase(CaptionSource& source, int type, const StepParams& p) {
+    switch (type) {
+    case 210:
+        return "CASE : Location " + source.ItemName(p[0], KindRoom);
+    case 211:
+        return "CASE : Item is " + source.ItemName(p[0], p[1]);
+    case 212:
+        return "CASE : GV value is " + decimal(p[0]);
+    default:
+        return {};
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "StateTypes.h"
+
+namespace vesk {
+
+struct SharedState;
+
+// The numbers by which the testing views name their eleven shared name lists.
+enum TNameListNumber : int {
+    ObjectNamesList = 1,
+    SceneryNamesList = 2,
+    PeopleNamesList = 3,
+    RoomNamesList = 4,
+    LevelNamesList = 5,
+    ConversationNamesList = 6,
+    LayerNames1List = 7,
+    ChoiceNames1List = 8,
+    LayerNames2List = 9,
+    ChoiceNames2List = 10,
+    ClassNamesList = 15,
+};
+
+// The list numbers that name a list, in the order the lists are filled.
+inline constexpr TNameListNumber AllNameLists[] = {
+    ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,
+    LevelNamesList,  ConversationNamesList, LayerNames1List, ChoiceNames1List,
+    LayerNames2List, ChoiceNames2List,      ClassNamesList};
+
+// The shared name list with this number (1 to 10 and 15); nullptr for any other number. (The
+// lower-case initial keeps it apart from the list type of the same name.)
+NameList* nameList(SharedState& state, int list);
+const NameList* nameList(const SharedState& state, int list);
+
+// The index of the first entry of name list `list` whose Number is `number`; -1 when the list
+// does not exist, is empty, or has no such entry.
+int FindInNameList(const SharedState& state, int list, int number);
+
+// The index of the first entry of ClassNames with this Number and Kind (the class's ClType);
+// -1 when there is none.
+int FindClassEntry(const SharedState& state, int number, int kind);
+
+} // namespace vesk

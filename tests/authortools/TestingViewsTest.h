@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EngineContext.h"
+#include "FixtureGame.h"
+#include "RecordingGameWindows.h"
+#include "SharedState.h"
+#include "gamedb/Data.h"
+
+#include <gtest/gtest.h>
+
+namespace vesk {
+
+// A test of the testing views on the cottage with the extra rows of names.sql, opened through
+// the data module, in testing mode, with the recording fake in place of the windows.
+class TestingViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dm.DatabaseFile = game.databaseFile();
+        dm.OpenDataSets();
+        state.TestingMode = true;
+    }
+
+    fixture::FixtureGame game{{"cottage.sql", "names.sql"}};
+    TSKELDM dm;
+    SharedState state;
+    fixture::RecordingGameWindows windows;
+    EngineContext ctx{state, dm, windows};
+};
+
+} // namespace vesk
