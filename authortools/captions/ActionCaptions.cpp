@@ -16,11 +16,6 @@ namespace {
 
 using Phrases = CaptionPhrases;
 using P = const StepParams&;
-constexpr auto SubjectOrObject = ContextSlotsAllowed::SubjectOrObject;
-
-std::string text(std::string_view piece) {
-    return std::string(piece);
-}
 
 // The start of a path P2 (a context room by P2 when P3 is 5) + " to ".
 std::string pathStartTo(Phrases& ph, P p) {
@@ -193,53 +188,36 @@ std::string storeWeight(Phrases& ph, int, P p) {
     return caption + gv(p[4]);
 }
 
-// The room is chosen by P0: 1 room P1, 2 to 4 the room of item P1 of kind P0 - 1, 5 a context
-// slot, 6 a global variable; action 60 chooses its room the same way.
-std::string weightRoom(Phrases& ph, int, P p) {
-    std::string caption = "Store weight in room ";
+// The room of actions 58 and 60, chosen by P0: 1 room P1, 2 to 4 the item P1 of kind P0 - 1
+// (after `relative`), 5 context slot P1 (`contextWords`, complete), 6 " GV" + P1; `after`
+// follows all but the context slot.
+std::string chosenRoom(Phrases& ph, P p, std::string_view contextWords, std::string_view relative,
+                       std::string_view after) {
     switch (p[0]) {
     case 5:
-        caption += ContextWeightRooms(p[1]);
-        break;
+        return text(contextWords);
     case 6:
-        caption += " GV" + decimal(p[1]) + " to ";
-        break;
+        return " GV" + decimal(p[1]) + text(after);
     case 1:
-        caption += ph.room(p[1]) + " to ";
-        break;
+        return ph.room(p[1]) + text(after);
     case 2:
     case 3:
     case 4:
-        caption += text(RelativeKinds(p[0])) + ph.named(p[1], p[0] - 1) + " to ";
-        break;
+        return text(relative) + ph.named(p[1], p[0] - 1) + text(after);
     default:
-        break;
+        return {};
     }
-    return caption + " GV" + decimal(p[2]);
+}
+
+std::string weightInRoom(Phrases& ph, int, P p) {
+    return "Store weight in room " +
+           chosenRoom(ph, p, ContextWeightRooms(p[1]), RelativeKinds(p[0]), " to ") + " GV" +
+           decimal(p[2]);
 }
 
 std::string listItems(Phrases& ph, int, P p) {
-    std::string caption = "List items of room ";
-    switch (p[0]) {
-    case 5:
-        caption += ContextPhrases(p[1]);
-        break;
-    case 6:
-        caption += " GV" + decimal(p[1]);
-        break;
-    case 1:
-        caption += ph.room(p[1]);
-        break;
-    case 2:
-    case 3:
-    case 4:
-        caption += ph.named(p[1], p[0] - 1);
-        break;
-    default:
-        break;
-    }
-    return caption + " in message " + decimal(p[2]) +
-           text(either(p[3] == 1, " as plain text", " as HTML"));
+    return "List items of room " + chosenRoom(ph, p, ContextPhrases(p[1]), "", "") +
+           " in message " + decimal(p[2]) + text(either(p[3] == 1, " as plain text", " as HTML"));
 }
 
 constexpr CodeCaption WorldCaptions[] = {
@@ -248,7 +226,7 @@ constexpr CodeCaption WorldCaptions[] = {
     {17, destroyPath},         {18, setPath},          {19, setPath},       {20, pathProcedure},
     {21, activeTaskOrMessage}, {26, moveToRoom},       {30, knowledge},     {31, attitude},
     {34, activeTaskOrMessage}, {39, movePerson},       {40, roomStatus},    {42, setContext},
-    {43, storeRoom},           {56, setWeight},        {57, storeWeight},   {58, weightRoom},
+    {43, storeRoom},           {56, setWeight},        {57, storeWeight},   {58, weightInRoom},
     {60, listItems},           {61, ContainerCaption},
 };
 

@@ -11,10 +11,6 @@ namespace {
 using Phrases = CaptionPhrases;
 using P = const StepParams&;
 
-std::string text(std::string_view piece) {
-    return std::string(piece);
-}
-
 // "Set X equal to V", "Add V to X", "Subtract V from X", "Multiply X by V" or "Divide X by V"
 // by the operation 0 to 4; X is `setTarget` for setting and `target` otherwise.
 std::string arithmetic(int operation, std::string_view setTarget, std::string_view target,

@@ -20,10 +20,7 @@ constexpr int LastItemKind = 5; // kinds 1 to 5 have name lists of their own
 } // namespace
 
 std::string CaptionPhrases::missing(std::string_view what) const {
-    std::string text(invalid_);
-    text += "Missing ";
-    text += what;
-    return text;
+    return text(invalid_) + "Missing " + text(what);
 }
 
 std::string CaptionPhrases::named(int number, int kind) {
@@ -92,10 +89,9 @@ std::string CaptionPhrases::roomReference(int form, int room) {
 }
 
 std::string pathFrom(std::string_view start, int dir) {
-    std::string text(start);
     if (dir == ContextDirection)
-        return text + " in Context Direction from ";
-    return text + " " + std::string(direction(dir)) + " from ";
+        return text(start) + " in Context Direction from ";
+    return text(start) + " " + text(direction(dir)) + " from ";
 }
 
 std::string numberOrGv(int kind, int value) {

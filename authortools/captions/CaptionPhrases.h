@@ -63,6 +63,8 @@ enum TValueType : int {
     KnowledgeBit = 4,
 };
 
+constexpr auto SubjectOrObject = ContextSlotsAllowed::SubjectOrObject;
+
 // The kind of parameter that names a context slot rather than an item.
 constexpr int ContextKind = 5;
 // The direction parameter that means the context's direction.
@@ -87,6 +89,10 @@ std::string timeOfDay(int hours, int minutes, int seconds);
 std::string pathFrom(std::string_view start, int direction);
 // "GV" + value when `kind` is 2 (a global variable), else the value.
 std::string numberOrGv(int kind, int value);
+// A piece of a caption as a text of its own.
+inline std::string text(std::string_view piece) {
+    return std::string(piece);
+}
 // "X" when the condition holds, else "Y": the Part's "X (Pn v) or Y" forms.
 inline std::string_view either(bool condition, std::string_view x, std::string_view y) {
     return condition ? x : y;

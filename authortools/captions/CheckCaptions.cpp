@@ -12,11 +12,6 @@ namespace {
 
 using Phrases = CaptionPhrases;
 using P = const StepParams&;
-constexpr auto SubjectOrObject = ContextSlotsAllowed::SubjectOrObject;
-
-std::string text(std::string_view piece) {
-    return std::string(piece);
-}
 
 std::string has(int p2) {
     return p2 == 2 ? " doesn't have " : " has ";
