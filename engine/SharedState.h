@@ -27,7 +27,8 @@ struct SharedState : StoreState {
     int ChoiceCount = 0;         // automatic conversation choices since a layer was offered
     int StartupProcedure = 0;    // run when a new game is entered; 0 none
     TGameState GameState = GameRunning;
-    int ProgressPause = 250; // milliseconds the progress display waits after "Finished!"
+    int ProgressPause =
+        UsualProgressPause;  // milliseconds the progress display waits after "Finished!"
     int ProcCallCount = 0;   // procedures run since the last reset (limit 1000)
     int MovingDirection = 0; // direction of the move whose exit procedure runs
     int MovingPerson = 0;    // person of that move
@@ -133,6 +134,9 @@ struct SharedState : StoreState {
     std::vector<ItemListEntry> InventoryItems;
     TConversationState Conversation;
     TStepDebuggerState StepDebugger;
+    // RunProcedure activations on the native stack (Jump to Procedure recurses there); the
+    // runner refuses a new one beyond its limit.
+    int ProcRunsActive = 0;
 
     // The random generator of stock replies and procedures; the start screen seeds it from the
     // clock, tests with a fixed seed.

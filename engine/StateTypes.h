@@ -12,6 +12,10 @@ namespace vesk {
 // by its low byte.
 using TColor = std::uint32_t;
 
+// The progress display's pause after "Finished!", in milliseconds; map redraws of procedures
+// set it to 0 meanwhile and back to this afterwards.
+inline constexpr int UsualProgressPause = 250;
+
 // The game state: what the end of turn does next.
 enum TGameState : int {
     GameRunning = 0,      // the game goes on
@@ -84,6 +88,9 @@ struct TEvalObj {
     bool Decision = false;                // the truth value the step carries
     std::int32_t GFunc = 0;               // the check or action code
     std::array<std::int32_t, 6> GParam{}; // GParam0 .. GParam5
+    // Loading left out every child of this block: it had children in the table, all of them
+    // empty or unallocated steps. Such a block finishes at once instead of being malformed.
+    bool ChildrenDropped = false;
 };
 
 // A suspended caller of a nested procedure, kept while the step debugger shows procedures.
@@ -183,6 +190,10 @@ struct TStepDebuggerState {
     int Procedure = 0;    // the procedure shown
     int Level = 0;        // that procedure's nesting level (index into the step lists)
     int Position = 0;     // the next step to visit
+    // Procedures the runner is running itself while the debugger shows (enter, leave and move
+    // procedures run inline); a Call or Jump inside them runs inline too instead of moving the
+    // debugger to the called procedure.
+    int InlineRuns = 0;
 };
 
 } // namespace vesk

@@ -7,6 +7,8 @@
 #include "gamedb/Data.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vesk {
 
@@ -14,6 +16,10 @@ namespace vesk {
 // recording fake in place of the windows and a seeded random generator.
 class EngineTest : public ::testing::Test {
 protected:
+    // The fixture game built from these scripts (the cottage alone by default).
+    explicit EngineTest(const std::vector<std::string>& scripts = {"cottage.sql"})
+        : game(scripts) {}
+
     void SetUp() override {
         dm.DatabaseFile = game.databaseFile();
         dm.OpenDataSets();

@@ -1,0 +1,368 @@
+#include "procedures/StepFlow.h"
+
+#include "EngineContext.h"
+#include "actions/ExecuteAction.h"
+#include "checks/EvaluateCheck.h"
+#include "gamedb/GameStatements.h"
+#include "procedures/Context.h"
+#include "procedures/GlobalValues.h"
+#include "procedures/StepSearch.h"
+#include "procedures/StepTypes.h"
+#include "procedures/StepVisits.h"
+#include "world/Location.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace vesk {
+
+namespace stepflow {
+
+namespace {
+
+// The forms of SWITCH on the location of something (GParam0): 1 to 3 the room of object,
+// scenery item or person GParam1, then these.
+enum SwitchLocationForm : int {
+    LocationOfContext = 4, // a room of the context, chosen by GParam1 as below
+    LocationInGlobal = 5,  // the value of global variable GParam1
+};
+
+// The rooms of the context a SWITCH on the location reads.
+enum ContextLocation : int {
+    RoomOfSubject = 1,
+    RoomOfObject = 2,
+    ActionRoomOfContext = 3,
+    PersonRoomOfContext = 4,
+};
+
+// The number of iterations after which a [Loop] ends as if its UNTIL held.
+constexpr int LastLoopIteration = 999;
+
+struct VisitRule {
+    Visit first = nullptr; // the step is not done
+    Visit again = nullptr; // the step is done
+};
+
+constexpr int StepTypeCount = StepCaseGlobal + 1;
+
+constexpr std::array<VisitRule, StepTypeCount> buildVisitRules() {
+    std::array<VisitRule, StepTypeCount> rules{};
+    rules[StepCondition] = {&enterCondition, &leaveStatement};
+    rules[StepLoop] = {&enterLoop, &leaveStatement};
+    rules[StepCheck] = {&evaluateCheck, &leaveCondition};
+    rules[StepGroup] = {&enterConditions, &leaveCondition};
+    rules[StepAction] = {&executeAction, &leaveStatement};
+    rules[StepIf] = {&enterConditions, &branchOnDecision};
+    rules[StepThen] = {&enterStatements, &returnToCondition};
+    rules[StepElse] = {&enterStatements, &returnToCondition};
+    rules[StepConnector] = {&passConnector, &passConnector};
+    rules[StepRepeat] = {&enterStatements, &goToUntil};
+    rules[StepUntil] = {&enterConditions, &returnToLoop};
+    rules[StepLocationLoop] = {&enterLoop, &leaveStatement};
+    rules[StepClassLoop] = {&enterLoop, &leaveStatement};
+    rules[StepClassForEach] = {&takeForEach, &leaveForEach};
+    rules[StepClassMembers] = {&takeClassMember, &returnToForEach};
+    rules[StepClassDo] = {&enterStatements, &repeatDo};
+    rules[StepLocationForEach] = {&takeForEach, &leaveForEach};
+    rules[StepLocationMembers] = {&takeClassMember, &returnToForEach};
+    rules[StepInRoom] = {&takeInRoom, &leaveInRoom};
+    rules[StepRoom] = {&testRoom, &returnToInRoom};
+    rules[StepLocationDo] = {&enterStatements, &repeatDo};
+    rules[StepSwitchLocation] = {&switchOnLocation, &leaveStatement};
+    rules[StepSwitchContext] = {&switchOnContext, &leaveStatement};
+    rules[StepSwitchGlobal] = {&switchOnGlobal, &leaveStatement};
+    rules[StepOtherwise] = {&enterBranch, &returnToSwitch};
+    rules[StepCaseLocation] = {&enterBranch, &returnToSwitch};
+    rules[StepCaseItem] = {&enterBranch, &returnToSwitch};
+    rules[StepCaseGlobal] = {&enterBranch, &returnToSwitch};
+    return rules;
+}
+
+constexpr std::array<VisitRule, StepTypeCount> visitRules = buildVisitRules();
+
+// Every kind the runner loads has both visits, and no other kind has any, so a loaded step
+// always moves the flow on.
+constexpr bool everyLoadedTypeHasRules() {
+    for (int type = 0; type < StepTypeCount; ++type) {
+        const VisitRule& rule = visitRules[static_cast<std::size_t>(type)];
+        const bool hasRules = rule.first != nullptr && rule.again != nullptr;
+        if (hasRules != IsLoadedStepType(type))
+            return false;
+    }
+    return true;
+}
+static_assert(everyLoadedTypeHasRules(), "a visit rule for each loaded kind of step");
+
+// The loaded step at (level, position) when both are in range, else nullptr.
+TEvalObj* stepAt(EngineContext& ctx, int level, int position) {
+    if (!IsProcedureLevel(level))
+        return nullptr;
+    Steps& steps = stepsOf(ctx, level);
+    return position >= 0 && position < stepCount(steps) ? &at(steps, position) : nullptr;
+}
+
+bool isLoopStart(int type) {
+    return type == StepRepeat || type == StepClassForEach || type == StepLocationForEach;
+}
+
+bool isDoOrInRoom(int type) {
+    return type == StepClassDo || type == StepInRoom;
+}
+
+bool isLocationDo(int type) {
+    return type == StepLocationDo;
+}
+
+bool isClassLoop(int type) {
+    return type == StepLocationLoop || type == StepClassLoop;
+}
+
+// Break Loop: the innermost [Loop] enclosing the step, counting back over the [Loop] and UNTIL
+// steps of complete loops before it.
+int innermostLoop(Steps& steps, int position) {
+    int loopsFound = 0;
+    int loopsNeeded = 1;
+    for (int i = position - 1; i >= 0; --i) {
+        const int type = at(steps, i).GType;
+        if (type == StepLoop)
+            ++loopsFound;
+        else if (type == StepUntil)
+            ++loopsNeeded;
+        if (loopsFound == loopsNeeded) {
+            at(steps, i).Done = true;
+            return i;
+        }
+    }
+    return PositionMalformed;
+}
+
+// The walk of the SWITCH kinds once their value is known.
+int takeCase(EngineContext& ctx, int level, int position, int value, int second) {
+    Steps& steps = stepsOf(ctx, level);
+    at(steps, position).Done = true;
+    return FindCaseStep(steps, position, value, second);
+}
+
+} // namespace
+
+int enterCondition(EngineContext& ctx, int level, int position) {
+    return enterBlock(stepsOf(ctx, level), position, [](int type) { return type == StepIf; });
+}
+
+int enterLoop(EngineContext& ctx, int level, int position) {
+    Steps& steps = stepsOf(ctx, level);
+    TEvalObj& loop = at(steps, position);
+    if (isClassLoop(loop.GType)) {
+        // Saved before anything else, so that every way out restores the subject it had.
+        loop.GParam[0] = ctx.State.ProcContext.Subject;
+        loop.GParam[1] = ctx.State.ProcContext.SubjectKind;
+    }
+    if (loop.GParam[5] > LastLoopIteration) {
+        finish(loop);
+        return position;
+    }
+    const int next = enterBlock(steps, position, &isLoopStart);
+    if (next != position + 1)
+        return next;
+    // Start the body afresh: its steps not done, the counters of the loops inside it at 0.
+    for (int i = position + 1; i < stepCount(steps); ++i) {
+        TEvalObj& step = at(steps, i);
+        if (step.GLevel < loop.GLevel ||
+            (step.GLevel == loop.GLevel && IsStatementType(step.GType)))
+            break;
+        step.Done = false;
+        if (HasStepCounter(step.GType))
+            step.GParam[5] = 0;
+    }
+    return next;
+}
+
+int evaluateCheck(EngineContext& ctx, int level, int position) {
+    const TEvalObj check = at(stepsOf(ctx, level), position);
+    const bool decision = EvaluateCheck(ctx, check);
+    if (TEvalObj* step = stepAt(ctx, level, position))
+        finish(*step, decision);
+    return position;
+}
+
+int enterConditions(EngineContext& ctx, int level, int position) {
+    return enterBlock(stepsOf(ctx, level), position, &IsConditionType);
+}
+
+int executeAction(EngineContext& ctx, int level, int position) {
+    SharedState& state = ctx.State;
+    const int depth = state.ProcDepth;
+    const int shownProcedure = state.StepDebugger.Procedure;
+    const TEvalObj action = at(stepsOf(ctx, level), position);
+    switch (ExecuteAction(ctx, action)) {
+    case FlowDone:
+    case FlowLevelsLeft:
+        // The flags go into the list of the level running now; when the action left every
+        // level, the procedure stops.
+        if (TEvalObj* step = stepAt(ctx, state.ProcDepth, position)) {
+            finish(*step);
+            return position;
+        }
+        return PositionStopped;
+    case FlowBreakLoop:
+        return IsProcedureLevel(level) ? innermostLoop(stepsOf(ctx, level), position)
+                                       : PositionStopped;
+    case FlowStopProcedure:
+        return PositionStopped;
+    case FlowCallRecorded:
+        if (TEvalObj* step = stepAt(ctx, depth, position)) {
+            state.ProcFrames[static_cast<std::size_t>(depth)] = {position, shownProcedure};
+            finish(*step);
+        }
+        return position;
+    }
+    return position;
+}
+
+int enterStatements(EngineContext& ctx, int level, int position) {
+    return enterBlock(stepsOf(ctx, level), position, &IsStatementType);
+}
+
+int passConnector(EngineContext& ctx, int level, int position) {
+    return isLastStep(stepsOf(ctx, level), position) ? PositionMalformed : position + 1;
+}
+
+int enterBranch(EngineContext& ctx, int level, int position) {
+    Steps& steps = stepsOf(ctx, level);
+    TEvalObj& branch = at(steps, position);
+    if (!isLastStep(steps, position) && at(steps, position + 1).GLevel == branch.GLevel + 1)
+        return position + 1;
+    // A CASE or OTHERWISE without statements finishes at once.
+    finish(branch);
+    return position;
+}
+
+int takeForEach(EngineContext& ctx, int level, int position) {
+    Steps& steps = stepsOf(ctx, level);
+    TEvalObj& forEach = at(steps, position);
+    for (int i = position + 1; i < stepCount(steps); ++i) {
+        const TEvalObj& step = at(steps, i);
+        if (step.GLevel < forEach.GLevel ||
+            (step.GLevel == forEach.GLevel && isDoOrInRoom(step.GType)))
+            break;
+        if (!step.Done)
+            return i;
+    }
+    forEach.Done = true;
+    return position;
+}
+
+int takeClassMember(EngineContext& ctx, int level, int position) {
+    const TEvalObj classStep = at(stepsOf(ctx, level), position);
+    // Class rows of table i name the kind of their members plus 4.
+    const std::int64_t kind = std::int64_t{classStep.GParam[1]} - ClassKindOffset;
+    std::vector<ItemRef> members;
+    if (kind >= std::numeric_limits<int>::min())
+        members = ClassMembers(ctx.Data, classStep.GParam[0], static_cast<int>(kind));
+    TEvalObj* step = stepAt(ctx, level, position);
+    if (step == nullptr)
+        return PositionStopped;
+    const std::size_t taken = static_cast<std::size_t>(std::max(step->GParam[5], 0));
+    if (members.size() <= taken) {
+        step->Done = true;
+        return position;
+    }
+    step->GParam[5] += 1;
+    ctx.State.ProcContext.Subject = members[taken].number;
+    ctx.State.ProcContext.SubjectKind = members[taken].kind;
+    Steps& steps = stepsOf(ctx, level);
+    const int body = findForward(steps, position, step->GLevel - 1, &isDoOrInRoom);
+    if (body == PositionMalformed)
+        return PositionMalformed;
+    at(steps, body).Done = false;
+    return body;
+}
+
+int takeInRoom(EngineContext& ctx, int level, int position) {
+    Steps& steps = stepsOf(ctx, level);
+    TEvalObj& inRoom = at(steps, position);
+    for (int i = position + 1; i < stepCount(steps); ++i) {
+        const TEvalObj& step = at(steps, i);
+        if (step.GLevel < inRoom.GLevel ||
+            (step.GLevel == inRoom.GLevel && isLocationDo(step.GType)))
+            break;
+        if (!step.Done)
+            return i;
+    }
+    inRoom.Done = true;
+    return position;
+}
+
+int testRoom(EngineContext& ctx, int level, int position) {
+    const TProcedureContext context = ctx.State.ProcContext;
+    const int room = at(stepsOf(ctx, level), position).GParam[0];
+    const bool holdsSubject = IsItemInRoom(ctx, context.Subject, context.SubjectKind, room);
+    TEvalObj* step = stepAt(ctx, level, position);
+    if (step == nullptr)
+        return PositionStopped;
+    step->Done = true;
+    if (!holdsSubject)
+        return position;
+    Steps& steps = stepsOf(ctx, level);
+    const int body = findForward(steps, position, step->GLevel - 1, &isLocationDo);
+    if (body == PositionMalformed)
+        return PositionMalformed;
+    at(steps, body).Done = false;
+    return body;
+}
+
+int switchOnLocation(EngineContext& ctx, int level, int position) {
+    const TEvalObj step = at(stepsOf(ctx, level), position);
+    const TProcedureContext& context = ctx.State.ProcContext;
+    const int form = step.GParam[0];
+    const int operand = step.GParam[1];
+    int value = 0;
+    if (form >= KindObject && form <= KindPerson) {
+        value = ItemRoom(ctx.Data, operand, form);
+    } else if (form == LocationOfContext) {
+        if (operand == RoomOfSubject)
+            value = ItemRoom(ctx.Data, context.Subject, context.SubjectKind);
+        else if (operand == RoomOfObject)
+            value = ItemRoom(ctx.Data, context.Object, context.ObjectKind);
+        else if (operand == ActionRoomOfContext)
+            value = context.ActionRoom;
+        else if (operand == PersonRoomOfContext)
+            value = context.PersonRoom;
+    } else if (form == LocationInGlobal) {
+        value = GetGlobalValue(ctx.Data, operand);
+    }
+    return takeCase(ctx, level, position, value, -1);
+}
+
+int switchOnContext(EngineContext& ctx, int level, int position) {
+    const TProcedureContext& context = ctx.State.ProcContext;
+    const int slot = at(stepsOf(ctx, level), position).GParam[0];
+    if (slot == ContextSubject)
+        return takeCase(ctx, level, position, context.Subject, context.SubjectKind);
+    if (slot == ContextObject)
+        return takeCase(ctx, level, position, context.Object, context.ObjectKind);
+    return takeCase(ctx, level, position, 0, 0);
+}
+
+int switchOnGlobal(EngineContext& ctx, int level, int position) {
+    const int number = at(stepsOf(ctx, level), position).GParam[0];
+    const int value = GetGlobalValue(ctx.Data, number);
+    return takeCase(ctx, level, position, value, -1);
+}
+
+} // namespace stepflow
+
+void ExecuteStep(EngineContext& ctx, int& position) {
+    const int level = ctx.State.ProcDepth;
+    const TEvalObj* step = stepflow::stepAt(ctx, level, position);
+    if (step == nullptr || step->GType < 0 || step->GType >= stepflow::StepTypeCount)
+        return;
+    const stepflow::VisitRule& rule = stepflow::visitRules[static_cast<std::size_t>(step->GType)];
+    const stepflow::Visit visit = step->Done ? rule.again : rule.first;
+    if (visit != nullptr)
+        position = visit(ctx, level, position);
+}
+
+} // namespace vesk

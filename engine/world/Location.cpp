@@ -1,0 +1,69 @@
+#include "world/Location.h"
+
+#include "EngineContext.h"
+#include "gamedb/GameStatements.h"
+#include "gamedb/ItemKind.h"
+
+#include <optional>
+#include <set>
+
+namespace vesk {
+
+namespace {
+
+// The room that holds what the player carries.
+constexpr int CarriedRoom = 1;
+
+// The table and room column of objects, scenery and people, by kind - 1.
+struct StandingColumns {
+    TABSTable2 TSKELDM::*table;
+    const char* room;
+};
+constexpr StandingColumns standingColumns[] = {
+    {&TSKELDM::tblObj, "ORm"}, {&TSKELDM::tblScen, "SRm"}, {&TSKELDM::tblPeople, "PRm"}};
+
+// The room column of the item's row (a scenery item's first row); empty without a row or for
+// another kind.
+std::optional<int> standingRoom(TSKELDM& dm, int item, int kind) {
+    if (kind < KindObject || kind > KindPerson)
+        return std::nullopt;
+    const StandingColumns& columns = standingColumns[kind - KindObject];
+    TABSTable2& table = dm.*columns.table;
+    if (!table.findKey({item}))
+        return std::nullopt;
+    return table.field(columns.room).asInt();
+}
+
+bool searchRoom(EngineContext& ctx, int item, int kind, int room, std::set<int>& visited) {
+    if (!visited.insert(room).second)
+        return false;
+    if (IsItemDirectlyInRoom(ctx.Data, item, kind, room))
+        return true;
+    // The container rooms are read whole before the search recurses into them.
+    for (int container : ContainerRoomsInRoom(ctx.Data, room))
+        if (container > 0 && searchRoom(ctx, item, kind, container, visited))
+            return true;
+    return room == ctx.State.CurrentRoom && searchRoom(ctx, item, kind, CarriedRoom, visited);
+}
+
+} // namespace
+
+int ItemRoom(TSKELDM& dm, int item, int kind) {
+    return standingRoom(dm, item, kind).value_or(0);
+}
+
+bool IsItemDirectlyInRoom(TSKELDM& dm, int item, int kind, int room) {
+    if (kind == KindScenery)
+        return dm.tblScen.findKey({item, room});
+    const std::optional<int> standing = standingRoom(dm, item, kind);
+    return standing && *standing == room;
+}
+
+bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room) {
+    if (kind < KindObject || kind > KindPerson)
+        return false;
+    std::set<int> visited;
+    return searchRoom(ctx, item, kind, room, visited);
+}
+
+} // namespace vesk

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace vesk {
+
+struct EngineContext;
+class TSKELDM;
+
+// The room an item stands in: an object's ORm, the SRm of a scenery item's first row (the
+// lowest room it stands in), a person's PRm; 0 for a missing row or another kind.
+int ItemRoom(TSKELDM& dm, int item, int kind);
+
+// Whether the item stands in the room itself (not inside a container there): an object or
+// person in that room, a scenery item with a row for it; false for other kinds.
+bool IsItemDirectlyInRoom(TSKELDM& dm, int item, int kind, int room);
+
+// Whether the item is in the room: directly, or inside a container standing there, to any
+// depth; in the current room, what the player carries (room 1) counts too. A container room
+// met a second time in one search counts as not holding the item, so containers that contain
+// each other end the search instead of recursing without end.
+bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room);
+
+} // namespace vesk
