@@ -28,8 +28,10 @@ public:
         // Without blocking, so that a pipe or device is refused, not waited on.
         : path_(path), file_(FileDescriptor::open(path, O_RDONLY | O_NONBLOCK)) {
         struct stat info {};
-        if (!file_.valid() || fstat(file_.get(), &info) != 0 || !S_ISREG(info.st_mode))
-            failOpen();
+        if (!file_.valid() || fstat(file_.get(), &info) != 0)
+            failOpen(lastSystemError());
+        if (!S_ISREG(info.st_mode))
+            failOpen({});
         size_ = static_cast<std::uint64_t>(info.st_size);
     }
 
@@ -39,17 +41,17 @@ public:
     std::size_t read(unsigned char* buffer, std::size_t length) {
         ssize_t got = file_.readSome(buffer, length);
         if (got < 0)
-            failOpen();
+            failOpen(lastSystemError());
         return static_cast<std::size_t>(got);
     }
     void rewind() {
         if (lseek(file_.get(), 0, SEEK_SET) != 0)
-            failOpen();
+            failOpen(lastSystemError());
     }
 
 private:
-    [[noreturn]] void failOpen() const {
-        throw ArchiveError("Unable to open file (" + path_.string() + ")");
+    [[noreturn]] void failOpen(std::error_code systemError) const {
+        throw ArchiveError("Unable to open file (" + path_.string() + ")", systemError);
     }
 
     fs::path path_;
@@ -100,7 +102,8 @@ void ArchiveWriter::copyMemberData(const FileDescriptor& archive, std::uint64_t 
         std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, length - position));
         if (!archive.readExactlyAt(position, buffer.get(), want))
-            throw ArchiveError("Unable to open file (" + archive_.string() + ")");
+            throw ArchiveError("Unable to open file (" + archive_.string() + ")",
+                               lastSystemError());
         writeCounted(buffer.get(), want);
         position += want;
     }

@@ -31,13 +31,14 @@ TempFile::TempFile(const fs::path& target) : target_(target) {
     std::string pattern = (folder / "ZLBXXXXXX").string();
     file_ = FileDescriptor(mkostemp(pattern.data(), O_CLOEXEC));
     if (!file_.valid())
-        fail();
+        fail(lastSystemError());
     path_ = pattern;
     if (fchmod(file_.get(), newFileMode()) != 0) {
+        const std::error_code error = lastSystemError();
         // The destructor does not run for a constructor that throws.
         file_.close();
         ::unlink(path_.c_str());
-        fail();
+        fail(error);
     }
 }
 
@@ -47,30 +48,30 @@ TempFile::~TempFile() {
         ::unlink(path_.c_str());
 }
 
-void TempFile::fail() const {
-    throw ArchiveError("Unable to write file (" + target_.string() + ")");
+void TempFile::fail(std::error_code systemError) const {
+    throw ArchiveError("Unable to write file (" + target_.string() + ")", systemError);
 }
 
 void TempFile::write(const void* data, std::size_t length) {
     if (!file_.writeAll(data, length))
-        fail();
+        fail(lastSystemError());
     size_ += length;
 }
 
 void TempFile::truncate(std::uint64_t length) {
     if (ftruncate(file_.get(), static_cast<off_t>(length)) != 0 ||
         lseek(file_.get(), static_cast<off_t>(length), SEEK_SET) < 0)
-        fail();
+        fail(lastSystemError());
     size_ = length;
 }
 
 void TempFile::commit(bool flushToDisk) {
     if (flushToDisk && fsync(file_.get()) != 0)
-        fail();
+        fail(lastSystemError());
     if (!file_.close())
-        fail();
+        fail(lastSystemError());
     if (std::rename(path_.c_str(), target_.c_str()) != 0)
-        fail();
+        fail(lastSystemError());
     committed_ = true;
 }
 

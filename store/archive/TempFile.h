@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 namespace vesk {
 
@@ -13,7 +14,8 @@ namespace vesk {
 // step. Removed again unless it was committed, so that no path leaves it behind.
 class TempFile {
 public:
-    // Throws ArchiveError "Unable to write file (%s)" with the target when it cannot be made.
+    // Throws ArchiveError "Unable to write file (%s)" with the target, and the system's error,
+    // when it cannot be made; so do the operations below when they fail.
     explicit TempFile(const std::filesystem::path& target);
     ~TempFile();
     TempFile(const TempFile&) = delete;
@@ -33,7 +35,7 @@ public:
     void commit(bool flushToDisk);
 
 private:
-    [[noreturn]] void fail() const;
+    [[noreturn]] void fail(std::error_code systemError) const;
 
     std::filesystem::path target_;
     std::filesystem::path path_;

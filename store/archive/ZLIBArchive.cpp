@@ -50,16 +50,22 @@ public:
             return false;
         std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, end_ - position_));
-        if (!file_.readExactlyAt(position_, buffer_.get(), want))
+        if (!file_.readExactlyAt(position_, buffer_.get(), want)) {
+            readError_ = lastSystemError();
             return false;
+        }
         position_ += want;
         z.next_in = buffer_.get();
         z.avail_in = toUInt(want);
         return true;
     }
 
+    // The system's error of a read that failed; empty when none did.
+    const std::error_code& readError() const { return readError_; }
+
 private:
     const FileDescriptor& file_;
+    std::error_code readError_;
     std::uint64_t position_;
     std::uint64_t end_;
     std::unique_ptr<unsigned char[]> buffer_;
@@ -137,9 +143,11 @@ bool TZLBArchive::OpenArchive(const fs::path& fileName) {
     // Without blocking, so that a pipe or device given as the name is refused, not waited on.
     FileDescriptor file = FileDescriptor::open(fileName, O_RDONLY | O_NONBLOCK);
     if (!file.valid() && (errno == ENOENT || errno == ENOTDIR))
-        throw ArchiveError("Archive file not found");
+        throw ArchiveError("Archive file not found", lastSystemError());
     struct stat info {};
-    if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!file.valid() || fstat(file.get(), &info) != 0)
+        throw ArchiveError("Unable to open file (" + fileName.string() + ")", lastSystemError());
+    if (!S_ISREG(info.st_mode))
         throw ArchiveError("Unable to open file (" + fileName.string() + ")");
     file_ = std::move(file);
     fileName_ = fileName;
@@ -154,7 +162,8 @@ bool TZLBArchive::OpenArchive(const fs::path& fileName) {
             std::size_t want =
                 static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, covered - position));
             if (!file_.readExactlyAt(position, buffer.get(), want))
-                throw ArchiveError("Unable to open file (" + fileName.string() + ")");
+                throw ArchiveError("Unable to open file (" + fileName.string() + ")",
+                                   lastSystemError());
             crc = crc32(crc, buffer.get(), toUInt(want));
             position += want;
         }
@@ -312,23 +321,24 @@ int TZLBArchive::IndexOfFile(const std::string& name) const {
 
 void TZLBArchive::extract(int index, const Sink& sink) const {
     const TArchiveRecord& member = record(index);
-    auto failCorrupt = [index]() {
-        throw ArchiveError("File (" + std::to_string(index) + ") is corrupt");
+    // A member that cannot be read is corrupt; when the system failed to read it, its error
+    // goes with the text.
+    auto failCorrupt = [index](std::error_code readError) {
+        throw ArchiveError("File (" + std::to_string(index) + ") is corrupt", readError);
     };
     std::unique_ptr<unsigned char[]> out(new unsigned char[chunkSize]);
     unsigned long crc = crc32(0L, Z_NULL, 0);
     RegionReader input(file_, member.Offset, member.StoredSize);
     InflateStream inflater;
     if (!member.Raw && !inflater.ready)
-        failCorrupt();
+        failCorrupt({});
     std::uint64_t position = member.Offset;
     for (std::uint64_t remaining = member.Size; remaining > 0;) {
         std::size_t length =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, remaining));
-        bool ok = member.Raw ? file_.readExactlyAt(position, out.get(), length)
-                             : inflateExactly(inflater, input, out.get(), length);
-        if (!ok)
-            failCorrupt();
+        if (member.Raw ? !file_.readExactlyAt(position, out.get(), length)
+                       : !inflateExactly(inflater, input, out.get(), length))
+            failCorrupt(member.Raw ? lastSystemError() : input.readError());
         if (CheckCRC)
             crc = crc32(crc, out.get(), toUInt(length));
         sink(out.get(), length);
@@ -354,7 +364,11 @@ void TZLBArchive::ExtractFile(const fs::path& folder, int index, const std::stri
         throw ArchiveError("Invalid file name (" + name + ")");
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        throw ArchiveError("Unable to create destination path");
+        throw ArchiveError("Unable to create destination path",
+                           ec ? ec
+                              : std::make_error_code(fs::exists(folder, ec)
+                                                         ? std::errc::not_a_directory
+                                                         : std::errc::no_such_file_or_directory));
     TempFile target(folder / name);
     extract(index, [&target](const unsigned char* data, std::size_t length) {
         target.write(data, length);

@@ -72,13 +72,18 @@ void UnpackGameFile(const fs::path& archive, const fs::path& appDir) {
 }
 
 void UnpackGameFile(TZLBArchive& reader, const fs::path& appDir) {
-    const fs::path dataFolder = DataFolderPath(appDir);
+    UnpackGameFileTo(reader, DataFolderPath(appDir), appDir);
+}
+
+void UnpackGameFileTo(TZLBArchive& reader, const fs::path& dataFolder,
+                      const fs::path& programFolder) {
+    const std::string databaseName = GameDatabasePath(fs::path()).filename().string();
     for (int index = 0; index < reader.FileCount(); ++index) {
         const std::string name = reader.GetFileRecord(index).Name;
         if (besideProgram(name))
-            reader.ExtractFile(appDir, index);
+            reader.ExtractFile(programFolder, index);
         else if (isDatabaseMember(name))
-            reader.ExtractFile(dataFolder, index, GameDatabasePath(appDir).filename().string());
+            reader.ExtractFile(dataFolder, index, databaseName);
         else if (!keptOutOfDataFolder(name))
             reader.ExtractFile(dataFolder, index);
     }

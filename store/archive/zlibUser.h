@@ -45,5 +45,9 @@ void UnpackGameFile(const std::filesystem::path& archive, const std::filesystem:
 // The same from an archive already open, which stays open; it is read through the open file, so
 // it unpacks whole even when its file was deleted since it was opened.
 void UnpackGameFile(TZLBArchive& archive, const std::filesystem::path& appDir);
+// The same into the folders given: `dataFolder` for the data folder's files, `programFolder`
+// for a member "INITIAL.VSK".
+void UnpackGameFileTo(TZLBArchive& archive, const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& programFolder);
 
 } // namespace vesk

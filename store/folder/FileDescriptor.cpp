@@ -49,6 +49,8 @@ bool FileDescriptor::readExactlyAt(std::uint64_t offset, void* buffer, std::size
         ssize_t got = ::pread(fd_, bytes, length, static_cast<off_t>(offset));
         if (got < 0 && errno == EINTR)
             continue;
+        if (got == 0)
+            errno = 0;
         if (got <= 0)
             return false;
         bytes += got;
@@ -64,6 +66,8 @@ bool FileDescriptor::writeAll(const void* data, std::size_t length) {
         ssize_t written = ::write(fd_, bytes, length);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes += written;

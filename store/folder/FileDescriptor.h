@@ -37,7 +37,7 @@ public:
     // file, -1 (errno set) on failure.
     ssize_t readSome(void* buffer, std::size_t length);
     // Reads exactly `length` bytes at `offset` without moving the file position; false on
-    // failure or when the file ends first.
+    // failure (errno set) or when the file ends first (errno 0).
     bool readExactlyAt(std::uint64_t offset, void* buffer, std::size_t length) const;
     // Writes all `length` bytes at the file position; false (errno set) on failure.
     bool writeAll(const void* data, std::size_t length);

@@ -6,11 +6,6 @@
 
 namespace vesk {
 
-// Whether a file can be installed as a game: an archive whose database member ("vesk.XML" in
-// any case) extracts whole, its CRC checked, into a scratch folder and passes the checks of a
-// game database there, as does a waiting replacement "vesk.abs" when the archive holds one.
-bool IsInstallableGameFile(const std::filesystem::path& path);
-
 // Installing a game file (.VSK) as the installed game: its copy becomes the first position
 // INITIAL.VOP and goes to Master Files, and the data folder is filled from it.
 class GameInstaller {
@@ -18,10 +13,15 @@ public:
     explicit GameInstaller(StoreContext context) : c_(context) {}
 
     // Installs the game file, with progress on the start screen's status bar; true when
-    // installed. The file is checked first: one that cannot be installed is reported as
-    // "Invalid File to Install" and changes nothing. Then INITIAL.VOP and the copy in Master
-    // Files are replaced whole (a file is never copied onto itself), the data folder is emptied
-    // and filled from the new first position, and the database is left closed.
+    // installed. The file is copied and unpacked beside the installed game and checked there
+    // first: a file that is no game is reported as "Invalid File to Install", and a failure of
+    // the system (a full disk, a data folder without write access) as "Unable to install file"
+    // with the system's error; both change nothing. Then the copy in Master Files and
+    // INITIAL.VOP are replaced whole (a file is never copied onto itself), the data folder is
+    // emptied and the checked files are moved into it, and the database is left closed. Should
+    // that last step fail, it is reported and the data folder left empty, so that a new game
+    // plays the game installed and none can be continued; "Game installed" is shown only after
+    // an install that ran to its end.
     bool InstallGame(const std::filesystem::path& path);
 
     // Asks for a game file and installs it; true when a game was installed.

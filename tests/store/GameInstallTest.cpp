@@ -5,7 +5,9 @@
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 
 namespace vesk {
 namespace {
@@ -168,11 +170,139 @@ TEST_F(InstallTest, ACopyThatCannotBeWrittenReplacesNothing) {
 
     EXPECT_FALSE(installer.InstallGame(gameFile));
     EXPECT_EQ(windows.callsTo("MessageDlg"),
-              Lines{"MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() + "'"});
+              Lines{"MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() +
+                    "'\rNo such file or directory: '" + (masterFiles / "cottage.VSK").string() +
+                    "'"});
     EXPECT_EQ(readFile(initialPosition), before.initial);
     EXPECT_EQ(folderEntries(data), before.dataEntries);
     EXPECT_EQ(folderEntries(appDir), (Lines{"Game Files", "INITIAL.VOP", "PData", "Saved Games"}));
     EXPECT_TRUE(dm.Connected());
+}
+
+// An install that cannot write into the data folder is reported with the system's error, and
+// the game installed before stays whole: its first position and its running copy.
+TEST_F(InstallTest, AReadOnlyDataFolderIsReportedAndTheGameBeforeStays) {
+    WriteCottageGameFile(initialPosition, "The Old Cottage");
+    const std::string oldFirstPosition = readFile(initialPosition);
+    openGame();
+    Before before = installedBefore();
+    writeFile(initialPosition, oldFirstPosition);
+    before.initial = oldFirstPosition;
+    for (const fs::path& folder : {appDir, GameFilesFolder(appDir), masterFiles})
+        fs::permissions(folder, fs::perms::all, fs::perm_options::add);
+    fs::permissions(gameFile, fs::perms::all, fs::perm_options::add);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    takeCalls();
+
+    bool installed = true;
+    {
+        OrdinaryUser user;
+        installed = installer.InstallGame(gameFile);
+    }
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(takeCalls(),
+              (Lines{"SetScreenCursor Hourglass", "StartProgress StartScreen: ",
+                     "MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() +
+                         "'\rPermission denied: '" + data.string() + "'",
+                     "EndProgress StartScreen", "SetScreenCursor Default"}));
+    expectUnchanged(before);
+    EXPECT_EQ(folderEntries(appDir),
+              (Lines{"Game Files", "INITIAL.VOP", "Master Files", "PData", "Saved Games"}));
+    // Continuing plays the game before, and so does a new game.
+    EXPECT_TRUE(dm.Connected());
+    EXPECT_EQ(comment(1, 99), "The Cottage");
+    EXPECT_EQ(CommentOfArchive(initialPosition, 1, 99), "The Old Cottage");
+}
+
+// While it lives, files the process writes cannot grow past `bytes`: a write beyond fails as
+// when the disk is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+// A write that fails while the game file is checked is no sign of a bad game: it is reported
+// with the system's error, and nothing changes.
+TEST_F(InstallTest, AFailureToWriteWhileCheckingIsReportedAsSuch) {
+    openGame();
+    const Before before = installedBefore();
+    const Lines appEntries = folderEntries(appDir);
+    // The copy of the game file fits; its database, unpacked, does not.
+    const auto gameFileSize = static_cast<rlim_t>(fs::file_size(gameFile));
+    ASSERT_GT(installedDatabase.size(), gameFileSize);
+    takeCalls();
+
+    bool installed = true;
+    {
+        FileSizeLimit limit(gameFileSize);
+        installed = installer.InstallGame(gameFile);
+    }
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() +
+                    "'\rFile too large: '" + data.string() + "'"});
+    expectUnchanged(before);
+    EXPECT_EQ(folderEntries(appDir), appEntries);
+    EXPECT_TRUE(dm.Connected());
+}
+
+// The game file is read once: what is installed is the copy that was checked, even when the
+// file is replaced by another once the check is done.
+TEST_F(InstallTest, AGameFileSwappedAfterTheCheckIsNeverInstalled) {
+    const std::string checked = readFile(gameFile);
+    windows.onStepProgress = [this](const std::string& caption) {
+        if (caption == "Clearing Database...")
+            writeFile(gameFile, "swapped for something that is no game");
+    };
+
+    EXPECT_TRUE(installer.InstallGame(gameFile));
+    EXPECT_EQ(takeCalls(), installSteps);
+    EXPECT_EQ(readFile(initialPosition), checked);
+    EXPECT_EQ(readFile(masterFiles / "cottage.VSK"), checked);
+    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+}
+
+// When the checked files cannot all be moved into the emptied data folder, the data folder is
+// left empty: no half game can be continued, and a new game plays the game just installed.
+TEST_F(InstallTest, AFailureAfterTheDataFolderWasEmptiedLeavesItEmpty) {
+    openGame();
+    // A folder in the way of the help file: emptying cannot remove it, nor can the file take
+    // its place.
+    fs::remove(data / CottageHelpName);
+    fs::create_directories(data / CottageHelpName / "inside");
+
+    EXPECT_FALSE(installer.InstallGame(gameFile));
+    const std::string inTheWay = (data / CottageHelpName).string();
+    EXPECT_EQ(takeCalls(), (Lines{"SetScreenCursor Hourglass", "StartProgress StartScreen: ",
+                                  "StepProgress StartScreen 10: Clearing Database...",
+                                  "StepProgress StartScreen 10: Installing...",
+                                  "StepProgress StartScreen 10: Configuring Welcome...",
+                                  "ShowMessage: " + inTheWay, "ShowMessage: " + inTheWay,
+                                  "MessageDlg Error Ok: Unable to install file\r'" +
+                                      gameFile.string() + "'\rIs a directory: '" + inTheWay + "'",
+                                  "EndProgress StartScreen", "SetScreenCursor Default"}));
+    EXPECT_EQ(folderEntries(data), Lines{CottageHelpName});
+    EXPECT_EQ(readFile(initialPosition), readFile(gameFile));
+    EXPECT_FALSE(dm.Connected());
 }
 
 TEST_F(InstallTest, ChoosingAGameFile) {

@@ -3,7 +3,10 @@
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
+#include <cstdlib>
 #include <sstream>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace vesk {
 
@@ -43,6 +46,19 @@ void PositionTest::setComment(int num, int type, const std::string& text) {
     dm.tblComment.edit();
     dm.tblComment.setField("CText", text);
     dm.tblComment.post();
+}
+
+OrdinaryUser::OrdinaryUser() {
+    if (geteuid() != 0)
+        return;
+    if (setegid(65534) != 0 || seteuid(65534) != 0)
+        throw std::runtime_error("cannot act as an ordinary user");
+    switched_ = true;
+}
+
+OrdinaryUser::~OrdinaryUser() {
+    if (switched_ && (seteuid(0) != 0 || setegid(0) != 0))
+        std::abort();
 }
 
 std::string WriteCottageGameFile(const fs::path& file, const std::string& title) {

@@ -56,6 +56,19 @@ protected:
     GameInstaller installer{context};
 };
 
+// While it lives, a process running as root acts as an ordinary user, so that file permissions
+// bind it as they bind the player's user; an ordinary user stays as it is.
+class OrdinaryUser {
+public:
+    OrdinaryUser();
+    ~OrdinaryUser();
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
 // Writes the cottage game as a game file, as the authoring program makes one: its database
 // under the member name "vesk.XML", then its help file. `title` replaces the game's title, so
 // that games can be told apart. Returns the bytes of the database packed.

@@ -3,38 +3,13 @@
 #include "PositionTest.h"
 #include "archive/ZLIBArchive.h"
 
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace vesk {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test;
-
-// While it lives, a process running as root acts as an ordinary user, so that file permissions
-// bind it as they bind the player's user; an ordinary user stays as it is.
-class OrdinaryUser {
-public:
-    OrdinaryUser() {
-        if (geteuid() != 0)
-            return;
-        if (setegid(65534) != 0 || seteuid(65534) != 0)
-            throw std::runtime_error("cannot act as an ordinary user");
-        switched_ = true;
-    }
-    ~OrdinaryUser() {
-        if (switched_ && (seteuid(0) != 0 || setegid(0) != 0))
-            std::abort();
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-
-private:
-    bool switched_ = false;
-};
 
 class SaveTest : public PositionTest {
 protected:

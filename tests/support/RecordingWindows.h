@@ -36,6 +36,8 @@ public:
     // Run by SetUpGame (given its status bar and step) and EnterGame when set, in place of the
     // engine's set-up and the start screen's hand-over.
     std::function<void(StatusBar, int)> onSetUpGame;
+    // Run by StepProgress, given its caption, after the call is recorded.
+    std::function<void(const std::string&)> onStepProgress;
     std::function<void()> onEnterGame;
 
     // What the query methods report; SetStartScreenCalledBack sets its field.
@@ -91,6 +93,8 @@ public:
 
     void StepProgress(StatusBar bar, const std::string& caption, int percent) override {
         record("StepProgress " + barName(bar) + " " + std::to_string(percent) + ": " + caption);
+        if (onStepProgress)
+            onStepProgress(caption);
     }
 
     void EndProgress(StatusBar bar) override { record("EndProgress " + barName(bar)); }

@@ -1,0 +1,205 @@
+#include "positions/InstallStaging.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/TempFile.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
+#include "dataset/Database.h"
+#include "dataset/DatabaseError.h"
+#include "folder/DataFolder.h"
+#include "folder/FileDescriptor.h"
+#include "gamedb/GameFileCheck.h"
+#include "positions/PositionFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Inside the folder the game is unpacked into, the folder for a member that goes beside the
+// program. A hidden name: no member is unpacked under one.
+constexpr const char* besideProgramFolder = ".program";
+
+[[noreturn]] void failSystem(const fs::path& gameFile, const std::error_code& error,
+                             const fs::path& failed) {
+    throw InstallRefused(InstallFailedText(gameFile, error, failed));
+}
+
+// A failure of the archive: the system's, at `where`, or the file's own.
+[[noreturn]] void refuse(const ArchiveError& error, const fs::path& gameFile,
+                         const fs::path& where) {
+    if (error.systemError())
+        failSystem(gameFile, error.systemError(), where);
+    throw InstallRefused(InvalidGameFileText);
+}
+
+// A copy of the source in a new file beside the target, put in place by its commit(). A source
+// that is no plain file is no game.
+std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& target,
+                                    const fs::path& gameFile) {
+    // Without blocking, so that a pipe or device is refused, not waited on.
+    FileDescriptor input = FileDescriptor::open(source, O_RDONLY | O_NONBLOCK);
+    struct stat info {};
+    if (!input.valid() || fstat(input.get(), &info) != 0)
+        failSystem(gameFile, lastSystemError(), source);
+    if (!S_ISREG(info.st_mode))
+        throw InstallRefused(InvalidGameFileText);
+    try {
+        auto copy = std::make_unique<TempFile>(target);
+        std::vector<char> buffer(256 * 1024);
+        for (;;) {
+            ssize_t got = input.readSome(buffer.data(), buffer.size());
+            if (got < 0)
+                failSystem(gameFile, lastSystemError(), source);
+            if (got == 0)
+                return copy;
+            copy->write(buffer.data(), static_cast<std::size_t>(got));
+        }
+    } catch (const ArchiveError& error) {
+        failSystem(gameFile, error.systemError(), target);
+    }
+}
+
+// Throws InstallRefused (InvalidGameFileText) unless the file is a game database.
+void checkGameDatabase(const fs::path& file) {
+    try {
+        Database db;
+        db.open(file);
+        CheckGameDatabase(db);
+        db.close();
+    } catch (const DatabaseError&) {
+        throw InstallRefused(InvalidGameFileText);
+    }
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+// The entries of a folder but the hidden ones, in name order.
+std::vector<fs::path> visibleEntries(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (!entry.path().filename().string().starts_with("."))
+            entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+std::string InstallFailedText(const fs::path& gameFile, const std::error_code& systemError,
+                              const fs::path& failedPath) {
+    std::string text = "Unable to install file\r'" + gameFile.string() + "'";
+    if (systemError)
+        text += "\r" + systemError.message() + ": '" + failedPath.string() + "'";
+    return text;
+}
+
+// A new hidden folder in the data folder, removed with what it still holds.
+class StagedGame::Folder {
+public:
+    explicit Folder(const fs::path& parent) {
+        std::string pattern = (parent / ".install-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(lastSystemError());
+        path_ = pattern;
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
+    : gameFile_(gameFile), appDir_(appDir) {
+    const fs::path initial = InitialPositionPath(appDir);
+    initialCopy_ = stageCopy(gameFile, initial, gameFile);
+
+    TZLBArchive archive;
+    archive.CheckCRC = true;
+    try {
+        archive.OpenArchive(initialCopy_->path());
+    } catch (const ArchiveError& error) {
+        refuse(error, gameFile, initial);
+    }
+
+    const fs::path data = DataFolderPath(appDir);
+    try {
+        std::error_code ignored;
+        fs::create_directories(data, ignored);
+        unpacked_ = std::make_unique<Folder>(data);
+        fs::create_directory(unpacked_->path() / besideProgramFolder);
+    } catch (const std::system_error& error) {
+        failSystem(gameFile, error.code(), data);
+    }
+    try {
+        UnpackGameFileTo(archive, unpacked_->path(), unpacked_->path() / besideProgramFolder);
+    } catch (const ArchiveError& error) {
+        refuse(error, gameFile, data);
+    }
+    archive.CloseArchive();
+
+    const fs::path database = unpacked_->path() / GameDatabasePath(fs::path()).filename();
+    const fs::path waiting = unpacked_->path() / WaitingDatabasePath(fs::path()).filename();
+    std::error_code error;
+    if (!fs::exists(database, error))
+        throw InstallRefused(InvalidGameFileText);
+    checkGameDatabase(database);
+    if (fs::exists(waiting, error))
+        checkGameDatabase(waiting);
+}
+
+StagedGame::~StagedGame() = default;
+
+void StagedGame::replaceFirstPosition() {
+    const fs::path initial = InitialPositionPath(appDir_);
+    const fs::path master = MasterFilesFolder(appDir_) / gameFile_.filename();
+    if (!sameFile(gameFile_, master)) {
+        std::unique_ptr<TempFile> masterCopy = stageCopy(initialCopy_->path(), master, gameFile_);
+        try {
+            masterCopy->commit(true);
+        } catch (const ArchiveError& failure) {
+            failSystem(gameFile_, failure.systemError(), master);
+        }
+    }
+    try {
+        initialCopy_->commit(true);
+    } catch (const ArchiveError& failure) {
+        failSystem(gameFile_, failure.systemError(), initial);
+    }
+}
+
+void StagedGame::moveIntoDataFolder() {
+    auto moveAll = [this](const fs::path& from, const fs::path& to) {
+        try {
+            for (const fs::path& entry : visibleEntries(from)) {
+                const fs::path target = to / entry.filename();
+                std::error_code error;
+                fs::rename(entry, target, error);
+                if (error)
+                    failSystem(gameFile_, error, target);
+            }
+        } catch (const fs::filesystem_error& error) {
+            failSystem(gameFile_, error.code(), from);
+        }
+    };
+    moveAll(unpacked_->path(), DataFolderPath(appDir_));
+    moveAll(unpacked_->path() / besideProgramFolder, appDir_);
+}
+
+} // namespace vesk
