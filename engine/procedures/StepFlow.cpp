@@ -138,6 +138,30 @@ int innermostLoop(Steps& steps, int position) {
     return PositionMalformed;
 }
 
+// FOR EACH and IN ROOM: the first step of the block, up to the sibling that `stop` names, that
+// is not done yet becomes the position; when every one is done, so is the step itself.
+int takeNextUndone(Steps& steps, int position, TypeTest stop) {
+    TEvalObj& walker = at(steps, position);
+    for (int i = position + 1; i < stepCount(steps); ++i) {
+        const TEvalObj& step = at(steps, i);
+        if (step.GLevel < walker.GLevel || (step.GLevel == walker.GLevel && stop(step.GType)))
+            break;
+        if (!step.Done)
+            return i;
+    }
+    walker.Done = true;
+    return position;
+}
+
+// A class or room step that found its member: the loop's body (DO or IN ROOM, one level up and
+// after it, as `isBody` names) is entered afresh.
+int enterLoopBody(Steps& steps, int position, TypeTest isBody) {
+    const int body = findForward(steps, position, at(steps, position).GLevel - 1, isBody);
+    if (body != PositionMalformed)
+        at(steps, body).Done = false;
+    return body;
+}
+
 // The walk of the SWITCH kinds once their value is known.
 int takeCase(EngineContext& ctx, int level, int position, int value, int second) {
     Steps& steps = stepsOf(ctx, level);
@@ -240,18 +264,7 @@ int enterBranch(EngineContext& ctx, int level, int position) {
 }
 
 int takeForEach(EngineContext& ctx, int level, int position) {
-    Steps& steps = stepsOf(ctx, level);
-    TEvalObj& forEach = at(steps, position);
-    for (int i = position + 1; i < stepCount(steps); ++i) {
-        const TEvalObj& step = at(steps, i);
-        if (step.GLevel < forEach.GLevel ||
-            (step.GLevel == forEach.GLevel && isDoOrInRoom(step.GType)))
-            break;
-        if (!step.Done)
-            return i;
-    }
-    forEach.Done = true;
-    return position;
+    return takeNextUndone(stepsOf(ctx, level), position, &isDoOrInRoom);
 }
 
 int takeClassMember(EngineContext& ctx, int level, int position) {
@@ -272,27 +285,11 @@ int takeClassMember(EngineContext& ctx, int level, int position) {
     step->GParam[5] += 1;
     ctx.State.ProcContext.Subject = members[taken].number;
     ctx.State.ProcContext.SubjectKind = members[taken].kind;
-    Steps& steps = stepsOf(ctx, level);
-    const int body = findForward(steps, position, step->GLevel - 1, &isDoOrInRoom);
-    if (body == PositionMalformed)
-        return PositionMalformed;
-    at(steps, body).Done = false;
-    return body;
+    return enterLoopBody(stepsOf(ctx, level), position, &isDoOrInRoom);
 }
 
 int takeInRoom(EngineContext& ctx, int level, int position) {
-    Steps& steps = stepsOf(ctx, level);
-    TEvalObj& inRoom = at(steps, position);
-    for (int i = position + 1; i < stepCount(steps); ++i) {
-        const TEvalObj& step = at(steps, i);
-        if (step.GLevel < inRoom.GLevel ||
-            (step.GLevel == inRoom.GLevel && isLocationDo(step.GType)))
-            break;
-        if (!step.Done)
-            return i;
-    }
-    inRoom.Done = true;
-    return position;
+    return takeNextUndone(stepsOf(ctx, level), position, &isLocationDo);
 }
 
 int testRoom(EngineContext& ctx, int level, int position) {
@@ -305,12 +302,7 @@ int testRoom(EngineContext& ctx, int level, int position) {
     step->Done = true;
     if (!holdsSubject)
         return position;
-    Steps& steps = stepsOf(ctx, level);
-    const int body = findForward(steps, position, step->GLevel - 1, &isLocationDo);
-    if (body == PositionMalformed)
-        return PositionMalformed;
-    at(steps, body).Done = false;
-    return body;
+    return enterLoopBody(stepsOf(ctx, level), position, &isLocationDo);
 }
 
 int switchOnLocation(EngineContext& ctx, int level, int position) {

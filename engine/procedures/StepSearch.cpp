@@ -7,9 +7,13 @@
 
 namespace vesk::stepflow {
 
-int findForward(const Steps& steps, int from, int level, TypeTest test) {
-    for (int i = from + 1; i < stepCount(steps); ++i) {
-        const TEvalObj& step = steps[static_cast<std::size_t>(i)];
+namespace {
+
+// The first step from `from` + `direction` on, at `level`, that passes the test, searching
+// while steps lie at `level` or deeper.
+int findAtLevel(const Steps& steps, int from, int direction, int level, TypeTest test) {
+    for (int i = from + direction; i >= 0 && i < stepCount(steps); i += direction) {
+        const TEvalObj& step = at(steps, i);
         if (step.GLevel < level)
             break;
         if (step.GLevel == level && test(step.GType))
@@ -18,15 +22,14 @@ int findForward(const Steps& steps, int from, int level, TypeTest test) {
     return PositionMalformed;
 }
 
+} // namespace
+
+int findForward(const Steps& steps, int from, int level, TypeTest test) {
+    return findAtLevel(steps, from, 1, level, test);
+}
+
 int findBackward(const Steps& steps, int from, int level, TypeTest test) {
-    for (int i = from - 1; i >= 0; --i) {
-        const TEvalObj& step = steps[static_cast<std::size_t>(i)];
-        if (step.GLevel < level)
-            break;
-        if (step.GLevel == level && test(step.GType))
-            return i;
-    }
-    return PositionMalformed;
+    return findAtLevel(steps, from, -1, level, test);
 }
 
 int findParent(const Steps& steps, int position, TypeTest test) {
