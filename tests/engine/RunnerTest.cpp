@@ -70,6 +70,14 @@ TEST_F(RunnerTest, TheThousandAndFirstStartIsRefused) {
     }
 }
 
+TEST_F(RunnerTest, ARefusedCallStopsTheRunningProcedures) {
+    add(100, "action 1: 900\naction 11: 101\naction 1: 901\n");
+    add(101, "action 1: 902\n");
+    state.ProcCallCount = 999;
+    EXPECT_EQ(run(100), "a");
+    EXPECT_EQ(state.ProcDepth, -2);
+}
+
 TEST_F(RunnerTest, ARunBeyondAThousandActiveOnesIsRefused) {
     add(100, "action 1: 900\n");
     state.TestingMode = true;
@@ -203,6 +211,18 @@ TEST_F(HandOverTest, WhichProceduresTheDebuggerShows) {
         EXPECT_EQ(windows.callsTo("RunStepDebugger").size(), c.shown ? 1u : 0u) << c.what;
         EXPECT_EQ(trace.empty(), c.shown) << c.what;
     }
+}
+
+TEST_F(HandOverTest, AnAutomaticProcedureRunsAndWhatItCallsIsShown) {
+    add(103, "action 1: 903\naction 11: 100\naction 1: 904\n", 3);
+    int procedureShown = 0;
+    windows.debuggerScripts.push_back([&] {
+        procedureShown = state.StepDebugger.Procedure;
+        state.ProcDepth -= 1; // the debugger ends the called procedure
+    });
+    EXPECT_EQ(run(103), "d e");
+    EXPECT_EQ(procedureShown, 100);
+    EXPECT_EQ(windows.callsTo("RunStepDebugger").size(), 1u);
 }
 
 TEST_F(HandOverTest, WhileTheDebuggerShowsOnlyItsCallsMoveIt) {
