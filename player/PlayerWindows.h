@@ -1,0 +1,152 @@
+#pragma once
+
+#include "GameWindows.h"
+#include "game/NarrativeStyle.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace vesk {
+
+class HtmlPane;
+class PanelStatusBar;
+class PlayerProgram;
+
+// The one adapter between the engine and game store on one side and the player's windows on
+// the other: it shows what they decide and decides no game logic itself. It alone knows every
+// window; windows that are not built yet are left alone, so their calls do nothing.
+//
+// Its methods are spread over several files by the windows they reach: dialogs and the status
+// bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
+// menus' windows (PlayerWindowsViews.cpp), and the windows still to come
+// (PlayerWindowsPending.cpp).
+class PlayerWindows final : public GameWindows {
+public:
+    explicit PlayerWindows(PlayerProgram& program);
+
+    // ----- Beyond the interface: what the menus open -----
+
+    // View > View Prefs: the preferences dialog, made for this opening; afterwards the
+    // narrative style is applied again and the number of lines taken.
+    void ShowViewPreferences();
+    // View > Show Transcript.
+    void ShowTranscript();
+    // Help > About the Game... with the application's title as the game's name.
+    void ShowAboutGame();
+    // Help > About VESK...
+    void ShowAboutVesk();
+
+    // Sets the application's title ("VESK" until a game's title is read).
+    void SetApplicationTitle(const std::string& title);
+    // The status bar of the main window or the start screen; null before the start screen is
+    // made.
+    PanelStatusBar* statusBarOf(StatusBar bar) const;
+    // The picture of a game's picture number; an empty image without an open game or picture.
+    QImage GamePicture(const QString& name) const;
+    // Registers a pane that the narrative style dresses beside the narrative.
+    void AddStyledPane(HtmlPane* pane);
+    // How the narrative panes look now.
+    const PaneStyle& NarrativeStyle() const { return style_; }
+
+    // ----- StoreWindows -----
+
+    DialogResult MessageDlg(const std::string& text, DialogType type,
+                            DialogButtons buttons) override;
+    void ShowMessage(const std::string& text) override;
+    std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override;
+    void StartProgress(StatusBar bar, const std::string& caption) override;
+    void StepProgress(StatusBar bar, const std::string& caption, int percent) override;
+    void EndProgress(StatusBar bar) override;
+    void SetScreenCursor(ScreenCursor cursor) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    std::string ApplicationTitle() override;
+    void SetMainCaption(const std::string& caption) override;
+    void RedrawMainWindow() override;
+    void SetStartScreenStatusText(int panel, const std::string& text) override;
+    bool IsStartScreenVisible() override;
+    bool IsStartScreenCalledBack() override;
+    void SetStartScreenCalledBack(bool calledBack) override;
+    void ReloadWelcomePane() override;
+    void ShowGameInfo() override;
+    void SetUpGame(StatusBar bar, int step) override;
+    void EnterGame() override;
+    [[noreturn]] void CloseProgramAfterFatalError() override;
+
+    // ----- GameWindows: the main window -----
+
+    void SetPrompt(const std::string& text) override;
+    void SetCommandHistory(const std::vector<std::string>& commands) override;
+    void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
+    std::string ItemListHint(ItemListBox box) override;
+    void SetCompassButtons(const std::array<bool, 10>& enabled) override;
+    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void ApplyNarrativeStyle(int style) override;
+    void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
+                        const GameFontGroup& pages) override;
+    void SetToolsMenuVisible(bool visible) override;
+    void SetGameHelpMenu(const std::string& helpFile) override;
+    void SetGameWebsiteMenu(const std::string& address) override;
+    void SetAboutText(const std::string& text) override;
+    void ResetGameViews() override;
+    void AddTranscriptLine(const std::string& text) override;
+    void StartNewGame() override;
+    void ShowStartScreen() override;
+    WaveList& Waves() override;
+    void PlayWave(const std::string& name) override;
+
+    // ----- GameWindows: windows still to come -----
+
+    void SetupAllMapLevels() override;
+    TMapColours MeasureMapColours(const TMapColours& colours) override;
+    bool IsMapLevelTabVisible(int level) override;
+    void SetMapLevelTabVisible(int level, bool visible) override;
+    void DrawRoom(int room) override;
+    void RedrawMapLevel(int level) override;
+    void ToggleMapSelection() override;
+    void SelectCurrentRoom() override;
+    bool IsMapPageActive() override;
+    bool IsMapLocked() override;
+    void SetConversationCaption(const std::string& caption) override;
+    void ShowConversationSpeaker(bool visible) override;
+    void SetConversationName(const std::string& name) override;
+    void ShowAttitude(int attitude) override;
+    void HideAttitude() override;
+    void ClearConversation() override;
+    void AddConversationLine(const std::string& html, bool highlight) override;
+    void HideChoices() override;
+    void ShowChoices(const std::vector<std::string>& lines) override;
+    bool RunConversation() override;
+    void CloseConversation() override;
+    void RunCutScene(const std::string& caption, const std::string& html) override;
+    GameOverChoice RunGameOver() override;
+    void FillNameList(int list) override;
+    void BuildItemTree() override;
+    void HideItemList() override;
+    bool IsViewProceduresChecked() override;
+    bool IsDebugAutoProcsChecked() override;
+    void BuildProcedureTree() override;
+    void RunStepDebugger() override;
+
+private:
+    // The window in front, which dialogs belong to.
+    QWidget* frontWindow() const;
+    void dressStyledPanes();
+
+    // Drops the game's sounds until the sound output comes.
+    class SilentWaveList final : public WaveList {
+    public:
+        void clearWaves() override {}
+        void addWave(const std::string&, const Blob&) override {}
+    };
+
+    PlayerProgram& program_;
+    std::string applicationTitle_ = "VESK";
+    bool startScreenCalledBack_ = false; // File > Welcome's Tag
+    PaneStyle style_;
+    std::vector<HtmlPane*> styledPanes_;
+    SilentWaveList waves_;
+};
+
+} // namespace vesk

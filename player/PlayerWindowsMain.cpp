@@ -1,0 +1,125 @@
+// The windows adapter: what the engine shows in the main window.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "app/SystemColours.h"
+#include "mainwindow/MainWindow.h"
+#include "widgets/HtmlPane.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+
+namespace vesk {
+
+namespace {
+
+// The roles of a list entry's data that hold its item's number and kind.
+constexpr int itemNumberRole = Qt::UserRole;
+constexpr int itemKindRole = Qt::UserRole + 1;
+
+QListWidget* listOf(MainWindow& main, ItemListBox box) {
+    return box == ItemListBox::Environment ? main.environmentList() : main.inventoryList();
+}
+
+PaneLook lookOf(const PaneStyle& style) {
+    return {QString::fromStdString(style.FontName), style.FontSize, ToQColor(style.Background),
+            ToQColor(style.Text), ToQColor(style.Link)};
+}
+
+} // namespace
+
+void PlayerWindows::SetPrompt(const std::string& text) {
+    if (MainWindow* main = program_.mainWindow())
+        main->prompt()->setText(QString::fromStdString(text));
+}
+
+void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) {
+    MainWindow* main = program_.mainWindow();
+    if (!main)
+        return;
+    QComboBox* box = main->commandBox();
+    const QString typed = box->currentText();
+    box->clear();
+    for (const std::string& command : commands)
+        box->addItem(QString::fromStdString(command));
+    box->setEditText(typed);
+}
+
+void PlayerWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
+    MainWindow* main = program_.mainWindow();
+    if (!main)
+        return;
+    QListWidget* list = listOf(*main, box);
+    list->clear();
+    for (const ItemListEntry& entry : entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), list);
+        item->setData(itemNumberRole, entry.Thing.Number);
+        item->setData(itemKindRole, entry.Thing.Kind);
+    }
+}
+
+std::string PlayerWindows::ItemListHint(ItemListBox box) {
+    MainWindow* main = program_.mainWindow();
+    return main ? listOf(*main, box)->toolTip().toStdString() : std::string();
+}
+
+void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
+    MainWindow* main = program_.mainWindow();
+    if (!main)
+        return;
+    for (int direction = 1; direction <= 10; ++direction) {
+        const bool on = enabled[static_cast<std::size_t>(direction - 1)];
+        QToolButton* button = main->compassButton(direction);
+        button->setEnabled(on);
+        button->setToolTip(on ? SharedState::DirectionNames[static_cast<std::size_t>(direction)]
+                              : "");
+    }
+}
+
+void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {
+    MainWindow* main = program_.mainWindow();
+    if (!main)
+        return;
+    QString page;
+    for (const std::string& line : lines)
+        page += QString::fromStdString(line) + '\n';
+    main->narrative()->loadPage(page);
+}
+
+QImage PlayerWindows::GamePicture(const QString& name) const {
+    TSKELDM& data = program_.data();
+    if (!data.Connected() || !data.tblImages.active())
+        return {};
+    Blob bytes;
+    if (!data.LoadImage(name.toStdString(), bytes))
+        return {};
+    QImage picture;
+    picture.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+    return picture;
+}
+
+void PlayerWindows::AddStyledPane(HtmlPane* pane) {
+    styledPanes_.push_back(pane);
+    pane->setLook(lookOf(style_));
+}
+
+void PlayerWindows::ApplyNarrativeStyle(int style) {
+    ChooseNarrativeStyle(program_.state(), program_.data(), style, style_, ScreenSystemColour);
+    dressStyledPanes();
+}
+
+void PlayerWindows::dressStyledPanes() {
+    const PaneLook look = lookOf(style_);
+    for (HtmlPane* pane : styledPanes_)
+        pane->setLook(look);
+}
+
+void PlayerWindows::SetToolsMenuVisible(bool visible) {
+    if (MainWindow* main = program_.mainWindow())
+        main->toolsMenu()->menuAction()->setVisible(visible);
+}
+
+} // namespace vesk

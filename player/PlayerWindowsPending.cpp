@@ -1,0 +1,82 @@
+// The windows adapter: calls whose windows are still to come. Until a window is built its
+// calls do nothing, and its questions answer as a window in its starting state would.
+#include "PlayerWindows.h"
+
+namespace vesk {
+
+// ----- Main window: game fonts, game menus, pages and leaving the game -----
+
+void PlayerWindows::ApplyGameFonts(const GameFontGroup&, const GameFontGroup&,
+                                   const GameFontGroup&) {}
+void PlayerWindows::SetGameHelpMenu(const std::string&) {}
+void PlayerWindows::SetGameWebsiteMenu(const std::string&) {}
+void PlayerWindows::ResetGameViews() {}
+void PlayerWindows::StartNewGame() {}
+void PlayerWindows::ShowStartScreen() {}
+
+// ----- Sounds -----
+
+WaveList& PlayerWindows::Waves() {
+    return waves_;
+}
+void PlayerWindows::PlayWave(const std::string&) {}
+
+// ----- Map -----
+
+void PlayerWindows::SetupAllMapLevels() {}
+TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {
+    return colours;
+}
+bool PlayerWindows::IsMapLevelTabVisible(int) {
+    return false;
+}
+void PlayerWindows::SetMapLevelTabVisible(int, bool) {}
+void PlayerWindows::DrawRoom(int) {}
+void PlayerWindows::RedrawMapLevel(int) {}
+void PlayerWindows::ToggleMapSelection() {}
+void PlayerWindows::SelectCurrentRoom() {}
+bool PlayerWindows::IsMapPageActive() {
+    return false;
+}
+bool PlayerWindows::IsMapLocked() {
+    return false;
+}
+
+// ----- Conversation window -----
+
+void PlayerWindows::SetConversationCaption(const std::string&) {}
+void PlayerWindows::ShowConversationSpeaker(bool) {}
+void PlayerWindows::SetConversationName(const std::string&) {}
+void PlayerWindows::ShowAttitude(int) {}
+void PlayerWindows::HideAttitude() {}
+void PlayerWindows::ClearConversation() {}
+void PlayerWindows::AddConversationLine(const std::string&, bool) {}
+void PlayerWindows::HideChoices() {}
+void PlayerWindows::ShowChoices(const std::vector<std::string>&) {}
+bool PlayerWindows::RunConversation() {
+    return false;
+}
+void PlayerWindows::CloseConversation() {}
+
+// ----- Cut scene and game over -----
+
+void PlayerWindows::RunCutScene(const std::string&, const std::string&) {}
+GameOverChoice PlayerWindows::RunGameOver() {
+    return GameOverChoice::Exit;
+}
+
+// ----- Testing views -----
+
+void PlayerWindows::FillNameList(int) {}
+void PlayerWindows::BuildItemTree() {}
+void PlayerWindows::HideItemList() {}
+bool PlayerWindows::IsViewProceduresChecked() {
+    return false;
+}
+bool PlayerWindows::IsDebugAutoProcsChecked() {
+    return false;
+}
+void PlayerWindows::BuildProcedureTree() {}
+void PlayerWindows::RunStepDebugger() {}
+
+} // namespace vesk

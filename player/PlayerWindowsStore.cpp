@@ -1,0 +1,171 @@
+// The windows adapter: dialogs, status bars, progress, cursor, captions and the start screen's
+// state, which the game store uses as well as the engine.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "dialogs/MessageBoxes.h"
+#include "mainwindow/MainWindow.h"
+#include "start/StartScreen.h"
+#include "widgets/HtmlPane.h"
+#include "widgets/PanelStatusBar.h"
+
+#include <QApplication>
+#include <algorithm>
+
+namespace vesk {
+
+PlayerWindows::PlayerWindows(PlayerProgram& program) : program_(program) {}
+
+QWidget* PlayerWindows::frontWindow() const {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (StartScreen* start = program_.startScreen(); start && start->isVisible())
+        return start;
+    if (MainWindow* main = program_.mainWindow(); main && main->isVisible())
+        return main;
+    return nullptr;
+}
+
+PanelStatusBar* PlayerWindows::statusBarOf(StatusBar bar) const {
+    if (bar == StatusBar::Main)
+        return program_.mainWindow() ? program_.mainWindow()->status() : nullptr;
+    return program_.startScreen() ? program_.startScreen()->status() : nullptr;
+}
+
+// ----- Dialogs -----
+
+DialogResult PlayerWindows::MessageDlg(const std::string& text, DialogType type,
+                                       DialogButtons buttons) {
+    return RunMessageDialog(frontWindow(), text, type, buttons);
+}
+
+void PlayerWindows::ShowMessage(const std::string& text) {
+    RunPlainMessage(frontWindow(), QString::fromStdString(applicationTitle_), text);
+}
+
+std::optional<std::filesystem::path>
+PlayerWindows::OpenFileDialog(const FileDialogOptions& options) {
+    return program_.services().Files.chooseOpen(frontWindow(), options);
+}
+
+std::optional<std::filesystem::path>
+PlayerWindows::SaveFileDialog(const FileDialogOptions& options) {
+    return program_.services().Files.chooseSave(frontWindow(), options);
+}
+
+// ----- Progress display and cursor -----
+
+void PlayerWindows::StartProgress(StatusBar bar, const std::string& caption) {
+    SetScreenCursor(ScreenCursor::Hourglass);
+    PanelStatusBar* status = statusBarOf(bar);
+    if (!status)
+        return;
+    status->setPanelText(0, QString::fromStdString(caption));
+    status->setProgress(0);
+    status->repaint();
+}
+
+void PlayerWindows::StepProgress(StatusBar bar, const std::string& caption, int percent) {
+    PanelStatusBar* status = statusBarOf(bar);
+    if (!status)
+        return;
+    status->setPanelText(0, QString::fromStdString(caption));
+    status->setProgress(std::min(status->progress() + percent, 100));
+    status->repaint();
+}
+
+void PlayerWindows::EndProgress(StatusBar bar) {
+    if (PanelStatusBar* status = statusBarOf(bar)) {
+        status->setPanelText(0, "Finished!");
+        status->setProgress(100);
+        status->repaint();
+        program_.services().Pause.pause(program_.state().ProgressPause);
+        status->setPanelText(0, QString());
+        status->setProgress(-1);
+        status->repaint();
+    }
+    SetScreenCursor(ScreenCursor::Default);
+}
+
+void PlayerWindows::SetScreenCursor(ScreenCursor cursor) {
+    // One override cursor at most: the hourglass replaces itself, and the default cursor
+    // takes away whatever was set.
+    if (cursor == ScreenCursor::Hourglass) {
+        if (QApplication::overrideCursor())
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// ----- Main window -----
+
+void PlayerWindows::SetStatusText(int panel, const std::string& text) {
+    if (MainWindow* main = program_.mainWindow())
+        main->status()->setPanelText(panel, QString::fromStdString(text));
+}
+
+std::string PlayerWindows::ApplicationTitle() {
+    return applicationTitle_;
+}
+
+void PlayerWindows::SetApplicationTitle(const std::string& title) {
+    applicationTitle_ = title;
+}
+
+void PlayerWindows::SetMainCaption(const std::string& caption) {
+    if (MainWindow* main = program_.mainWindow())
+        main->setWindowTitle(QString::fromStdString(caption));
+}
+
+void PlayerWindows::RedrawMainWindow() {
+    if (MainWindow* main = program_.mainWindow())
+        main->repaint();
+}
+
+// ----- Start screen -----
+
+void PlayerWindows::SetStartScreenStatusText(int panel, const std::string& text) {
+    if (StartScreen* start = program_.startScreen())
+        start->status()->setPanelText(panel, QString::fromStdString(text));
+}
+
+bool PlayerWindows::IsStartScreenVisible() {
+    return program_.startScreen() && program_.startScreen()->isVisible();
+}
+
+bool PlayerWindows::IsStartScreenCalledBack() {
+    return startScreenCalledBack_;
+}
+
+void PlayerWindows::SetStartScreenCalledBack(bool calledBack) {
+    startScreenCalledBack_ = calledBack;
+}
+
+void PlayerWindows::ReloadWelcomePane() {
+    if (StartScreen* start = program_.startScreen())
+        start->pane()->loadPage(start->pane()->page());
+}
+
+void PlayerWindows::ShowGameInfo() {
+    // Reading the installed game's texts comes with the start screen's game page; until then
+    // the start screen shows itself as it is.
+    if (StartScreen* start = program_.startScreen())
+        start->show();
+}
+
+// ----- Setting up and entering a game (they come with the engine's set-up) -----
+
+void PlayerWindows::SetUpGame(StatusBar, int) {}
+
+void PlayerWindows::EnterGame() {}
+
+// ----- Ending -----
+
+void PlayerWindows::CloseProgramAfterFatalError() {
+    program_.closeAfterFatalError();
+}
+
+} // namespace vesk

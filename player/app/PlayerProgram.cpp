@@ -1,0 +1,230 @@
+#include "app/PlayerProgram.h"
+
+#include "PlayerWindows.h"
+#include "dialogs/AboutBoxes.h"
+#include "dialogs/TranscriptWindow.h"
+#include "folder/DataFolder.h"
+#include "mainwindow/MainWindow.h"
+#include "positions/PositionFiles.h"
+#include "start/StartScreen.h"
+#include "widgets/HtmlPane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+QString DataFolderInUseText(const fs::path& dataFolder) {
+    return QString("Another VESK player is already using %1.")
+        .arg(QString::fromStdString(dataFolder.string()));
+}
+
+PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServices services)
+    : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
+      windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
+      store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_},
+      positions_(store_), installer_(store_) {}
+
+PlayerProgram::~PlayerProgram() {
+    // The start screen and the dialogs go before the main window, the windows before the data.
+    startScreen_.reset();
+    transcript_.reset();
+    aboutVesk_.reset();
+    aboutGame_.reset();
+    mainWindow_.reset();
+}
+
+bool PlayerProgram::start() {
+    // One player per data folder: a second one must not replace the first one's open game.
+    const fs::path dataFolder = DataFolderPath(appDir_);
+    if (!lock_.acquire(dataFolder)) {
+        QMessageBox::critical(nullptr, "VESK", DataFolderInUseText(dataFolder));
+        return false;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The random generator and the list cursors serve every way into a game (New, Load, a
+    // position on the command line), not only the start screen's set-up.
+    state_.Random.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    cursors_ = LoadPlayerCursors();
+    createMainWindow();
+    createWindows();
+    connectCommands();
+    // Queued on the main window, so that it goes with the program.
+    QTimer::singleShot(0, mainWindow_.get(), [this] { firstIdle(); });
+    return true;
+}
+
+void PlayerProgram::createMainWindow() {
+    mainWindow_ = std::make_unique<MainWindow>();
+    mainWindow_->closeRoutine = [this] { return closeProgram(); };
+    HtmlPane* narrative = mainWindow_->narrative();
+    narrative->setPictureSource(
+        [this](const QString& name) { return windows_->GamePicture(name); });
+    windows_->AddStyledPane(narrative);
+    formCreate();
+}
+
+// The windows after the main window, in the order the program has always made them; the
+// windows of the map, the conversations, the cut scenes, the end of a game, the tutorial offer
+// and the testing views take their places among them as they come.
+void PlayerProgram::createWindows() {
+    aboutGame_ = std::make_unique<AboutGameDialog>();
+    aboutVesk_ = std::make_unique<AboutVeskDialog>();
+    transcript_ = std::make_unique<TranscriptWindow>();
+}
+
+void PlayerProgram::formCreate() {
+    mainWindow_->currentVerb = 1; // Examine
+    freeLists();
+    state_.AppDir = appDir_;
+    applyPreferences(ReadPreferences(PreferencesPath(appDir_)));
+    createFolders();
+    state_.FirstIdle = 1;
+    ApplyWaitingDatabase(appDir_);
+}
+
+void PlayerProgram::applyPreferences(const ViewPreferences& preferences) {
+    state_.TextSize = static_cast<std::uint8_t>(preferences.TextSize);
+    mainWindow_->chooseSkin(preferences.WindowSkin);
+    mainWindow_->setHardcore(preferences.Hardcore);
+    mainWindow_->setAutoComplete(preferences.AutoComplete);
+    state_.UseAdventureStyle = preferences.UseAdventureStyle;
+    state_.FontName = preferences.FontName;
+    state_.InputColour = preferences.InputColour;
+    state_.BackColour = preferences.BackColour;
+    state_.TextColour = preferences.TextColour;
+    state_.LinkColour = preferences.LinkColour;
+    state_.MaxNarrativeLines = preferences.NumberOfLines;
+}
+
+ViewPreferences PlayerProgram::currentPreferences() const {
+    ViewPreferences current;
+    current.TextSize = state_.TextSize;
+    current.WindowSkin = mainWindow_->checkedSkin();
+    current.Hardcore = mainWindow_->hardcoreAction()->isChecked();
+    current.AutoComplete = mainWindow_->autoComplete();
+    current.UseAdventureStyle = state_.UseAdventureStyle;
+    current.FontName = state_.FontName;
+    current.InputColour = state_.InputColour;
+    current.BackColour = state_.BackColour;
+    current.TextColour = state_.TextColour;
+    current.LinkColour = state_.LinkColour;
+    current.NumberOfLines = state_.MaxNarrativeLines;
+    return current;
+}
+
+void PlayerProgram::createFolders() {
+    for (const fs::path& folder :
+         {DataFolderPath(appDir_), SavedGamesFolder(appDir_), MasterFilesFolder(appDir_)}) {
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+    }
+}
+
+void PlayerProgram::firstIdle() {
+    if (state_.FirstIdle != 1)
+        return;
+    state_.FirstIdle = 0;
+    createStartScreen();
+    processCommandLine();
+}
+
+void PlayerProgram::createStartScreen() {
+    startScreen_ = std::make_unique<StartScreen>(appDir_);
+    startScreen_->closeRoutine = [this] { return closeProgram(); };
+    startScreen_->pane()->setPictureSource([](const QString&) { return FrontPicture(); });
+    data_.DatabaseFile = GameDatabasePath(appDir_);
+    std::error_code error;
+    if (fs::exists(GameDatabasePath(appDir_), error)) {
+        startScreen_->continueButton()->setEnabled(true);
+        windows_->ShowGameInfo();
+    } else {
+        startScreen_->showNoGame();
+    }
+    startScreen_->show();
+}
+
+// The command line ("start", a saved position or a game file) is handled with the constructor
+// link and the start screen's game page; until then it is left alone.
+void PlayerProgram::processCommandLine() {}
+
+void PlayerProgram::connectCommands() {
+    MainWindow& main = *mainWindow_;
+    PlayerWindows& windows = *windows_;
+    QObject::connect(main.showTranscriptAction(), &QAction::triggered, &main,
+                     [&windows] { windows.ShowTranscript(); });
+    QObject::connect(main.viewPrefsAction(), &QAction::triggered, &main,
+                     [&windows] { windows.ShowViewPreferences(); });
+    QObject::connect(main.aboutGameAction(), &QAction::triggered, &main,
+                     [&windows] { windows.ShowAboutGame(); });
+    QObject::connect(main.aboutVeskAction(), &QAction::triggered, &main,
+                     [&windows] { windows.ShowAboutVesk(); });
+}
+
+bool PlayerProgram::writePreferences() {
+    return WritePreferences(PreferencesPath(appDir_), currentPreferences());
+}
+
+void PlayerProgram::freeLists() {
+    state_.NarrativeList.clear();
+    state_.EnvironmentItems.clear();
+    state_.InventoryItems.clear();
+    for (NameList* list :
+         {&state_.ObjectNames, &state_.SceneryNames, &state_.PeopleNames, &state_.RoomNames,
+          &state_.LevelNames, &state_.ConversationNames, &state_.LayerNames1, &state_.ChoiceNames1,
+          &state_.LayerNames2, &state_.ChoiceNames2, &state_.ClassNames})
+        list->clear();
+    for (std::vector<TEvalObj>& steps : state_.ProcStepLists)
+        steps.clear();
+}
+
+bool PlayerProgram::closeProgram() {
+    if (closing_)
+        return true;
+    if (!positions_.ConfirmSave())
+        return false;
+    closing_ = true;
+    writePreferences(); // a file that cannot be written does not keep the program open
+    freeLists();
+    windows_->SetScreenCursor(ScreenCursor::Default);
+    database_.CloseGameDatabase();
+    endApplication();
+    return true;
+}
+
+void PlayerProgram::closeAfterFatalError() {
+    if (endingFatally_)
+        services_.Exit.exitNow(1);
+    endingFatally_ = true;
+    closing_ = true;
+    if (startScreen_)
+        startScreen_->hide();
+    writePreferences();
+    freeLists();
+    try {
+        data_.Disconnect();
+    } catch (...) {
+        // The game is broken already: the program ends whatever the database says.
+    }
+    services_.Exit.exitNow(1);
+    // It never returns; should it, the program ends here all the same.
+    std::abort();
+}
+
+void PlayerProgram::endApplication() {
+    ended_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace vesk

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "EngineContext.h"
+#include "SharedState.h"
+#include "StoreContext.h"
+#include "app/Preferences.h"
+#include "app/Services.h"
+#include "folder/DataFolderLock.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
+#include "positions/GameInstall.h"
+#include "positions/GamePositions.h"
+#include "resources/Resources.h"
+
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+
+namespace vesk {
+
+class AboutGameDialog;
+class AboutVeskDialog;
+class MainWindow;
+class PlayerWindows;
+class StartScreen;
+class TranscriptWindow;
+
+// The text the player refuses to start with when another player holds its data folder.
+QString DataFolderInUseText(const std::filesystem::path& dataFolder);
+
+// The program VESK_P: the shared state, the game data and the store's routines over it, the
+// windows and the one windows adapter the engine and the store are given. It lives from the
+// application's start to its end; main() makes one and runs the event loop.
+//
+// Its life: start() claims the data folder, creates the main window (hidden) with the
+// preferences applied, then the other windows, and queues the first idle moment, which creates
+// the start screen. Closing the main window or the start screen runs closeProgram().
+class PlayerProgram {
+public:
+    // `appDir` is the folder the player keeps its files in; `arguments` the command line
+    // without the program's name.
+    PlayerProgram(std::filesystem::path appDir, QStringList arguments, PlayerServices services);
+    ~PlayerProgram();
+    PlayerProgram(const PlayerProgram&) = delete;
+    PlayerProgram& operator=(const PlayerProgram&) = delete;
+
+    // Claims the data folder and starts the program. When another player holds the folder,
+    // says so in an error box and answers false, having touched no file.
+    bool start();
+
+    // The main window's close routine: offers to save a modified game (Cancel answers false
+    // and changes nothing), writes the preferences, frees the shared lists, closes the game
+    // database and ends the application. Once the program is ending, answers true at once.
+    bool closeProgram();
+
+    // Ends the program after an unrecoverable data error: no question about saving; the
+    // preferences are written, the database is closed (failures ignored) and the process ends
+    // with status 1. A second call while the first runs ends the process at once.
+    [[noreturn]] void closeAfterFatalError();
+
+    // Whether the close routine has ended the application.
+    bool ended() const { return ended_; }
+
+    const std::filesystem::path& appDir() const { return appDir_; }
+    const QStringList& arguments() const { return arguments_; }
+    SharedState& state() { return state_; }
+    TSKELDM& data() { return data_; }
+    GameDatabase& database() { return database_; }
+    GamePositions& positions() { return positions_; }
+    GameInstaller& installer() { return installer_; }
+    PlayerWindows& windows() { return *windows_; }
+    EngineContext& engine() { return engine_; }
+    StoreContext& store() { return store_; }
+    PlayerServices& services() { return services_; }
+    const PlayerCursors& cursors() const { return cursors_; }
+
+    MainWindow* mainWindow() const { return mainWindow_.get(); }
+    StartScreen* startScreen() const { return startScreen_.get(); }
+    TranscriptWindow* transcript() const { return transcript_.get(); }
+    AboutGameDialog* aboutGame() const { return aboutGame_.get(); }
+    AboutVeskDialog* aboutVesk() const { return aboutVesk_.get(); }
+
+    // The user's view preferences as the program holds them now.
+    ViewPreferences currentPreferences() const;
+
+private:
+    void createMainWindow();
+    void createWindows();
+    void formCreate();
+    void applyPreferences(const ViewPreferences& preferences);
+    void createFolders();
+    void firstIdle();
+    void createStartScreen();
+    void processCommandLine();
+    void connectCommands();
+    bool writePreferences();
+    void freeLists();
+    void endApplication();
+
+    std::filesystem::path appDir_;
+    QStringList arguments_;
+    PlayerServices services_;
+    DataFolderLock lock_;
+
+    SharedState state_;
+    TSKELDM data_;
+    std::unique_ptr<PlayerWindows> windows_;
+    GameDatabase database_;
+    StoreContext store_;
+    EngineContext engine_;
+    GamePositions positions_;
+    GameInstaller installer_;
+    PlayerCursors cursors_;
+
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<AboutGameDialog> aboutGame_;
+    std::unique_ptr<AboutVeskDialog> aboutVesk_;
+    std::unique_ptr<TranscriptWindow> transcript_;
+    std::unique_ptr<StartScreen> startScreen_;
+
+    bool closing_ = false;       // the close routine is past its question
+    bool endingFatally_ = false; // the fatal path runs
+    bool ended_ = false;
+};
+
+} // namespace vesk

@@ -1,0 +1,149 @@
+// HTML panes show game text, which is outside input: pictures only from their owner, no
+// followed links, a fixed background picture, and the end of the page in view.
+#include "widgets/HtmlPane.h"
+
+#include "PlayerTest.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+namespace vesk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage filled(const QColor& colour, QSize size = {40, 40}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A tile whose upper half is red and lower half blue: any shift of it shows.
+QImage stripedTile() {
+    QImage tile(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            tile.setPixel(x, y, y < 8 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return tile;
+}
+
+int pixelsOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+class HtmlPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pane.resize(300, 200);
+        pane.setPictureSource([this](const QString& name) {
+            asked << name;
+            if (name == "1")
+                return filled(Qt::green);
+            if (name == "7")
+                return stripedTile();
+            return QImage();
+        });
+        pane.show();
+    }
+    QImage shown() { return pane.viewport()->grab().toImage(); }
+
+    HtmlPane pane;
+    QStringList asked;
+};
+
+TEST_F(HtmlPaneTest, PicturesComeFromTheOwnerByName) {
+    pane.loadPage("<body><img src = 1></body>");
+    EXPECT_EQ(asked, QStringList{"1"});
+    EXPECT_GT(pixelsOf(shown(), qRgb(0, 255, 0)), 1000);
+}
+
+TEST_F(HtmlPaneTest, PagesReadNoFileAndOpenNothing) {
+    TempFolder folder;
+    const fs::path red = folder.path() / "red.png";
+    filled(Qt::red).save(QString::fromStdString(red.string()));
+    WriteFile(folder.path() / "page.html", "<body>Another page</body>");
+    const QString redPath = QString::fromStdString(red.string());
+    struct Case {
+        const char* what;
+        QString page;
+        QString askedName;
+    } cases[] = {
+        {"an absolute path", "<body><img src=\"" + redPath + "\"></body>", redPath},
+        {"a file address", "<body><img src=\"file://" + redPath + "\"></body>",
+         "file://" + redPath},
+        {"a picture that is no number, after one that is",
+         "<body><img src=1><img src=\"roses\"></body>", "roses"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked.clear();
+        pane.loadPage(c.page);
+        EXPECT_TRUE(asked.contains(c.askedName)) << asked.join(",").toStdString();
+        EXPECT_EQ(pixelsOf(shown(), qRgb(255, 0, 0)), 0);
+    }
+    // The last page: the green picture once, the name that is no picture shows nothing more.
+    EXPECT_LT(pixelsOf(shown(), qRgb(0, 255, 0)), 40 * 40 + 1);
+
+    // A link to a file is handed to the owner and followed nowhere.
+    QSignalSpy clicked(&pane, &HtmlPane::linkClicked);
+    const QString link = "file://" + QString::fromStdString((folder.path() / "page.html").string());
+    pane.loadPage("<body><a href=\"" + link + "\">LINKLINKLINK</a></body>");
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.front().front().toString(), link);
+    EXPECT_TRUE(pane.toPlainText().contains("LINKLINKLINK"));
+    EXPECT_TRUE(pane.source().isEmpty());
+}
+
+TEST_F(HtmlPaneTest, TheNarrativeActsOnlyOnItemLinks) {
+    MainWindow main;
+    main.show();
+    QSignalSpy items(&main, &MainWindow::itemLinkClicked);
+    for (const QString& address : {QString("file:///etc/hostname"), QString("2:1"),
+                                   QString("a:1:3"), QString("2:1:3:4"), QString("2:1:3")})
+        emit main.narrative()->linkClicked(address);
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.front(), (QList<QVariant>{2, 1, 3}));
+}
+
+TEST_F(HtmlPaneTest, TheBackgroundPictureStaysWhileTheTextScrolls) {
+    QString page = "<BODY background=\"7\" bgproperties=\"fixed\">Top";
+    for (int line = 0; line < 80; ++line)
+        page += "<BR>.";
+    pane.loadPage(page + "</BODY>");
+    EXPECT_EQ(pane.backgroundPicture().size(), QSize(16, 16));
+    QScrollBar* bar = pane.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20);
+    EXPECT_EQ(bar->value(), bar->maximum());             // a loaded page shows its end
+    const QPoint spot(pane.viewport()->width() - 20, 4); // right of every line of text
+    const QRgb before = shown().pixel(spot);
+    EXPECT_EQ(before, qRgb(255, 0, 0));
+    bar->setValue(bar->value() - 5);
+    EXPECT_EQ(shown().pixel(spot), before);
+    bar->setValue(bar->value() - 7);
+    EXPECT_EQ(shown().pixel(spot), before);
+    EXPECT_EQ(shown().pixel(spot.x(), 12), qRgb(0, 0, 255));
+}
+
+TEST_F(HtmlPaneTest, TheLookGivesTheDefaultColoursAndFont) {
+    pane.setLook(
+        {"Liberation Serif", 28, QColor(10, 20, 30), QColor(250, 240, 0), QColor(0, 200, 200)});
+    pane.loadPage("<body>MMMM <a href=\"2:1:1\">MMMM</a></body>");
+    const QImage image = shown();
+    EXPECT_EQ(image.pixel(image.width() - 5, image.height() - 5), qRgb(10, 20, 30));
+    EXPECT_GT(pixelsOf(image, qRgb(250, 240, 0)), 50);
+    EXPECT_GT(pixelsOf(image, qRgb(0, 200, 200)), 50);
+    const QTextCharFormat text = pane.document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(text.fontFamilies().toStringList().value(0), "Liberation Serif");
+    EXPECT_EQ(text.fontPointSize(), 28);
+}
+
+} // namespace
+} // namespace vesk::test

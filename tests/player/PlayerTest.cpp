@@ -1,0 +1,109 @@
+#include "PlayerTest.h"
+
+#include "start/StartScreen.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vesk::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> takeFront(std::deque<std::optional<fs::path>>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<fs::path> front = queue.front();
+    queue.pop_front();
+    return front;
+}
+
+} // namespace
+
+std::optional<fs::path> QueuedFileChooser::chooseOpen(QWidget*, const FileDialogOptions& options) {
+    asked.push_back(options);
+    return takeFront(opens);
+}
+
+std::optional<fs::path> QueuedFileChooser::chooseSave(QWidget*, const FileDialogOptions& options) {
+    asked.push_back(options);
+    return takeFront(saves);
+}
+
+void NotedPause::pause(int milliseconds) {
+    pauses.push_back(milliseconds);
+    if (duringPause)
+        duringPause();
+}
+
+void ThrowingExit::exitNow(int status) {
+    statuses.push_back(status);
+    throw ProcessEnded{status};
+}
+
+TempFolder::TempFolder() {
+    static std::atomic<int> count{0};
+    path_ = fs::temp_directory_path() /
+            ("vesk-player-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+PlayerProgram& PlayerTest::makeProgram(const fs::path& appDir, const QStringList& arguments) {
+    program =
+        std::make_unique<PlayerProgram>(appDir, arguments, PlayerServices{files, pause, exit});
+    return *program;
+}
+
+bool PlayerTest::startProgram() {
+    if (!program->start())
+        return false;
+    // The first idle moment: the queued start-up work runs before anything else.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+PlayerProgram& PlayerTest::runProgram() {
+    makeProgram();
+    EXPECT_TRUE(startProgram());
+    return *program;
+}
+
+void ForgetApplicationExit() {
+    // Ending the application outside its event loop leaves every later modal window to close
+    // at once; running the loop for a moment clears that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+void PlayerTest::TearDown() {
+    program.reset();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    ForgetApplicationExit();
+}
+
+} // namespace vesk::test

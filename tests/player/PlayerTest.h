@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ModalAnswerer.h"
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "app/Services.h"
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk::test {
+
+// Thrown where the real program ends the process; not a std::exception, so that nothing that
+// shows ordinary errors can swallow it.
+struct ProcessEnded {
+    int Status;
+};
+
+// File dialogs answered from queues (empty: cancelled); the options asked with are kept.
+class QueuedFileChooser final : public FileChooser {
+public:
+    std::deque<std::optional<std::filesystem::path>> opens;
+    std::deque<std::optional<std::filesystem::path>> saves;
+    std::vector<FileDialogOptions> asked;
+
+    std::optional<std::filesystem::path> chooseOpen(QWidget*,
+                                                    const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> chooseSave(QWidget*,
+                                                    const FileDialogOptions& options) override;
+};
+
+// The progress pause does not sleep; it only notes how long it was asked to.
+class NotedPause final : public ProgressPause {
+public:
+    std::vector<int> pauses;
+    // Run during each pause, where the display shows "Finished!".
+    std::function<void()> duringPause;
+    void pause(int milliseconds) override;
+};
+
+// Ending the process throws ProcessEnded and notes the status.
+class ThrowingExit final : public ProcessExit {
+public:
+    std::vector<int> statuses;
+    [[noreturn]] void exitNow(int status) override;
+};
+
+// An empty folder of its own, removed again with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a text file, creating its folder.
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+// The whole text of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
+// Lets modal windows run again after the program ended the application outside its event
+// loop, as the close routine does when a test calls it.
+void ForgetApplicationExit();
+
+// A test of the player program on its own folder, with the test's services and the modal
+// answerer. The program is made by makeProgram() (after the test has laid out the folder) and
+// started by startProgram(), which also runs the first idle moment.
+class PlayerTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    PlayerProgram& makeProgram(const std::filesystem::path& appDir,
+                               const QStringList& arguments = {});
+    PlayerProgram& makeProgram() { return makeProgram(folder.path()); }
+    // Starts the program and lets the first idle moment run; true when it started.
+    bool startProgram();
+    // Makes and starts the program on the test's folder.
+    PlayerProgram& runProgram();
+
+    TempFolder folder;
+    QueuedFileChooser files;
+    NotedPause pause;
+    ThrowingExit exit;
+    ModalAnswerer modals;
+    std::unique_ptr<PlayerProgram> program;
+};
+
+} // namespace vesk::test
