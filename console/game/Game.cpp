@@ -74,9 +74,7 @@ int new_game(Game& game) {
     out() << fg_grey;
     print_centred("Please wait: loading...", 23);
     out() << fg_black;
-    build_world();
-    give_letter_to_player();
-    create_characters();
+    set_up_world();
     console().set_cursor({26, 23});
     pause();
 
@@ -88,6 +86,12 @@ int new_game(Game& game) {
           << "Version 080904"
           << "\n\n\n";
     return 0;
+}
+
+void set_up_world() {
+    build_world();
+    give_letter_to_player();
+    create_characters();
 }
 
 void give_letter_to_player() {

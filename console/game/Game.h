@@ -38,6 +38,9 @@ int ask_play_again();
 // Destroys the objects the Game points to.
 void free_game(Game& game);
 
+// The world of a new game, without its screens: the rooms and artefacts, the letter in the
+// player's hands and the four other characters.
+void set_up_world();
 // The four other characters, made and registered for a new game.
 void create_characters();
 // The letter goes from world_artefacts to the player's inventory.

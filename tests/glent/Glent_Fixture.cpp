@@ -5,7 +5,6 @@
 #include "game/Game_Clock.h"
 #include "parser/Parser.h"
 #include "screen/Line_Input.h"
-#include "world/Build_World.h"
 #include "world/World.h"
 
 namespace glent::testing {
@@ -33,9 +32,7 @@ void Glent_Test::TearDown() {
 }
 
 void Glent_Test::start_game() {
-    build_world();
-    give_letter_to_player();
-    create_characters();
+    set_up_world();
     Parser::instance().build_verb_table();
     Game_Clock& clock = Game_Clock::instance();
     clock.minute = 0;
