@@ -1,5 +1,6 @@
 // The captions of action steps on items, rooms and paths, and the dispatch of every action
 // code to its caption.
+#include "actions/ActionCodes.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
 #include "captions/StepCaptions.h"
@@ -19,29 +20,29 @@ using P = const StepParams&;
 
 // The start of a path P2 (a context room by P2 when P3 is 5) + " to ".
 std::string pathStartTo(Phrases& ph, P p) {
-    return p[3] == ContextKind ? text(ContextRoomTargets(p[2])) : ph.room(p[2]) + " to ";
+    return p[3] == ContextRefKind ? text(ContextRoomTargets(p[2])) : ph.room(p[2]) + " to ";
 }
 
 // ctxroom(2) when P3 is 5, else room(2).
 std::string pathRoom(Phrases& ph, P p) {
-    return p[3] == ContextKind ? text(contextRoom(p[2])) : ph.room(p[2]);
+    return p[3] == ContextRefKind ? text(contextRoom(p[2])) : ph.room(p[2]);
 }
 
 std::string appearanceOrState(Phrases& ph, int code, P p) {
-    std::string_view word = code == 2 ? "Appearance" : "State";
+    std::string_view word = code == ActionSetAppearance ? "Appearance" : "State";
     std::string caption = "Set " + text(word) + " of ";
-    if (p[1] == ContextKind)
+    if (p[1] == ContextRefKind)
         return caption + text(ContextTargets(p[0])) + gv(p[4]);
     caption += ph.named(p[0], p[1]) + " to ";
     if (p[2] != 1)
         return caption + gv(p[4]);
-    int type = code == 2 ? AppearanceValue : StateValue;
+    int type = code == ActionSetAppearance ? AppearanceValue : StateValue;
     return caption + ph.quotedValue(p[0], p[1], type, p[4], word);
 }
 
 std::string property(Phrases& ph, int, P p) {
     std::string caption = text(either(p[0] == 1, "Set Property ", "Unset Property "));
-    if (p[5] == ContextKind)
+    if (p[5] == ContextRefKind)
         return caption + gv(p[2]) + " for Context " + text(ContextSlots(p[4]));
     return caption + ph.quotedValue(0, p[5], PropertyBit, p[2], "Property") + " for " +
            ph.named(p[4], p[5]);
@@ -52,8 +53,8 @@ std::string moveItem(Phrases& ph, int, P p) {
 }
 
 std::string copyOrDelete(Phrases& ph, int code, P p) {
-    bool copy = code == 8;
-    std::string caption = p[1] == ContextKind
+    bool copy = code == ActionCopyScenery;
+    std::string caption = p[1] == ContextRefKind
                               ? text(either(copy, "Copy Context ", "Delete Context ")) +
                                     text(either(p[0] == 1, "Subject", "Object"))
                               : text(either(copy, "Copy ", "Delete ")) + ph.named(p[0], p[1]);
@@ -61,7 +62,7 @@ std::string copyOrDelete(Phrases& ph, int code, P p) {
 }
 
 std::string moveRoomOnMap(Phrases& ph, int, P p) {
-    std::string caption = p[1] == ContextKind
+    std::string caption = p[1] == ContextRefKind
                               ? text(either(p[0] == 1, "Move Context Action Room to co-ordinates [",
                                             "Move Context Person Room to co-ordinates ["))
                               : "Move " + ph.room(p[0]) + " to co-ordinates [";
@@ -74,8 +75,8 @@ std::string moveRoomOnMap(Phrases& ph, int, P p) {
 // one, a direction's name directly.
 std::string createPath(Phrases& ph, int, P p) {
     std::string caption = text(PathCreations(p[0]));
-    caption += p[1] == ContextDirection ? std::string(" in Context Direction from ")
-                                        : text(direction(p[1])) + " from ";
+    caption += p[1] == ContextDirectionParameter ? std::string(" in Context Direction from ")
+                                                 : text(direction(p[1])) + " from ";
     return caption + pathStartTo(ph, p) + ph.room(p[4]);
 }
 
@@ -85,7 +86,7 @@ std::string destroyPath(Phrases& ph, int, P p) {
 
 std::string setPath(Phrases& ph, int code, P p) {
     std::string caption = pathFrom("Set path", p[0]) + pathStartTo(ph, p);
-    if (code == 18)
+    if (code == ActionSetPathStatus)
         return caption + "Status " + text(PathStatuses(p[4]));
     return caption + "Visibility " + text(PathVisibilities(p[4]));
 }
@@ -96,14 +97,15 @@ std::string pathProcedure(Phrases& ph, int, P p) {
 }
 
 std::string activeTaskOrMessage(Phrases& ph, int code, P p) {
-    std::string caption = text(either(code == 21, "Set Active Task of ", "Set Active Message of "));
-    caption += p[1] == ContextKind ? text(ContextTargets(p[0])) : ph.named(p[0], p[1]) + " to ";
+    std::string caption =
+        text(either(code == ActionSetActiveTask, "Set Active Task of ", "Set Active Message of "));
+    caption += p[1] == ContextRefKind ? text(ContextTargets(p[0])) : ph.named(p[0], p[1]) + " to ";
     return caption + numberOrGv(p[2], p[3]);
 }
 
 std::string moveToRoom(Phrases& ph, int, P p) {
     std::string caption = "Move ";
-    caption += p[1] == ContextKind
+    caption += p[1] == ContextRefKind
                    ? text(either(p[0] == 1, "Context Subject to ", "Context Object to "))
                    : ph.named(p[0], p[1]) + " to ";
     return caption + ph.itemRoom(p[2], p[4], p[5]);
@@ -118,22 +120,23 @@ std::string knowledge(Phrases& ph, int, P p) {
 std::string attitude(Phrases& ph, int, P p) {
     std::string caption = text(AttitudeChanges(p[0])) + "Attitude of ";
     caption +=
-        p[3] == ContextKind ? text(ContextPhrases.upTo(2, p[2])) : ph.named(p[2], KindPerson);
+        p[3] == ContextRefKind ? text(ContextPhrases.upTo(2, p[2])) : ph.named(p[2], KindPerson);
     return caption + (p[0] == 1 ? text(AttitudeTargets(p[4])) : std::string(" by one step"));
 }
 
 std::string movePerson(Phrases& ph, int, P p) {
     std::string caption =
-        p[1] == ContextKind ? text(either(p[0] == 1, "Move Context Subject", "Move Context Object"))
-                            : "Move " + ph.named(p[0], KindPerson);
-    caption += p[2] == ContextDirection ? std::string(" in Context Direction")
-                                        : " " + text(direction(p[2]));
+        p[1] == ContextRefKind
+            ? text(either(p[0] == 1, "Move Context Subject", "Move Context Object"))
+            : "Move " + ph.named(p[0], KindPerson);
+    caption += p[2] == ContextDirectionParameter ? std::string(" in Context Direction")
+                                                 : " " + text(direction(p[2]));
     return caption + text(PathProcedureUse(p[4]));
 }
 
 std::string roomStatus(Phrases& ph, int, P p) {
-    std::string caption = p[1] == ContextKind ? text(ContextRoomStatusTargets(p[0]))
-                                              : "Set " + ph.room(p[0]) + " to Status '";
+    std::string caption = p[1] == ContextRefKind ? text(ContextRoomStatusTargets(p[0]))
+                                                 : "Set " + ph.room(p[0]) + " to Status '";
     return caption + text(RoomStatuses(p[2]));
 }
 
@@ -149,7 +152,7 @@ std::string setContext(Phrases& ph, int, P p) {
             return caption + "Room GV" + decimal(p[4]);
         if (p[5] == KindRoom)
             return caption + ph.room(p[4]);
-        if (p[5] == ContextKind)
+        if (p[5] == ContextRefKind)
             return caption + text(contextRoom(p[4]));
         return caption;
     case 5:
@@ -163,28 +166,28 @@ std::string storeRoom(Phrases& ph, int, P p) {
     if (p[1] == KindRoom && p[0] == 1)
         return "Store " + ph.room(p[4]) + " in GV" + decimal(p[2]);
     if (p[1] == KindRoom) {
-        std::string caption = p[3] == ContextDirection
+        std::string caption = p[3] == ContextDirectionParameter
                                   ? std::string("Store room in Context Direction from ")
                                   : "Store room to " + text(direction(p[3])) + " of ";
         caption += p[0] == 3 ? text(ContextRoomStores(p[4])) : ph.room(p[4]) + " in GV";
         return caption + decimal(p[2]);
     }
-    std::string caption = p[1] == ContextKind ? text(ContextItemRoomStores(p[0]))
-                                              : "Store room of " + ph.named(p[0], p[1]);
+    std::string caption = p[1] == ContextRefKind ? text(ContextItemRoomStores(p[0]))
+                                                 : "Store room of " + ph.named(p[0], p[1]);
     return caption + " in GV" + decimal(p[2]);
 }
 
 std::string setWeight(Phrases& ph, int, P p) {
     std::string caption = "Set Weight of ";
     caption +=
-        p[1] == ContextKind ? text(ContextTargets.upTo(2, p[0])) : ph.named(p[0], p[1]) + " to ";
+        p[1] == ContextRefKind ? text(ContextTargets.upTo(2, p[0])) : ph.named(p[0], p[1]) + " to ";
     return caption + (p[2] == 1 ? "constant value " + decimal(p[4]) : gv(p[4]));
 }
 
 std::string storeWeight(Phrases& ph, int, P p) {
     std::string caption = "Store Weight of ";
     caption +=
-        p[1] == ContextKind ? text(ContextWeightSources(p[0])) : ph.named(p[0], p[1]) + " in ";
+        p[1] == ContextRefKind ? text(ContextWeightSources(p[0])) : ph.named(p[0], p[1]) + " in ";
     return caption + gv(p[4]);
 }
 
@@ -221,13 +224,32 @@ std::string listItems(Phrases& ph, int, P p) {
 }
 
 constexpr CodeCaption WorldCaptions[] = {
-    {2, appearanceOrState},    {3, appearanceOrState}, {4, property},       {5, moveItem},
-    {8, copyOrDelete},         {9, copyOrDelete},      {14, moveRoomOnMap}, {16, createPath},
-    {17, destroyPath},         {18, setPath},          {19, setPath},       {20, pathProcedure},
-    {21, activeTaskOrMessage}, {26, moveToRoom},       {30, knowledge},     {31, attitude},
-    {34, activeTaskOrMessage}, {39, movePerson},       {40, roomStatus},    {42, setContext},
-    {43, storeRoom},           {56, setWeight},        {57, storeWeight},   {58, weightInRoom},
-    {60, listItems},           {61, ContainerCaption},
+    {ActionSetAppearance, appearanceOrState},
+    {ActionSetState, appearanceOrState},
+    {ActionSetProperty, property},
+    {ActionMoveItem, moveItem},
+    {ActionCopyScenery, copyOrDelete},
+    {ActionDeleteScenery, copyOrDelete},
+    {ActionMoveRoom, moveRoomOnMap},
+    {ActionCreatePath, createPath},
+    {ActionDestroyPath, destroyPath},
+    {ActionSetPathStatus, setPath},
+    {ActionSetPathVisibility, setPath},
+    {ActionSetPathProcedure, pathProcedure},
+    {ActionSetActiveTask, activeTaskOrMessage},
+    {ActionMoveToRoom, moveToRoom},
+    {ActionSetKnowledge, knowledge},
+    {ActionSetAttitude, attitude},
+    {ActionSetActiveMessage, activeTaskOrMessage},
+    {ActionMovePerson, movePerson},
+    {ActionSetRoomStatus, roomStatus},
+    {ActionSetContext, setContext},
+    {ActionStoreRoom, storeRoom},
+    {ActionSetWeight, setWeight},
+    {ActionStoreWeight, storeWeight},
+    {ActionStoreRoomWeight, weightInRoom},
+    {ActionListRoomItems, listItems},
+    {ActionMakeContainer, ContainerCaption},
 };
 
 } // namespace
@@ -249,7 +271,7 @@ std::span<const CodeCaption> WorldActionCaptions() {
 std::string ContainerCaption(CaptionPhrases& phrases, int, const StepParams& p) {
     CaptionPhrases ph(phrases.source(), "Invalid Check : ");
     std::string caption =
-        p[1] == ContextKind ? text(ContextPhrases.upTo(2, p[0])) : ph.named(p[0], p[1]);
+        p[1] == ContextRefKind ? text(ContextPhrases.upTo(2, p[0])) : ph.named(p[0], p[1]);
     if (p[2] == 0)
         return caption + " is not a container ";
     return caption + " is a container for room " +

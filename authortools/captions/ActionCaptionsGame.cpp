@@ -1,5 +1,6 @@
 // The captions of action steps on the game's state, the procedures' flow and what the player
 // is shown.
+#include "actions/ActionCodes.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
 #include "names/NameListLookup.h"
@@ -154,7 +155,7 @@ std::string gameClock(Phrases&, int, P p) {
 
 std::string allowLookOrThrow(Phrases&, int code, P p) {
     return text(either(p[0] == 0, "Allow ", "Prevent ")) +
-           text(either(code == 28, "Look", "Throw")) + " (Dir)" +
+           text(either(code == ActionAllowLook, "Look", "Throw")) + " (Dir)" +
            text(either(p[1] == 1, ", Reported", ", Silent"));
 }
 
@@ -165,7 +166,7 @@ std::string choiceValid(Phrases&, int, P p) {
 // The count is stored in the variable numbered one above P3, written as its decimal value.
 std::string countItems(Phrases& ph, int, P p) {
     std::string caption = text(CountedItems(p[0]));
-    if (p[3] == ContextKind)
+    if (p[3] == ContextRefKind)
         caption += either(p[2] == 1, "Context Action Room & store in GV",
                           "Context Person Room & store in GV");
     else
@@ -210,37 +211,40 @@ std::string strength(Phrases&, int, P p) {
 }
 
 constexpr CodeCaption GameCaptions[] = {
-    {1, showMessage},
-    {6, allowMove},
-    {7, globalArithmetic},
-    {10, [](Phrases&, int, P) { return std::string("Break Loop"); }},
-    {11, [](Phrases&, int, P p) { return "Call Procedure " + decimal(p[0]); }},
-    {12, [](Phrases&, int, P p) { return "Jump to Procedure " + decimal(p[0]); }},
-    {13, cutScene},
-    {15, gameMode},
+    {ActionShowMessage, showMessage},
+    {ActionAllowMove, allowMove},
+    {ActionGlobalArithmetic, globalArithmetic},
+    {ActionBreakLoop, [](Phrases&, int, P) { return std::string("Break Loop"); }},
+    {ActionCallProcedure, [](Phrases&, int, P p) { return "Call Procedure " + decimal(p[0]); }},
+    {ActionJumpToProcedure,
+     [](Phrases&, int, P p) { return "Jump to Procedure " + decimal(p[0]); }},
+    {ActionCutScene, cutScene},
+    {ActionSetMode, gameMode},
     {22,
      [](Phrases&, int, P p) {
          return text(either(p[0] == 1, "End Procedure - Relative", "End Procedure - Absolute"));
      }},
-    {23, openConversation},
-    {24, changeMessage},
-    {25, standardResponse},
-    {27, gameClock},
-    {28, allowLookOrThrow},
-    {29, choiceValid},
-    {32, [](Phrases&, int, P) { return std::string("End Game"); }},
-    {33, countItems},
-    {35, setResponse},
-    {36, score},
-    {37, allowLookOrThrow},
-    {38, storeGameValue},
-    {41, setChoice},
-    {44, turnProcedure},
-    {50, [](Phrases& ph, int, P p) { return "Show Image " + ph.source().ImageName(p[0]); }},
-    {51, [](Phrases&, int, P) { return std::string("Change Style"); }},
-    {53, [](Phrases&, int, P) { return std::string("Clear Narrative"); }},
-    {55, strength},
-    {59, [](Phrases& ph, int, P p) { return "Play Sound " + ph.source().SoundName(p[0]); }},
+    {ActionOpenConversation, openConversation},
+    {ActionWriteMessage, changeMessage},
+    {ActionStandardResponse, standardResponse},
+    {ActionGameTimeArithmetic, gameClock},
+    {ActionAllowLook, allowLookOrThrow},
+    {ActionSetChoiceValid, choiceValid},
+    {ActionEndGame, [](Phrases&, int, P) { return std::string("End Game"); }},
+    {ActionCountItems, countItems},
+    {ActionSetResponse, setResponse},
+    {ActionScoreArithmetic, score},
+    {ActionAllowThrow, allowLookOrThrow},
+    {ActionStoreInGlobal, storeGameValue},
+    {ActionSetChoiceActive, setChoice},
+    {ActionSetProcessProcedure, turnProcedure},
+    {ActionShowImage,
+     [](Phrases& ph, int, P p) { return "Show Image " + ph.source().ImageName(p[0]); }},
+    {ActionChangeStyle, [](Phrases&, int, P) { return std::string("Change Style"); }},
+    {ActionClearNarrative, [](Phrases&, int, P) { return std::string("Clear Narrative"); }},
+    {ActionStrengthArithmetic, strength},
+    {ActionPlaySound,
+     [](Phrases& ph, int, P p) { return "Play Sound " + ph.source().SoundName(p[0]); }},
 };
 
 } // namespace

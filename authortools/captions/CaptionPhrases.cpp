@@ -32,7 +32,7 @@ std::string CaptionPhrases::named(int number, int kind) {
 }
 
 std::string CaptionPhrases::item(int number, int kind, ContextSlotsAllowed allowed) {
-    if (kind != ContextKind)
+    if (kind != ContextRefKind)
         return named(number, kind);
     int last = allowed == ContextSlotsAllowed::All ? 4 : 2;
     return std::string(ContextPhrases.upTo(last, number));
@@ -89,7 +89,7 @@ std::string CaptionPhrases::roomReference(int form, int room) {
 }
 
 std::string pathFrom(std::string_view start, int dir) {
-    if (dir == ContextDirection)
+    if (dir == ContextDirectionParameter)
         return text(start) + " in Context Direction from ";
     return text(start) + " " + text(direction(dir)) + " from ";
 }

@@ -2,6 +2,7 @@
 
 #include "captions/CaptionSource.h"
 #include "captions/StepCaptions.h"
+#include "procedures/Context.h"
 
 #include <cstdint>
 #include <span>
@@ -64,11 +65,6 @@ enum TValueType : int {
 };
 
 constexpr auto SubjectOrObject = ContextSlotsAllowed::SubjectOrObject;
-
-// The kind of parameter that names a context slot rather than an item.
-constexpr int ContextKind = 5;
-// The direction parameter that means the context's direction.
-constexpr int ContextDirection = 11;
 
 // A number in decimal.
 std::string decimal(std::int64_t value);

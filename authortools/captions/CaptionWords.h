@@ -1,5 +1,7 @@
 #pragma once
 
+#include "procedures/StepTypes.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -35,24 +37,24 @@ struct KindCaption {
 };
 
 inline constexpr KindCaption FixedStepCaptions[] = {
-    {1, "[Condition]"},
-    {2, "[Loop]"},
-    {4, "[...]"},
-    {6, "IF"},
-    {7, "THEN"},
-    {8, "ELSE"},
-    {10, "[Unallocated]"},
-    {11, ""},
-    {12, "REPEAT"},
-    {13, "UNTIL"},
-    {98, "[Location Loop]"},
-    {99, "[Class Loop]"},
-    {100, "FOR EACH ITEM IN CLASS"},
-    {103, "FOR EACH ITEM IN CLASS"},
-    {102, "DO"},
-    {107, "DO"},
-    {105, "IN ROOM"},
-    {203, "OTHERWISE"},
+    {StepCondition, "[Condition]"},
+    {StepLoop, "[Loop]"},
+    {StepGroup, "[...]"},
+    {StepIf, "IF"},
+    {StepThen, "THEN"},
+    {StepElse, "ELSE"},
+    {StepUnallocated, "[Unallocated]"},
+    {StepEmpty, ""},
+    {StepRepeat, "REPEAT"},
+    {StepUntil, "UNTIL"},
+    {StepLocationLoop, "[Location Loop]"},
+    {StepClassLoop, "[Class Loop]"},
+    {StepClassForEach, "FOR EACH ITEM IN CLASS"},
+    {StepLocationForEach, "FOR EACH ITEM IN CLASS"},
+    {StepClassDo, "DO"},
+    {StepLocationDo, "DO"},
+    {StepInRoom, "IN ROOM"},
+    {StepOtherwise, "OTHERWISE"},
 };
 
 // ----- Shared by checks and actions -----

@@ -2,6 +2,7 @@
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
 #include "captions/StepCaptions.h"
+#include "checks/CheckCodes.h"
 #include "gamedb/ItemKind.h"
 
 namespace vesk {
@@ -20,12 +21,13 @@ std::string has(int p2) {
 // The path of checks 6, 7 and 20 to 22: its direction P0 and its room P2 (a context room when
 // P3 is 5).
 std::string path(Phrases& ph, P p) {
-    return pathFrom("Path", p[0]) + (p[3] == ContextKind ? text(contextRoom(p[2])) : ph.room(p[2]));
+    return pathFrom("Path", p[0]) +
+           (p[3] == ContextRefKind ? text(contextRoom(p[2])) : ph.room(p[2]));
 }
 
 // ctxroom(0) when P1 is 5, else room(0).
 std::string roomOrContextRoom(Phrases& ph, P p) {
-    return p[1] == ContextKind ? text(contextRoom(p[0])) : ph.room(p[0]);
+    return p[1] == ContextRefKind ? text(contextRoom(p[0])) : ph.room(p[0]);
 }
 
 // P2 (P1 1) or gv(2) (P1 2).
@@ -43,16 +45,16 @@ std::string itemInRoom(Phrases& ph, int, P p) {
 }
 
 std::string appearanceOrState(Phrases& ph, int code, P p) {
-    std::string_view word = code == 2 ? "Appearance" : "State";
-    if (p[1] == ContextKind)
+    std::string_view word = code == CheckAppearance ? "Appearance" : "State";
+    if (p[1] == ContextRefKind)
         return text(ContextPhrases(p[0])) + has(p[2]) + text(word) + " of GV" + decimal(p[4]);
-    int type = code == 2 ? AppearanceValue : StateValue;
+    int type = code == CheckAppearance ? AppearanceValue : StateValue;
     return ph.named(p[0], p[1]) + has(p[2]) + text(word) + " " +
            ph.quotedValue(p[0], p[1], type, p[4], word);
 }
 
 std::string property(Phrases& ph, int, P p) {
-    if (p[1] == ContextKind)
+    if (p[1] == ContextRefKind)
         return text(ContextPhrases(p[0])) + has(p[2]) + "Property GV" + decimal(p[4]);
     return ph.named(p[0], p[1]) + has(p[2]) + "Property " +
            ph.quotedValue(0, p[1], PropertyBit, p[4], "Property");
@@ -86,7 +88,7 @@ std::string pathVisibility(Phrases& ph, int, P p) {
 
 std::string activeTaskOrMessage(Phrases& ph, int code, P p) {
     return ph.item(p[0], p[1]) +
-           text(either(code == 8, " has Active Task ", " has Active Message ")) +
+           text(either(code == CheckActiveTask, " has Active Task ", " has Active Message ")) +
            text(compareOp(p[2])) + numberOrGv(p[4], p[5]);
 }
 
@@ -140,7 +142,7 @@ std::string gameClock(Phrases&, int, P p) {
 }
 
 std::string earlierRoom(Phrases& ph, int code, P p) {
-    return text(either(code == 17, "Pre-room of ", "Previous room of ")) +
+    return text(either(code == CheckPreRoom, "Pre-room of ", "Previous room of ")) +
            ph.item(p[0], p[1], SubjectOrObject) + text(either(p[2] == 1, " was ", " wasn't ")) +
            ph.roomReference(p[3], p[4]);
 }
@@ -150,7 +152,7 @@ std::string lastMove(Phrases& ph, int, P p) {
     if (p[2] == 3)
         return caption + " has never moved";
     caption += either(p[2] == 1, " last moved ", " didn't last move ");
-    if (p[4] == ContextDirection)
+    if (p[4] == ContextDirectionParameter)
         return caption + "in Context Direction";
     if (p[4] >= 1 && p[4] <= 10)
         return caption + text(direction(p[4]));
@@ -187,7 +189,7 @@ std::string gameMode(Phrases&, int, P p) {
 
 std::string choice(Phrases& ph, int code, P p) {
     std::string caption = "Choice " + ph.choiceInConversation(p[0], p[2], p[4]);
-    if (code == 26)
+    if (code == CheckChoiceActive)
         return caption + text(either(p[5] == 1, " is Active", " isn't Active"));
     return caption + " has Frequency " + decimal(p[5]);
 }
@@ -217,38 +219,38 @@ std::string searchInput(Phrases&, int, P p) {
 }
 
 constexpr CodeCaption CheckCaptions[] = {
-    {1, itemInRoom},
-    {2, appearanceOrState},
-    {3, appearanceOrState},
-    {4, property},
-    {5, globalValue},
-    {6, pathStatus},
-    {7, pathVisibility},
-    {8, activeTaskOrMessage},
-    {9, contextKind},
-    {10, contextSlot},
-    {11, knowledge},
-    {12, attitude},
-    {13, activeTaskOrMessage},
-    {14, roomVisited},
-    {15, score},
-    {16, gameClock},
-    {17, earlierRoom},
-    {18, earlierRoom},
-    {19, lastMove},
-    {20, pathExists},
-    {21, pathType},
-    {22, pathLeadsTo},
-    {23, lightSource},
-    {24, turnProcedure},
-    {25, gameMode},
-    {26, choice},
-    {27, choice},
-    {52, inClass},
-    {54, strength},
-    {60, searchInput},
+    {CheckItemInRoom, itemInRoom},
+    {CheckAppearance, appearanceOrState},
+    {CheckState, appearanceOrState},
+    {CheckProperty, property},
+    {CheckGlobalValue, globalValue},
+    {CheckPathStatus, pathStatus},
+    {CheckPathVisibility, pathVisibility},
+    {CheckActiveTask, activeTaskOrMessage},
+    {CheckContextKind, contextKind},
+    {CheckContextSlot, contextSlot},
+    {CheckKnowledge, knowledge},
+    {CheckAttitude, attitude},
+    {CheckActiveMessage, activeTaskOrMessage},
+    {CheckRoomVisited, roomVisited},
+    {CheckScore, score},
+    {CheckGameTime, gameClock},
+    {CheckPreRoom, earlierRoom},
+    {CheckPreviousRoom, earlierRoom},
+    {CheckLastMove, lastMove},
+    {CheckPathExists, pathExists},
+    {CheckPathType, pathType},
+    {CheckPathLeadsTo, pathLeadsTo},
+    {CheckLightSource, lightSource},
+    {CheckProcessProcedure, turnProcedure},
+    {CheckMode, gameMode},
+    {CheckChoiceActive, choice},
+    {CheckChoiceFrequency, choice},
+    {CheckInClass, inClass},
+    {CheckStrength, strength},
+    {CheckSearchInput, searchInput},
     // Check 61 tests what action 61 sets, and reads as that action.
-    {61, ContainerCaption},
+    {CheckContainer, ContainerCaption},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "captions/CaptionWords.h"
 #include "gamedb/ItemKind.h"
 #include "names/NameListLookup.h"
+#include "procedures/StepTypes.h"
 
 namespace vesk {
 
@@ -54,9 +55,12 @@ std::string caseStep(CaptionSource& source, const TTreeData& step) {
 }
 
 constexpr KindDescriber KindDescribers[] = {
-    {3, checkStep},    {5, actionStep}, {9, connectorStep}, {101, classStep},
-    {104, classStep},  {106, roomStep}, {200, switchStep},  {201, switchStep},
-    {202, switchStep}, {210, caseStep}, {211, caseStep},    {212, caseStep},
+    {StepCheck, checkStep},           {StepAction, actionStep},
+    {StepConnector, connectorStep},   {StepClassMembers, classStep},
+    {StepLocationMembers, classStep}, {StepRoom, roomStep},
+    {StepSwitchLocation, switchStep}, {StepSwitchContext, switchStep},
+    {StepSwitchGlobal, switchStep},   {StepCaseLocation, caseStep},
+    {StepCaseItem, caseStep},         {StepCaseGlobal, caseStep},
 };
 
 // The location a SWITCH of kind 200 looks at, for a context slot.
@@ -82,7 +86,7 @@ std::string DescribeStep(CaptionSource& source, const TTreeData& step) {
 
 std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p) {
     switch (type) {
-    case 200:
+    case StepSwitchLocation:
         if (p[0] >= KindObject && p[0] <= KindPerson)
             return std::string(SwitchItemRooms(p[0])) + source.ItemName(p[1], p[0]);
         if (p[0] == 4)
@@ -90,9 +94,9 @@ std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p)
         if (p[0] == 5)
             return "SWITCH on location in GV" + decimal(p[1]);
         return {};
-    case 201:
+    case StepSwitchContext:
         return p[0] == 1 ? "SWITCH on context subject" : "SWITCH on context object";
-    case 202:
+    case StepSwitchGlobal:
         return "SWITCH on global variable GV" + decimal(p[0]);
     default:
         return {};
@@ -101,11 +105,11 @@ std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p)
 
 std::string DescribeCase(CaptionSource& source, int type, const StepParams& p) {
     switch (type) {
-    case 210:
+    case StepCaseLocation:
         return "CASE : Location " + source.ItemName(p[0], KindRoom);
-    case 211:
+    case StepCaseItem:
         return "CASE : Item is " + source.ItemName(p[0], p[1]);
-    case 212:
+    case StepCaseGlobal:
         return "CASE : GV value is " + decimal(p[0]);
     default:
         return {};
