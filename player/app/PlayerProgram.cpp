@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
@@ -21,6 +22,23 @@
 namespace vesk {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The user's narrative colours: where the preferences keep each and where the program does.
+struct PreferredColour {
+    TColor ViewPreferences::*Preference;
+    TColor SharedState::*Shared;
+};
+
+constexpr std::array<PreferredColour, 4> preferredColours{{
+    {&ViewPreferences::InputColour, &SharedState::InputColour},
+    {&ViewPreferences::BackColour, &SharedState::BackColour},
+    {&ViewPreferences::TextColour, &SharedState::TextColour},
+    {&ViewPreferences::LinkColour, &SharedState::LinkColour},
+}};
+
+} // namespace
 
 QString DataFolderInUseText(const fs::path& dataFolder) {
     return QString("Another VESK player is already using %1.")
@@ -99,10 +117,8 @@ void PlayerProgram::applyPreferences(const ViewPreferences& preferences) {
     mainWindow_->setAutoComplete(preferences.AutoComplete);
     state_.UseAdventureStyle = preferences.UseAdventureStyle;
     state_.FontName = preferences.FontName;
-    state_.InputColour = preferences.InputColour;
-    state_.BackColour = preferences.BackColour;
-    state_.TextColour = preferences.TextColour;
-    state_.LinkColour = preferences.LinkColour;
+    for (const PreferredColour& colour : preferredColours)
+        state_.*colour.Shared = preferences.*colour.Preference;
     state_.MaxNarrativeLines = preferences.NumberOfLines;
 }
 
@@ -114,10 +130,8 @@ ViewPreferences PlayerProgram::currentPreferences() const {
     current.AutoComplete = mainWindow_->autoComplete();
     current.UseAdventureStyle = state_.UseAdventureStyle;
     current.FontName = state_.FontName;
-    current.InputColour = state_.InputColour;
-    current.BackColour = state_.BackColour;
-    current.TextColour = state_.TextColour;
-    current.LinkColour = state_.LinkColour;
+    for (const PreferredColour& colour : preferredColours)
+        current.*colour.Preference = state_.*colour.Shared;
     current.NumberOfLines = state_.MaxNarrativeLines;
     return current;
 }

@@ -65,10 +65,10 @@ TEST_F(HtmlPaneTest, PicturesComeFromTheOwnerByName) {
 }
 
 TEST_F(HtmlPaneTest, PagesReadNoFileAndOpenNothing) {
-    TempFolder folder;
+    ScratchFolder folder;
     const fs::path red = folder.path() / "red.png";
     filled(Qt::red).save(QString::fromStdString(red.string()));
-    WriteFile(folder.path() / "page.html", "<body>Another page</body>");
+    writeFile(folder.path() / "page.html", "<body>Another page</body>");
     const QString redPath = QString::fromStdString(red.string());
     struct Case {
         const char* what;

@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
-#include <atomic>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace vesk::test {
 
@@ -45,31 +41,6 @@ void NotedPause::pause(int milliseconds) {
 void ThrowingExit::exitNow(int status) {
     statuses.push_back(status);
     throw ProcessEnded{status};
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> count{0};
-    path_ = fs::temp_directory_path() /
-            ("vesk-player-" + std::to_string(getpid()) + "-" + std::to_string(count++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 PlayerProgram& PlayerTest::makeProgram(const fs::path& appDir, const QStringList& arguments) {

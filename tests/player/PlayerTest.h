@@ -2,6 +2,7 @@
 
 #include "ModalAnswerer.h"
 #include "PlayerWindows.h"
+#include "ScratchFolder.h"
 #include "app/PlayerProgram.h"
 #include "app/Services.h"
 
@@ -49,24 +50,6 @@ public:
     [[noreturn]] void exitNow(int status) override;
 };
 
-// An empty folder of its own, removed again with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Writes a text file, creating its folder.
-void WriteFile(const std::filesystem::path& file, const std::string& text);
-// The whole text of a file; empty when it cannot be read.
-std::string ReadFile(const std::filesystem::path& file);
-
 // Lets modal windows run again after the program ended the application outside its event
 // loop, as the close routine does when a test calls it.
 void ForgetApplicationExit();
@@ -86,7 +69,7 @@ protected:
     // Makes and starts the program on the test's folder.
     PlayerProgram& runProgram();
 
-    TempFolder folder;
+    ScratchFolder folder;
     QueuedFileChooser files;
     NotedPause pause;
     ThrowingExit exit;

@@ -53,11 +53,11 @@ protected:
     // may not see a change made within the same moment.
     ViewPreferences readFrom(const std::string& section) {
         const fs::path own = folder.path() / ("prefs" + std::to_string(++files) + ".dat");
-        WriteFile(own, "[ViewPrefs]\n" + section);
+        writeFile(own, "[ViewPrefs]\n" + section);
         return ReadPreferences(own);
     }
     int files = 0;
-    TempFolder folder;
+    ScratchFolder folder;
     fs::path file = PreferencesPath(folder.path());
 };
 
@@ -81,7 +81,7 @@ TEST_F(PreferencesFileTest, AFileWithOneKeyGivesTheWithFileDefaultsForTheRest) {
     expected.TextSize = 20;
     EXPECT_EQ(readFrom("prefTextSize=20\n"), expected);
     // A file without the section at all is still a file.
-    WriteFile(file, "[Other]\nx=1\n");
+    writeFile(file, "[Other]\nx=1\n");
     EXPECT_EQ(ReadPreferences(file), withFileDefaults());
 }
 
@@ -126,12 +126,12 @@ TEST_F(PreferencesFileTest, ValuesOutOfRangeOrUnreadable) {
 
 TEST_F(PreferencesFileTest, AFileThatIsNoIniFileCountsAsMissing) {
     // A line that is neither a section nor a key with a value.
-    WriteFile(file, "[ViewPrefs]\nprefTextSize=20\nprefHardcore\n");
+    writeFile(file, "[ViewPrefs]\nprefTextSize=20\nprefHardcore\n");
     EXPECT_EQ(ReadPreferences(file), ViewPreferences{});
     // Writing replaces it with a whole file.
     EXPECT_TRUE(WritePreferences(file, ViewPreferences{}));
-    EXPECT_EQ(sectionOf(ReadFile(file), "ViewPrefs")["prefBackColor"], "$00A00000");
-    EXPECT_EQ(ReadFile(file).find("prefHardcore\n"), std::string::npos);
+    EXPECT_EQ(sectionOf(readFile(file), "ViewPrefs")["prefBackColor"], "$00A00000");
+    EXPECT_EQ(readFile(file).find("prefHardcore\n"), std::string::npos);
 }
 
 class PreferencesProgramTest : public PlayerTest {};
@@ -143,7 +143,7 @@ TEST_F(PreferencesProgramTest, WithoutAFileClosingWritesEveryKeyButShowTutorial)
     EXPECT_EQ(player.state().MaxNarrativeLines, 30);
     ASSERT_TRUE(player.closeProgram());
     const std::map<std::string, std::string> written =
-        sectionOf(ReadFile(folder.path() / "prefs.dat"), "ViewPrefs");
+        sectionOf(readFile(folder.path() / "prefs.dat"), "ViewPrefs");
     EXPECT_EQ(written, (std::map<std::string, std::string>{
                            {"prefTextSize", "12"},
                            {"prefSkin", "0"},
@@ -160,7 +160,7 @@ TEST_F(PreferencesProgramTest, WithoutAFileClosingWritesEveryKeyButShowTutorial)
 }
 
 TEST_F(PreferencesProgramTest, ClosingWritesWhatTheUserChangedAndKeepsShowTutorial) {
-    WriteFile(folder.path() / "prefs.dat",
+    writeFile(folder.path() / "prefs.dat",
               "[ViewPrefs]\nShowTutorial=0\nprefTextSize=14\n[Elsewhere]\nkept=yes\n");
     PlayerProgram& player = runProgram();
     MainWindow& main = *player.mainWindow();
@@ -173,7 +173,7 @@ TEST_F(PreferencesProgramTest, ClosingWritesWhatTheUserChangedAndKeepsShowTutori
     player.state().MaxNarrativeLines = 500;
     ASSERT_TRUE(player.closeProgram());
 
-    const std::string ini = ReadFile(folder.path() / "prefs.dat");
+    const std::string ini = readFile(folder.path() / "prefs.dat");
     std::map<std::string, std::string> written = sectionOf(ini, "ViewPrefs");
     EXPECT_EQ(written["ShowTutorial"], "0");
     EXPECT_EQ(written["prefTextSize"], "14");
@@ -196,7 +196,7 @@ TEST_F(PreferencesProgramTest, AFileThatCannotBeWrittenDoesNotKeepTheProgramOpen
 }
 
 TEST_F(PreferencesProgramTest, HardcoreStartsWithoutToolBarTabsOrListsOnTheMainGamePage) {
-    WriteFile(folder.path() / "prefs.dat", "[ViewPrefs]\nprefHardcore=1\n");
+    writeFile(folder.path() / "prefs.dat", "[ViewPrefs]\nprefHardcore=1\n");
     PlayerProgram& player = runProgram();
     MainWindow& main = *player.mainWindow();
     EXPECT_TRUE(main.hardcoreAction()->isChecked());

@@ -40,12 +40,13 @@ TEST_F(StartUpTest, TheFoldersBesideTheProgramAreMade) {
 }
 
 TEST_F(StartUpTest, AWaitingDatabaseReplacesTheGameDatabase) {
-    WriteFile(folder.path() / "PData" / "vesk.xml", "the old game");
-    WriteFile(folder.path() / "PData" / "vesk.abs", "the new game");
+    fs::create_directories(folder.path() / "PData");
+    writeFile(folder.path() / "PData" / "vesk.xml", "the old game");
+    writeFile(folder.path() / "PData" / "vesk.abs", "the new game");
     makeProgram();
     ASSERT_TRUE(program->start());
     // Before the first idle moment: it is the main window's creation that puts it in place.
-    EXPECT_EQ(ReadFile(folder.path() / "PData" / "vesk.xml"), "the new game");
+    EXPECT_EQ(readFile(folder.path() / "PData" / "vesk.xml"), "the new game");
     EXPECT_FALSE(fs::exists(folder.path() / "PData" / "vesk.abs"));
 }
 
@@ -59,8 +60,9 @@ TEST_F(StartUpTest, ASecondPlayerOnTheSameFolderRefusesAndTouchesNothing) {
          {QString::fromStdString((folder.path() / "game.VSK").string())}},
         {"start", {"start"}},
     };
-    WriteFile(folder.path() / "game.VSK", "a game file");
-    WriteFile(folder.path() / "PData" / "vesk.abs", "waiting");
+    fs::create_directories(folder.path() / "PData");
+    writeFile(folder.path() / "game.VSK", "a game file");
+    writeFile(folder.path() / "PData" / "vesk.abs", "waiting");
     DataFolderLock first;
     ASSERT_TRUE(first.acquire(DataFolderPath(folder.path())));
     for (const Case& c : cases) {
@@ -121,7 +123,7 @@ TEST_F(StartUpTest, WithoutAGameTheStartScreenOffersInstallAndLoad) {
 }
 
 TEST_F(StartUpTest, NewIsOfferedExactlyWhenTheFirstPositionExists) {
-    WriteFile(folder.path() / "INITIAL.VOP", "a first position");
+    writeFile(folder.path() / "INITIAL.VOP", "a first position");
     PlayerProgram& player = runProgram();
     EXPECT_TRUE(player.startScreen()->newButton()->isEnabled());
     fs::remove(folder.path() / "INITIAL.VOP");

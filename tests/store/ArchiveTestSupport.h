@@ -1,34 +1,16 @@
 #pragma once
 
-// Helpers for the archive tests: a scratch folder, file contents, and an archive encoder and
+// Helpers for the archive tests: file contents, and an archive encoder and
 // decoder written straight from the byte layout, independent of the code under test, so that
 // tests can check what the writer produced and hand the reader archives of any shape.
+#include "ScratchFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vesk::test {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes);
-std::string readFile(const std::filesystem::path& path);
-// Names of the entries of a folder, sorted.
-std::vector<std::string> folderEntries(const std::filesystem::path& folder);
 
 // Contents: text that deflates well, bytes that do not deflate at all, and a mixture.
 std::string compressibleText(std::size_t size);
