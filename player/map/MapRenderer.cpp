@@ -1,0 +1,319 @@
+#include "map/MapRenderer.h"
+
+#include "SharedState.h"
+#include "game/MapSetUp.h"
+#include "gamedb/Data.h"
+#include "map/MapCanvas.h"
+#include "map/MapColour.h"
+#include "map/MapExits.h"
+#include "map/MapGeometry.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+namespace vesk {
+
+namespace {
+
+const QImage noImage;
+
+// A room drawn inside the cell of its parent (MDrawType).
+constexpr int DrawnInParent = 2;
+// The lowest room that can be a parent: 1 holds what the player carries, 2 is limbo.
+constexpr int LowestParent = 3;
+// The cell outline of a room seen but not yet entered (RDrawType).
+constexpr int DottedOutline = 1;
+// The zoom code at which cells show their texts.
+constexpr int TextZoom = 1;
+
+// The lines a cell shows of its three texts, top to bottom: every text that is not empty; of
+// two, the first comes from MDesc1 or else MDesc2, the second from MDesc3 or else MDesc2.
+std::vector<QString> cellLines(const std::array<std::string, 3>& texts) {
+    const auto filled = std::count_if(texts.begin(), texts.end(),
+                                      [](const std::string& text) { return !text.empty(); });
+    const auto line = [](const std::string& text) { return QString::fromStdString(text); };
+    switch (filled) {
+    case 1:
+        for (const std::string& text : texts)
+            if (!text.empty())
+                return {line(text)};
+        break;
+    case 2:
+        return {line(texts[0].empty() ? texts[1] : texts[0]),
+                line(texts[2].empty() ? texts[1] : texts[2])};
+    case 3:
+        return {line(texts[0]), line(texts[1]), line(texts[2])};
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+// The painters open on the level pictures while rooms are drawn, one per picture (a room drawn
+// through its parent may lie on another level), and the warnings to show once they are closed.
+class MapRenderer::PaintSession {
+public:
+    explicit PaintSession(MapRenderer& renderer) : renderer_(renderer) {}
+
+    // The canvas of a level's picture; none while the level has no picture.
+    MapCanvas* canvas(int level) {
+        std::optional<MapCanvas>& canvas = canvases_[static_cast<std::size_t>(level)];
+        QImage& image = renderer_.images_[static_cast<std::size_t>(level)];
+        if (!canvas && !image.isNull())
+            canvas.emplace(image);
+        return canvas ? &*canvas : nullptr;
+    }
+
+    std::vector<std::string> Warnings;
+    int PaintedLevel = 0;
+
+private:
+    MapRenderer& renderer_;
+    std::array<std::optional<MapCanvas>, MapLevelCount + 1> canvases_;
+};
+
+MapRenderer::MapRenderer(SharedState& state, TSKELDM& data) : state_(state), data_(data) {}
+
+const QImage& MapRenderer::LevelImage(int level) const {
+    return isLevel(level) ? images_[static_cast<std::size_t>(level)] : noImage;
+}
+
+MapPalette MapRenderer::palette(int level) const {
+    const TMapColours& colours = state_.MapColours[static_cast<std::size_t>(level)];
+    return {MapQColor(colours.Background), MapQColor(colours.Pen),       MapQColor(colours.Fill),
+            MapQColor(colours.Text),       MapQColor(colours.Highlight), colours.Background};
+}
+
+std::optional<std::string> MapRenderer::SetupMapLevel(int level, QSize scrollArea) {
+    if (!isLevel(level))
+        return std::nullopt;
+    const std::optional<MapLevelHeader> header = ReadMapLevelHeader(data_, level);
+    if (!header)
+        return std::nullopt;
+    TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
+    view.Rows = header->Rows;
+    view.Cols = header->Cols;
+    const MapPicture picture =
+        SizeMapPicture(view.Zoom, view.Rows, view.Cols, scrollArea.width(), scrollArea.height());
+    view.OriginX = picture.OriginX;
+    view.OriginY = picture.OriginY;
+
+    QImage& image = images_[static_cast<std::size_t>(level)];
+    image = QImage();
+    if (picture.Width > 0 && picture.Height > 0) {
+        image = QImage(picture.Width, picture.Height, QImage::Format_RGB32);
+        if (!image.isNull())
+            image.fill(palette(level).Background);
+    }
+    return header->Name;
+}
+
+void MapRenderer::clear(MapCanvas& canvas, int level) {
+    const QColor background = palette(level).Background;
+    const QImage& image = images_[static_cast<std::size_t>(level)];
+    canvas.Pen = MapCanvas::PenStyle::Solid;
+    canvas.PenColour = background;
+    canvas.BrushSolid = true;
+    canvas.BrushColour = background;
+    canvas.Rectangle(0, 0, image.width() + 5, image.height() + 5);
+}
+
+void MapRenderer::ClearMapImage(int level) {
+    if (!isLevel(level))
+        return;
+    PaintSession session(*this);
+    if (MapCanvas* canvas = session.canvas(level))
+        clear(*canvas, level);
+}
+
+void MapRenderer::drawCell(MapCanvas& canvas, const MapPalette& colours, int zoom, int x, int y,
+                           const std::array<std::string, 3>& texts, bool highlighted,
+                           int drawMode) {
+    const int w = MapCellSize(zoom);
+    const int h = w;
+    canvas.BrushSolid = true;
+    canvas.BrushColour = highlighted ? colours.Highlight : colours.Fill;
+    canvas.FontColour = colours.Text;
+    canvas.PenColour = colours.Pen;
+    canvas.Pen =
+        drawMode == DottedOutline ? MapCanvas::PenStyle::Dotted : MapCanvas::PenStyle::Solid;
+    canvas.Rectangle(x, y, x + w, y + h);
+    if (zoom != TextZoom)
+        return;
+    const std::vector<QString> lines = cellLines(texts);
+    if (lines.empty())
+        return;
+    canvas.BrushSolid = false;
+    canvas.Pen = MapCanvas::PenStyle::Clear;
+    const QRect clip(x + 1, y + 1, w - 2, h - 2);
+    const int lineHeight = canvas.TextHeight();
+    const int top = y + (h - static_cast<int>(lines.size()) * lineHeight) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int left = x + (w - canvas.TextWidth(lines[i])) / 2;
+        canvas.TextRect(clip, {left, top + static_cast<int>(i) * lineHeight}, lines[i]);
+    }
+    canvas.Pen = MapCanvas::PenStyle::Solid;
+}
+
+void MapRenderer::drawRoom(PaintSession& session, int room, std::vector<int>& chain) {
+    const LookupResult row = data_.tblRooms.LocateLookup(
+        "RNum", {room}, "MDrawType;MParent;MLevel;MCol;MRow;RDrawType;MDesc1;MDesc2;MDesc3");
+    if (!row)
+        return;
+    if (row[0].asInt() == DrawnInParent) {
+        const int parent = row[1].asInt();
+        if (parent < LowestParent) {
+            if (state_.TestingMode)
+                session.Warnings.push_back("Invalid Parent (" + std::to_string(parent) +
+                                           ") for room " + std::to_string(room));
+            return;
+        }
+        if (std::find(chain.begin(), chain.end(), parent) != chain.end())
+            return;
+        chain.push_back(parent);
+        drawRoom(session, parent, chain);
+        return;
+    }
+
+    const int level = row[2].asInt();
+    if (!isLevel(level))
+        return;
+    const TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
+    const int size = MapCellSize(view.Zoom);
+    MapCanvas* canvas = session.canvas(level);
+    if (size == 0 || canvas == nullptr)
+        return;
+
+    const MapPalette colours = palette(level);
+    const MapCell cell{view.OriginX + row[3].asInt() * size, view.OriginY + row[4].asInt() * size,
+                       size, size};
+    const bool highlighted = room == state_.CurrentRoom || room == state_.CurrentRoomParent;
+    drawCell(*canvas, colours, view.Zoom, cell.X, cell.Y,
+             {row[6].asString(), row[7].asString(), row[8].asString()}, highlighted,
+             row[5].asInt());
+
+    canvas->PenColour = colours.Pen;
+    for (int direction = 1; direction <= ExitDirections; ++direction) {
+        const LookupResult exitRow =
+            data_.tblExits.LocateLookup("RNum;XNum", {room, direction}, "XType;XVis;XStatus");
+        if (!exitRow)
+            continue;
+        const MapExit exit{exitRow[0].asInt(), exitRow[1].asInt(), exitRow[2].asInt()};
+        if (direction <= CompassDirections)
+            DrawCompassExit(*canvas, cell, direction, exit, colours, view.Zoom);
+        else
+            DrawLevelExit(*canvas, cell, direction, exit, colours);
+    }
+    session.PaintedLevel = level;
+}
+
+void MapRenderer::warnAll(std::vector<std::string> warnings) {
+    if (!Warn)
+        return;
+    for (const std::string& warning : warnings)
+        Warn(warning);
+}
+
+int MapRenderer::DrawRoom(int room) {
+    std::vector<std::string> warnings;
+    int painted = 0;
+    {
+        PaintSession session(*this);
+        std::vector<int> chain{room};
+        drawRoom(session, room, chain);
+        warnings = std::move(session.Warnings);
+        painted = session.PaintedLevel;
+    }
+    warnAll(std::move(warnings));
+    return painted;
+}
+
+void MapRenderer::RedrawLevel(int level) {
+    if (!isLevel(level))
+        return;
+    std::vector<int> rooms;
+    Query& query = data_.qryAllVisibleByLevel;
+    query.setParam("MLevel", level);
+    query.open();
+    for (query.first(); !query.eof(); query.next())
+        rooms.push_back(query.field("RNum").asInt());
+    query.close();
+
+    std::vector<std::string> warnings;
+    {
+        PaintSession session(*this);
+        if (MapCanvas* canvas = session.canvas(level))
+            clear(*canvas, level);
+        for (int room : rooms) {
+            std::vector<int> chain{room};
+            drawRoom(session, room, chain);
+        }
+        warnings = std::move(session.Warnings);
+    }
+    state_.MapViews[static_cast<std::size_t>(level)].Dirty = false;
+    warnAll(std::move(warnings));
+}
+
+int MapRenderer::DrawMapSelection() {
+    const TSelectedRoom& selected = state_.SelectedRoom;
+    if (!isLevel(selected.Level))
+        return 0;
+    QImage& image = images_[static_cast<std::size_t>(selected.Level)];
+    const TMapView& view = state_.MapViews[static_cast<std::size_t>(selected.Level)];
+    const int size = MapCellSize(view.Zoom);
+    if (image.isNull() || size == 0)
+        return 0;
+    const PixelBox cell = MapCellBox(view.OriginX, view.OriginY, size, selected.Col, selected.Row);
+    const SelectionFrame frame = MapSelectionFrame(cell, view.Zoom);
+    const TColor background =
+        state_.MapColours[static_cast<std::size_t>(selected.Level)].Background;
+    const QColor pen = MapQColor(background == MapGrey ? MapSilver : MapGrey);
+
+    // The band around the cell as four rectangles that do not overlap, so that every pixel of
+    // the frame is turned exactly once.
+    const PixelBox& o = frame.Outer;
+    const PixelBox& i = frame.Inner;
+    const auto box = [](int left, int top, int right, int bottom) {
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.fillRect(box(o.Left, o.Top, o.Right, i.Top - 1), pen);
+    painter.fillRect(box(o.Left, i.Bottom + 1, o.Right, o.Bottom), pen);
+    painter.fillRect(box(o.Left, i.Top, i.Left - 1, i.Bottom), pen);
+    painter.fillRect(box(i.Right + 1, i.Top, o.Right, i.Bottom), pen);
+    return selected.Level;
+}
+
+TMapColours MapRenderer::MeasureColours(const TMapColours& colours) {
+    constexpr int square = 10;
+    QImage scratch;
+    QImage* canvasImage = &images_[1];
+    if (canvasImage->width() < square || canvasImage->height() < square) {
+        scratch = QImage(square, square, QImage::Format_RGB32);
+        canvasImage = &scratch;
+    }
+    const auto shown = [&](TColor colour) {
+        {
+            MapCanvas canvas(*canvasImage);
+            canvas.Pen = MapCanvas::PenStyle::Solid;
+            canvas.PenColour = MapQColor(colour);
+            canvas.BrushSolid = true;
+            canvas.BrushColour = canvas.PenColour;
+            canvas.Rectangle(0, 0, square, square);
+        }
+        return MapPixelColour(canvasImage->pixel(5, 5));
+    };
+    TMapColours measured;
+    measured.Background = shown(colours.Background);
+    measured.Pen = shown(colours.Pen);
+    measured.Fill = shown(colours.Fill);
+    measured.Text = shown(colours.Text);
+    measured.Highlight = shown(colours.Highlight);
+    return measured;
+}
+
+} // namespace vesk

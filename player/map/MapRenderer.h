@@ -1,0 +1,79 @@
+#pragma once
+
+#include "StateTypes.h"
+
+#include <QImage>
+#include <QSize>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+struct SharedState;
+class TSKELDM;
+class MapCanvas;
+struct MapPalette;
+
+// Paints the ten map levels, each on a picture of its own (RGB32), from the rooms and exits of
+// the game database and the map views, colours, current room and selection of the shared
+// state. It works without any window: the Map page shows the pictures it paints. Reading the
+// database may throw DatabaseError; a picture half painted then stays so until the next redraw.
+class MapRenderer {
+public:
+    MapRenderer(SharedState& state, TSKELDM& data);
+
+    // Shown where a room is drawn through a parent below 3 while the game's testing mode is on;
+    // called once the painting is over. Without one, nothing is shown.
+    std::function<void(const std::string& warning)> Warn;
+
+    // The picture of map level 1 to 10; a null image for other numbers and for a level never
+    // sized.
+    const QImage& LevelImage(int level) const;
+
+    // Sizes level 1 to 10 for a scroll area of the given outer size from the level's header
+    // row and zoom: the picture (filled with the level's background), the view's origin, rows
+    // and columns. Answers the level's caption (MName); without a header row nothing changes
+    // and nothing is answered.
+    std::optional<std::string> SetupMapLevel(int level, QSize scrollArea);
+
+    // Paints the whole picture of a level in its background colour.
+    void ClearMapImage(int level);
+
+    // Paints a room's cell and exits, or its parent's when the room is drawn in its parent's
+    // cell. A missing room, one off levels 1 to 10 and a chain of parents that comes back to a
+    // room already on it paint nothing; a parent below 3 paints nothing and warns in testing
+    // mode. Answers the level it painted on, or 0.
+    int DrawRoom(int room);
+
+    // Clears a level and paints every drawn room of it (RNum above 0, RDrawType above 0) in
+    // room order; the level's dirty flag is cleared.
+    void RedrawLevel(int level);
+
+    // Toggles the frame around the selected room (not-xor: painting it twice leaves the picture
+    // as it was). Answers the level it painted on, or 0 when no room is selected.
+    int DrawMapSelection();
+
+    // The colours as a level picture shows them: each painted as a 10 x 10 square on level 1's
+    // picture (or, when that is smaller, on one of the same format) and read back at (5, 5).
+    TMapColours MeasureColours(const TMapColours& colours);
+
+private:
+    class PaintSession;
+
+    bool isLevel(int level) const { return level >= 1 && level <= MapLevelCount; }
+    MapPalette palette(int level) const;
+    void clear(MapCanvas& canvas, int level);
+    void drawRoom(PaintSession& session, int room, std::vector<int>& chain);
+    void drawCell(MapCanvas& canvas, const MapPalette& colours, int zoom, int x, int y,
+                  const std::array<std::string, 3>& texts, bool highlighted, int drawMode);
+    void warnAll(std::vector<std::string> warnings);
+
+    SharedState& state_;
+    TSKELDM& data_;
+    std::array<QImage, MapLevelCount + 1> images_;
+};
+
+} // namespace vesk
