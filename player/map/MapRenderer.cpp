@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace vesk {
@@ -63,12 +64,14 @@ public:
         std::optional<MapCanvas>& canvas = canvases_[static_cast<std::size_t>(level)];
         QImage& image = renderer_.images_[static_cast<std::size_t>(level)];
         if (!canvas && !image.isNull())
-            canvas.emplace(image);
+            canvas.emplace(image, renderer_.fonts_);
         return canvas ? &*canvas : nullptr;
     }
 
     std::vector<std::string> Warnings;
     int PaintedLevel = 0;
+    // The exits of the rooms read in advance, by room.
+    std::unordered_map<int, RoomExits> Exits;
 
 private:
     MapRenderer& renderer_;
@@ -158,27 +161,94 @@ void MapRenderer::drawCell(MapCanvas& canvas, const MapPalette& colours, int zoo
     canvas.Pen = MapCanvas::PenStyle::Solid;
 }
 
-void MapRenderer::drawRoom(PaintSession& session, int room, std::vector<int>& chain) {
+namespace {
+
+// Keeps an exit row (XNum, XType, XVis, XStatus from `first` on) unless its direction has one
+// already: of two rows for one direction the first in the table's order counts, as a lookup
+// by room and direction would find it.
+void keepExit(MapRenderer::RoomExits& exits, const Statement& row, int first) {
+    const int direction = row.column(first).asInt();
+    std::optional<MapExit>& exit = exits[static_cast<std::size_t>(direction)];
+    if (!exit)
+        exit = MapExit{row.column(first + 1).asInt(), row.column(first + 2).asInt(),
+                       row.column(first + 3).asInt()};
+}
+
+} // namespace
+
+MapRenderer::RoomExits MapRenderer::readExits(int room) {
+    Statement& query = data_.SkeletonDB.statement(
+        "SELECT XNum, XType, XVis, XStatus FROM x WHERE RNum = ?1 AND XNum BETWEEN 1 AND 10 "
+        "ORDER BY XNum, rowid");
+    query.reset();
+    query.bind(1, Value(room));
+    RoomExits exits;
+    while (query.step())
+        keepExit(exits, query, 0);
+    query.reset();
+    return exits;
+}
+
+void MapRenderer::readLevelExits(int level, std::unordered_map<int, RoomExits>& exits) {
+    Statement& query = data_.SkeletonDB.statement(
+        "SELECT RNum, XNum, XType, XVis, XStatus FROM x WHERE XNum BETWEEN 1 AND 10 AND RNum IN "
+        "(SELECT RNum FROM r WHERE MLevel = ?1 AND RNum > 0 AND RDrawType > 0) "
+        "ORDER BY RNum, XNum, rowid");
+    query.reset();
+    query.bind(1, Value(level));
+    while (query.step()) {
+        const auto room = exits.find(query.column(0).asInt());
+        if (room != exits.end())
+            keepExit(room->second, query, 1);
+    }
+    query.reset();
+}
+
+// What drawing needs of a room's row.
+struct MapRenderer::RoomRow {
+    int Room = 0;
+    int MDrawType = 0;
+    int MParent = 0;
+    int MLevel = 0;
+    int MCol = 0;
+    int MRow = 0;
+    int RDrawType = 0;
+    std::array<std::string, 3> Texts; // MDesc1 .. MDesc3
+};
+
+// The columns a room row is read from, in RoomRow's order.
+constexpr const char* roomColumns[] = {"RNum", "MDrawType", "MParent", "MLevel", "MCol",
+                                       "MRow", "RDrawType", "MDesc1",  "MDesc2", "MDesc3"};
+
+std::optional<MapRenderer::RoomRow> MapRenderer::readRoom(int room) {
     const LookupResult row = data_.tblRooms.LocateLookup(
         "RNum", {room}, "MDrawType;MParent;MLevel;MCol;MRow;RDrawType;MDesc1;MDesc2;MDesc3");
     if (!row)
-        return;
-    if (row[0].asInt() == DrawnInParent) {
-        const int parent = row[1].asInt();
+        return std::nullopt;
+    return RoomRow{room,           row[0].asInt(),
+                   row[1].asInt(), row[2].asInt(),
+                   row[3].asInt(), row[4].asInt(),
+                   row[5].asInt(), {row[6].asString(), row[7].asString(), row[8].asString()}};
+}
+
+void MapRenderer::drawRoom(PaintSession& session, const RoomRow& row, std::vector<int>& chain) {
+    if (row.MDrawType == DrawnInParent) {
+        const int parent = row.MParent;
         if (parent < LowestParent) {
             if (state_.TestingMode)
                 session.Warnings.push_back("Invalid Parent (" + std::to_string(parent) +
-                                           ") for room " + std::to_string(room));
+                                           ") for room " + std::to_string(row.Room));
             return;
         }
         if (std::find(chain.begin(), chain.end(), parent) != chain.end())
             return;
         chain.push_back(parent);
-        drawRoom(session, parent, chain);
+        if (const std::optional<RoomRow> parentRow = readRoom(parent))
+            drawRoom(session, *parentRow, chain);
         return;
     }
 
-    const int level = row[2].asInt();
+    const int level = row.MLevel;
     if (!isLevel(level))
         return;
     const TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
@@ -188,24 +258,21 @@ void MapRenderer::drawRoom(PaintSession& session, int room, std::vector<int>& ch
         return;
 
     const MapPalette colours = palette(level);
-    const MapCell cell{view.OriginX + row[3].asInt() * size, view.OriginY + row[4].asInt() * size,
-                       size, size};
-    const bool highlighted = room == state_.CurrentRoom || room == state_.CurrentRoomParent;
-    drawCell(*canvas, colours, view.Zoom, cell.X, cell.Y,
-             {row[6].asString(), row[7].asString(), row[8].asString()}, highlighted,
-             row[5].asInt());
+    const MapCell cell{view.OriginX + row.MCol * size, view.OriginY + row.MRow * size, size, size};
+    const bool highlighted = row.Room == state_.CurrentRoom || row.Room == state_.CurrentRoomParent;
+    drawCell(*canvas, colours, view.Zoom, cell.X, cell.Y, row.Texts, highlighted, row.RDrawType);
 
     canvas->PenColour = colours.Pen;
+    const auto known = session.Exits.find(row.Room);
+    const RoomExits exits = known != session.Exits.end() ? known->second : readExits(row.Room);
     for (int direction = 1; direction <= ExitDirections; ++direction) {
-        const LookupResult exitRow =
-            data_.tblExits.LocateLookup("RNum;XNum", {room, direction}, "XType;XVis;XStatus");
-        if (!exitRow)
+        const std::optional<MapExit>& exit = exits[static_cast<std::size_t>(direction)];
+        if (!exit)
             continue;
-        const MapExit exit{exitRow[0].asInt(), exitRow[1].asInt(), exitRow[2].asInt()};
         if (direction <= CompassDirections)
-            DrawCompassExit(*canvas, cell, direction, exit, colours, view.Zoom);
+            DrawCompassExit(*canvas, cell, direction, *exit, colours, view.Zoom);
         else
-            DrawLevelExit(*canvas, cell, direction, exit, colours);
+            DrawLevelExit(*canvas, cell, direction, *exit, colours);
     }
     session.PaintedLevel = level;
 }
@@ -223,7 +290,8 @@ int MapRenderer::DrawRoom(int room) {
     {
         PaintSession session(*this);
         std::vector<int> chain{room};
-        drawRoom(session, room, chain);
+        if (const std::optional<RoomRow> row = readRoom(room))
+            drawRoom(session, *row, chain);
         warnings = std::move(session.Warnings);
         painted = session.PaintedLevel;
     }
@@ -234,22 +302,37 @@ int MapRenderer::DrawRoom(int room) {
 void MapRenderer::RedrawLevel(int level) {
     if (!isLevel(level))
         return;
-    std::vector<int> rooms;
+    std::vector<RoomRow> rooms;
     Query& query = data_.qryAllVisibleByLevel;
     query.setParam("MLevel", level);
     query.open();
+    std::array<int, std::size(roomColumns)> columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = query.fieldIndex(roomColumns[i]);
+    const auto number = [&](std::size_t i) { return query.field(columns[i]).asInt(); };
+    const auto text = [&](std::size_t i) { return query.field(columns[i]).asString(); };
     for (query.first(); !query.eof(); query.next())
-        rooms.push_back(query.field("RNum").asInt());
+        rooms.push_back(RoomRow{number(0),
+                                number(1),
+                                number(2),
+                                number(3),
+                                number(4),
+                                number(5),
+                                number(6),
+                                {text(7), text(8), text(9)}});
     query.close();
 
     std::vector<std::string> warnings;
     {
         PaintSession session(*this);
+        for (const RoomRow& row : rooms)
+            session.Exits[row.Room];
+        readLevelExits(level, session.Exits);
         if (MapCanvas* canvas = session.canvas(level))
             clear(*canvas, level);
-        for (int room : rooms) {
-            std::vector<int> chain{room};
-            drawRoom(session, room, chain);
+        for (const RoomRow& row : rooms) {
+            std::vector<int> chain{row.Room};
+            drawRoom(session, row, chain);
         }
         warnings = std::move(session.Warnings);
     }
@@ -298,7 +381,7 @@ TMapColours MapRenderer::MeasureColours(const TMapColours& colours) {
     }
     const auto shown = [&](TColor colour) {
         {
-            MapCanvas canvas(*canvasImage);
+            MapCanvas canvas(*canvasImage, fonts_);
             canvas.Pen = MapCanvas::PenStyle::Solid;
             canvas.PenColour = MapQColor(colour);
             canvas.BrushSolid = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "StateTypes.h"
+#include "map/MapCanvas.h"
+#include "map/MapExits.h"
 
 #include <QImage>
 #include <QSize>
@@ -8,13 +10,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vesk {
 
 struct SharedState;
 class TSKELDM;
-class MapCanvas;
 struct MapPalette;
 
 // Paints the ten map levels, each on a picture of its own (RGB32), from the rooms and exits of
@@ -60,13 +62,22 @@ public:
     // picture (or, when that is smaller, on one of the same format) and read back at (5, 5).
     TMapColours MeasureColours(const TMapColours& colours);
 
+    // The exits of a room that the map draws, by direction 1 to 10; none where the room has no
+    // exit row for a direction.
+    using RoomExits = std::array<std::optional<MapExit>, ExitDirections + 1>;
+
 private:
     class PaintSession;
+    struct RoomRow;
 
     bool isLevel(int level) const { return level >= 1 && level <= MapLevelCount; }
     MapPalette palette(int level) const;
     void clear(MapCanvas& canvas, int level);
-    void drawRoom(PaintSession& session, int room, std::vector<int>& chain);
+    std::optional<RoomRow> readRoom(int room);
+    void drawRoom(PaintSession& session, const RoomRow& row, std::vector<int>& chain);
+    RoomExits readExits(int room);
+    // Reads the exits of every drawn room of a level into the entries `exits` has for them.
+    void readLevelExits(int level, std::unordered_map<int, RoomExits>& exits);
     void drawCell(MapCanvas& canvas, const MapPalette& colours, int zoom, int x, int y,
                   const std::array<std::string, 3>& texts, bool highlighted, int drawMode);
     void warnAll(std::vector<std::string> warnings);
@@ -74,6 +85,7 @@ private:
     SharedState& state_;
     TSKELDM& data_;
     std::array<QImage, MapLevelCount + 1> images_;
+    MapFonts fonts_;
 };
 
 } // namespace vesk
