@@ -2,7 +2,7 @@
 
 #include "game/ColourText.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <array>
 
@@ -41,7 +41,7 @@ constexpr std::array<PaletteRole, 17> paletteRoles{{
 TColor ScreenSystemColour(int index) {
     for (const PaletteRole& role : paletteRoles)
         if (role.Index == index)
-            return FromQColor(QApplication::palette().color(role.Group, role.Role));
+            return FromQColor(QGuiApplication::palette().color(role.Group, role.Role));
     return ClassicSystemColour(index);
 }
 

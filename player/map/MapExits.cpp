@@ -1,8 +1,8 @@
 #include "map/MapExits.h"
 
+#include "app/SystemColours.h"
 #include "game/MapSetUp.h"
 #include "map/MapCanvas.h"
-#include "map/MapColour.h"
 
 #include <array>
 
@@ -257,7 +257,7 @@ void DrawLevelExit(MapCanvas& canvas, const MapCell& cell, int direction, const 
         return;
     QColor colour = palette.Pen;
     if (exit.Status < 2)
-        colour = MapQColor(palette.BackgroundValue == MapYellow ? MapDarkGreen : MapYellow);
+        colour = ToQColor(palette.BackgroundValue == MapYellow ? MapDarkGreen : MapYellow);
     canvas.FontPoints = 7;
     canvas.BrushSolid = false;
     canvas.FontColour = colour;

@@ -1,10 +1,10 @@
 #include "map/MapRenderer.h"
 
 #include "SharedState.h"
+#include "app/SystemColours.h"
 #include "game/MapSetUp.h"
 #include "gamedb/Data.h"
 #include "map/MapCanvas.h"
-#include "map/MapColour.h"
 #include "map/MapExits.h"
 #include "map/MapGeometry.h"
 
@@ -86,8 +86,8 @@ const QImage& MapRenderer::LevelImage(int level) const {
 
 MapPalette MapRenderer::palette(int level) const {
     const TMapColours& colours = state_.MapColours[static_cast<std::size_t>(level)];
-    return {MapQColor(colours.Background), MapQColor(colours.Pen),       MapQColor(colours.Fill),
-            MapQColor(colours.Text),       MapQColor(colours.Highlight), colours.Background};
+    return {ToQColor(colours.Background), ToQColor(colours.Pen),       ToQColor(colours.Fill),
+            ToQColor(colours.Text),       ToQColor(colours.Highlight), colours.Background};
 }
 
 std::optional<std::string> MapRenderer::SetupMapLevel(int level, QSize scrollArea) {
@@ -353,7 +353,7 @@ int MapRenderer::DrawMapSelection() {
     const SelectionFrame frame = MapSelectionFrame(cell, view.Zoom);
     const TColor background =
         state_.MapColours[static_cast<std::size_t>(selected.Level)].Background;
-    const QColor pen = MapQColor(background == MapGrey ? MapSilver : MapGrey);
+    const QColor pen = ToQColor(background == MapGrey ? MapSilver : MapGrey);
 
     // The band around the cell as four rectangles that do not overlap, so that every pixel of
     // the frame is turned exactly once.
@@ -383,12 +383,12 @@ TMapColours MapRenderer::MeasureColours(const TMapColours& colours) {
         {
             MapCanvas canvas(*canvasImage, fonts_);
             canvas.Pen = MapCanvas::PenStyle::Solid;
-            canvas.PenColour = MapQColor(colour);
+            canvas.PenColour = ToQColor(colour);
             canvas.BrushSolid = true;
             canvas.BrushColour = canvas.PenColour;
             canvas.Rectangle(0, 0, square, square);
         }
-        return MapPixelColour(canvasImage->pixel(5, 5));
+        return FromQColor(QColor(canvasImage->pixel(5, 5)));
     };
     TMapColours measured;
     measured.Background = shown(colours.Background);
