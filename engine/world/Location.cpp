@@ -3,6 +3,7 @@
 #include "EngineContext.h"
 #include "gamedb/GameStatements.h"
 #include "gamedb/ItemKind.h"
+#include "world/ItemData.h"
 
 #include <optional>
 #include <set>
@@ -10,9 +11,6 @@
 namespace vesk {
 
 namespace {
-
-// The room that holds what the player carries.
-constexpr int CarriedRoom = 1;
 
 // The table and room column of objects, scenery and people, by kind - 1.
 struct StandingColumns {
@@ -46,6 +44,27 @@ bool searchRoom(EngineContext& ctx, int item, int kind, int room, std::set<int>&
     return room == ctx.State.CurrentRoom && searchRoom(ctx, item, kind, CarriedRoom, visited);
 }
 
+bool isPlayer(int item, int kind) {
+    return item == PlayerNumber && kind == KindPerson;
+}
+
+// Whether anything in the room or, to any depth, in a container room read from it has the
+// light-source bit; the player does not count. The current room includes what is carried.
+bool roomHoldsLight(EngineContext& ctx, int room, std::set<int>& visited) {
+    if (!visited.insert(room).second)
+        return false;
+    // The room's items are read whole before the search goes on into their containers.
+    const std::vector<StandingItem> items = ItemsStandingInRoom(ctx.Data, room);
+    for (const StandingItem& item : items)
+        if (!isPlayer(item.number, item.kind) &&
+            HasProperty(ctx.Data, item.number, item.kind, BitLightSource))
+            return true;
+    for (const StandingItem& item : items)
+        if (item.container > 0 && roomHoldsLight(ctx, item.container, visited))
+            return true;
+    return room == ctx.State.CurrentRoom && roomHoldsLight(ctx, CarriedRoom, visited);
+}
+
 } // namespace
 
 int ItemRoom(TSKELDM& dm, int item, int kind) {
@@ -64,6 +83,26 @@ bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room) {
         return false;
     std::set<int> visited;
     return searchRoom(ctx, item, kind, room, visited);
+}
+
+bool RoomHasLightSource(EngineContext& ctx, int room) {
+    std::set<int> visited;
+    if (roomHoldsLight(ctx, room, visited))
+        return true;
+    return room == ctx.State.CurrentRoom &&
+           HasProperty(ctx.Data, PlayerNumber, KindPerson, BitLightSource);
+}
+
+int RoomWeight(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
+    return SumRoomWeights(dm, room, objects, scenery, people);
+}
+
+int RoomItemCount(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
+    return CountRoomItems(dm, room, objects, scenery, people);
+}
+
+int CarriedWeight(TSKELDM& dm) {
+    return RoomWeight(dm, CarriedRoom, true, true, true);
 }
 
 } // namespace vesk

@@ -19,4 +19,20 @@ bool IsItemDirectlyInRoom(TSKELDM& dm, int item, int kind, int room);
 // each other end the search instead of recursing without end.
 bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room);
 
+// Whether something in the room gives light: an object, scenery item or person other than the
+// player that is in the room (as IsItemInRoom counts it: inside containers, and in the current
+// room what the player carries) and has property bit 1; or, in the current room only, the
+// player himself with bit 1. Each container room is read once.
+bool RoomHasLightSource(EngineContext& ctx, int room);
+
+// The summed weights (OWeight, SWeight, PWeight) of the chosen kinds of item standing in the
+// room; contents of containers are not counted, every item is (also two of equal weight).
+int RoomWeight(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+
+// The number of items of the chosen kinds standing in the room, counted as RoomWeight sums.
+int RoomItemCount(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+
+// The weight the player carries: everything standing in room 1.
+int CarriedWeight(TSKELDM& dm);
+
 } // namespace vesk

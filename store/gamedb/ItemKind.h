@@ -14,4 +14,9 @@ enum TItemKind : int {
 
 constexpr int ClassKindOffset = 4;
 
+// The fixed rooms and the player.
+inline constexpr int CarriedRoom = 1;  // what the player carries
+inline constexpr int LimboRoom = 2;    // where removed items go
+inline constexpr int PlayerNumber = 1; // person 1 is the player
+
 } // namespace vesk

@@ -5,6 +5,8 @@
 #include "RecordingGameWindows.h"
 #include "SharedState.h"
 #include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
+#include "world/ItemNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,8 +14,9 @@
 
 namespace vesk {
 
-// A test of engine routines on the fixture game, opened through the data module, with the
-// recording fake in place of the windows and a seeded random generator.
+// A test of engine routines on the fixture game, opened as the player opens it (the engine's
+// item namer installed, then the game database opened, so that kw holds the engine's names),
+// with the recording fake in place of the windows and a seeded random generator.
 class EngineTest : public ::testing::Test {
 protected:
     // The fixture game built from these scripts (the cottage alone by default).
@@ -22,7 +25,15 @@ protected:
 
     void SetUp() override {
         dm.DatabaseFile = game.databaseFile();
-        dm.OpenDataSets();
+        state.AppDir = game.folder();
+        InstallItemNamer(ctx);
+        GameDatabase(dm, state, windows).OpenGameDatabase();
+        ASSERT_TRUE(state.DatabaseOK);
+        // Opening wrote the item names' messages into MessageText; a test starts without.
+        state.MessageText.clear();
+        state.MessageLength = 0;
+        state.MessageTruncate = 0;
+        windows.calls.clear();
         state.Random.seed(20240607);
     }
 

@@ -1,0 +1,62 @@
+#include "world/ItemNames.h"
+
+#include "EngineContext.h"
+#include "gamedb/ItemKind.h"
+#include "narrative/Messages.h"
+#include "world/ItemData.h"
+
+namespace vesk {
+
+namespace {
+
+// The table, key and list-message column of each kind that has a name, by kind - 1.
+struct ListMessageColumn {
+    TABSTable2 TSKELDM::*table;
+    const char* column;
+};
+constexpr ListMessageColumn listMessageColumns[] = {{&TSKELDM::tblObj, "OListMsg"},
+                                                    {&TSKELDM::tblScen, "SListMsg"},
+                                                    {&TSKELDM::tblPeople, "PListMsg"},
+                                                    {&TSKELDM::tblRooms, "RDescMsg"}};
+
+// The item's list message; 0 for a missing row or an empty value. A scenery item's key search
+// finds its first row.
+int listMessage(TSKELDM& dm, int item, int kind) {
+    const ListMessageColumn& column = listMessageColumns[kind - KindObject];
+    TABSTable2& table = dm.*column.table;
+    return table.findKey({item}) ? table.field(column.column).asInt() : 0;
+}
+
+std::string numberedName(int item, int kind) {
+    return "[" + std::string(SharedState::KindNames[static_cast<std::size_t>(kind)]) + " " +
+           std::to_string(item) + "]";
+}
+
+std::string nameOf(EngineContext& ctx, int item, int kind) {
+    if (kind < KindObject || kind > KindRoom)
+        return {};
+    const int message = listMessage(ctx.Data, item, kind);
+    if (message > 0) {
+        BuildMessage(ctx, true, message, GetAppearance(ctx.Data, item, kind));
+        return ctx.State.MessageText.empty() ? numberedName(item, kind) : ctx.State.MessageText;
+    }
+    return kind == KindPerson ? "<Yourself>" : numberedName(item, kind);
+}
+
+} // namespace
+
+std::string ItemName(EngineContext& ctx, int item, int kind) {
+    std::string name = nameOf(ctx, item, kind);
+    ctx.State.MessageText = name;
+    return name;
+}
+
+ItemNamer EngineItemNamer(EngineContext& ctx) {
+    return [ctx](int number, int kind) mutable { return ItemName(ctx, number, kind); };
+}
+
+void InstallItemNamer(EngineContext& ctx) {
+    ctx.Data.Namer = EngineItemNamer(ctx);
+}
+
+} // namespace vesk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EngineTest.h"
+#include "world/ItemData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+// A test of the world routines on the cottage with the rows of world.sql: a cellar seen from
+// afar, a room on a level without a tab, a nook drawn in a missing cell, the hedge in three
+// rooms, the mist in limbo, and the names of the values the tests set.
+class WorldTest : public EngineTest {
+protected:
+    WorldTest() : EngineTest({"cottage.sql", "world.sql"}) {}
+
+    // The refresh flags that are set, in order.
+    std::vector<int> raisedFlags() const {
+        std::vector<int> raised;
+        for (int flag = 0; flag < RefreshFlagCount; ++flag)
+            if (state.RefreshFlags[static_cast<std::size_t>(flag)])
+                raised.push_back(flag);
+        return raised;
+    }
+
+    // The value of the item's row for a pseudo-verb; empty without a row.
+    std::optional<int> itemData(int item, int kind, TPseudoVerb verb) {
+        return ReadItemData(dm, item, kind, verb);
+    }
+
+    // The item's name in kw; empty without a row.
+    std::optional<std::string> kwName(int number, int kind) {
+        if (!dm.tblItemNames.locate("ItemType;ItemNumber", {kind, number}))
+            return std::nullopt;
+        return dm.tblItemNames.field("ItemName").asString();
+    }
+
+    // One integer column of a table's row found by key (the key's leading fields).
+    int column(TABSTable2& table, const std::vector<Value>& key, const char* name) {
+        EXPECT_TRUE(table.findKey(key)) << table.tableName() << " has no such row";
+        return table.field(name).asInt();
+    }
+};
+
+} // namespace vesk
