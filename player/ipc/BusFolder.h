@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <sys/types.h>
+
+namespace vesk {
+
+// The folder of one bus: every live peer of the bus listens on a socket of its own there, and a
+// text goes to every socket in it but the sender's own. It is per user:
+// $XDG_RUNTIME_DIR/ssSimpleIPC/<IPCName>/ or, without that variable,
+// ssSimpleIPC-<uid>/<IPCName>/ in the system's temporary folder.
+
+// The bus folder of `ipcName` for the user `uid`, from the environment as it is now; empty
+// when no folder can be named (an IPC name that is empty, ".", ".." or holds a "/", or an
+// XDG_RUNTIME_DIR that is not an absolute path).
+QString BusFolderPath(const QString& ipcName, uid_t uid);
+
+// Makes the bus folder and the per-user folder above it where they are missing, with mode
+// 0700, and checks each of them: a real folder (not a link) owned by `owner`, its mode then
+// set to 0700. False, with `why` saying so, when a folder cannot be made or is not such a
+// folder; the IPC must then stay off.
+bool PrepareBusFolder(const QString& folder, uid_t owner, QString& why);
+
+// The name of a new socket of this process in a bus folder: "<pid>-<random>.sock".
+QString NewSocketName();
+
+// The sockets in a bus folder (full paths, in name order): the entries named "*.sock" that are
+// sockets, links not followed.
+QStringList BusSockets(const QString& folder);
+
+} // namespace vesk

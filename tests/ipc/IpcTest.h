@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vesk::test {
+
+// Runs the event loop until the condition holds or the time is up; answers the condition.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Each test gets a bus of its own: XDG_RUNTIME_DIR names a new temporary folder for the test
+// (peer processes started by it inherit it) and is restored afterwards.
+class BusTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString runtimeDir() const { return runtime_.path(); }
+
+private:
+    QTemporaryDir runtime_;
+    QByteArray savedRuntime_;
+    bool hadRuntime_ = false;
+};
+
+// A `vesk-ipc listen` process: a peer of the test's bus that prints what it receives.
+class Listener {
+public:
+    // Starts the process and waits until it listens; fails the test when it does not.
+    Listener();
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    // The lines printed so far, after waiting (the event loop running) until there are at
+    // least `count` of them or five seconds have passed.
+    QStringList lines(int count = 0);
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+// Runs `vesk-ipc send TEXT` to its end.
+void SendWithTool(const QString& text);
+
+} // namespace vesk::test
