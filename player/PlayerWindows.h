@@ -2,6 +2,7 @@
 
 #include "GameWindows.h"
 #include "game/NarrativeStyle.h"
+#include "map/MapRenderer.h"
 
 #include <QImage>
 #include <QString>
@@ -19,8 +20,8 @@ class PlayerProgram;
 //
 // Its methods are spread over several files by the windows they reach: dialogs and the status
 // bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
-// menus' windows (PlayerWindowsViews.cpp), and the windows still to come
-// (PlayerWindowsPending.cpp).
+// menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), and
+// the windows still to come (PlayerWindowsPending.cpp).
 class PlayerWindows final : public GameWindows {
 public:
     explicit PlayerWindows(PlayerProgram& program);
@@ -48,6 +49,8 @@ public:
     void AddStyledPane(HtmlPane* pane);
     // How the narrative panes look now.
     const PaneStyle& NarrativeStyle() const { return style_; }
+    // The painter of the map's level pictures, which the Map page shows.
+    MapRenderer& Map() { return map_; }
 
     // ----- StoreWindows -----
 
@@ -96,7 +99,7 @@ public:
     WaveList& Waves() override;
     void PlayWave(const std::string& name) override;
 
-    // ----- GameWindows: windows still to come -----
+    // ----- GameWindows: the map's level pictures -----
 
     void SetupAllMapLevels() override;
     TMapColours MeasureMapColours(const TMapColours& colours) override;
@@ -105,6 +108,9 @@ public:
     void DrawRoom(int room) override;
     void RedrawMapLevel(int level) override;
     void ToggleMapSelection() override;
+
+    // ----- GameWindows: windows still to come -----
+
     void SelectCurrentRoom() override;
     bool IsMapPageActive() override;
     bool IsMapLocked() override;
@@ -133,6 +139,8 @@ private:
     // The window in front, which dialogs belong to.
     QWidget* frontWindow() const;
     void dressStyledPanes();
+    // Shows a level's picture as it is now on the Map page.
+    void showMapLevel(int level);
 
     // Drops the game's sounds until the sound output comes.
     class SilentWaveList final : public WaveList {
@@ -147,6 +155,7 @@ private:
     PaneStyle style_;
     std::vector<HtmlPane*> styledPanes_;
     SilentWaveList waves_;
+    MapRenderer map_;
 };
 
 } // namespace vesk

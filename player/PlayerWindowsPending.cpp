@@ -23,17 +23,6 @@ void PlayerWindows::PlayWave(const std::string&) {}
 
 // ----- Map -----
 
-void PlayerWindows::SetupAllMapLevels() {}
-TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {
-    return colours;
-}
-bool PlayerWindows::IsMapLevelTabVisible(int) {
-    return false;
-}
-void PlayerWindows::SetMapLevelTabVisible(int, bool) {}
-void PlayerWindows::DrawRoom(int) {}
-void PlayerWindows::RedrawMapLevel(int) {}
-void PlayerWindows::ToggleMapSelection() {}
 void PlayerWindows::SelectCurrentRoom() {}
 bool PlayerWindows::IsMapPageActive() {
     return false;

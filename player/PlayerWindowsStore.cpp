@@ -13,7 +13,12 @@
 
 namespace vesk {
 
-PlayerWindows::PlayerWindows(PlayerProgram& program) : program_(program) {}
+PlayerWindows::PlayerWindows(PlayerProgram& program)
+    : program_(program), map_(program.state(), program.data()) {
+    map_.Warn = [this](const std::string& warning) {
+        MessageDlg(warning, DialogType::Warning, DialogButtons::Ok);
+    };
+}
 
 QWidget* PlayerWindows::frontWindow() const {
     if (QWidget* active = QApplication::activeWindow())

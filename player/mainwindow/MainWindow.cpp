@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/Themes.h"
+#include "map/MapPage.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
@@ -64,6 +65,9 @@ MainWindow::MainWindow() {
     buildMenus();
     showPageControls(true);
     sizeStatusPanels();
+    // Laid out at once, so that the map levels are sized for their real scroll areas even
+    // when a game is set up before the window was ever shown.
+    LayOutUnshown(this);
 }
 
 void MainWindow::buildMainGamePage() {
@@ -76,6 +80,10 @@ void MainWindow::buildMainGamePage() {
     pgctrlMain_->addTab(tbsMain_, "Main Game");
     pgctrlMain_->addTab(tbsMap_, "Map");
     setCentralWidget(pgctrlMain_);
+    mapLevels_ = new MapPage;
+    auto* mapColumn = new QVBoxLayout(tbsMap_);
+    mapColumn->setContentsMargins(2, 2, 2, 2);
+    mapColumn->addWidget(mapLevels_);
 
     splitMain_ = new QSplitter(Qt::Horizontal);
     splitMain_->setObjectName("splitMain");

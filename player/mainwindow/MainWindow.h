@@ -22,6 +22,7 @@ class QToolButton;
 namespace vesk {
 
 class HtmlPane;
+class MapPage;
 class PanelStatusBar;
 
 // The window the game is played in. It lays out its components and keeps what the user
@@ -42,6 +43,8 @@ public:
     QTabWidget* pages() const { return pgctrlMain_; }
     QWidget* mainGamePage() const { return tbsMain_; }
     QWidget* mapPage() const { return tbsMap_; }
+    // The Map page's level tabs.
+    MapPage* mapLevels() const { return mapLevels_; }
     QWidget* listPanel() const { return pnlInvEnvComp_; }
     QListWidget* environmentList() const { return lbEnv_; }
     QListWidget* inventoryList() const { return lbInv_; }
@@ -134,6 +137,7 @@ private:
     QTabWidget* pgctrlMain_ = nullptr;
     QWidget* tbsMain_ = nullptr;
     QWidget* tbsMap_ = nullptr;
+    MapPage* mapLevels_ = nullptr;
     QSplitter* splitMain_ = nullptr;
     QWidget* pnlInvEnvComp_ = nullptr;
     QListWidget* lbEnv_ = nullptr;

@@ -1,0 +1,63 @@
+// The windows adapter: the map's level pictures, painted by the map renderer and shown on the
+// Map page's level tabs.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "app/SystemColours.h"
+#include "mainwindow/MainWindow.h"
+#include "map/MapLevelRedraw.h"
+#include "map/MapPage.h"
+#include "widgets/PanelStatusBar.h"
+
+namespace vesk {
+
+void PlayerWindows::showMapLevel(int level) {
+    MainWindow* main = program_.mainWindow();
+    if (!main || level < 1 || level > MapLevelCount)
+        return;
+    const TColor background =
+        program_.state().MapColours[static_cast<std::size_t>(level)].Background;
+    main->mapLevels()->showLevel(level, &map_.LevelImage(level), ToQColor(background));
+}
+
+void PlayerWindows::SetupAllMapLevels() {
+    MainWindow* main = program_.mainWindow();
+    for (int level = 1; level <= MapLevelCount; ++level) {
+        const QSize area = main ? main->mapLevels()->scrollAreaSize(level) : QSize();
+        if (const std::optional<std::string> caption = map_.SetupMapLevel(level, area);
+            caption && main)
+            main->mapLevels()->setLevelCaption(level, QString::fromStdString(*caption));
+        showMapLevel(level);
+    }
+}
+
+TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {
+    const TMapColours shown = map_.MeasureColours(colours);
+    showMapLevel(1); // the squares were painted on level 1's picture
+    return shown;
+}
+
+bool PlayerWindows::IsMapLevelTabVisible(int level) {
+    MainWindow* main = program_.mainWindow();
+    return main && main->mapLevels()->isLevelTabVisible(level);
+}
+
+void PlayerWindows::SetMapLevelTabVisible(int level, bool visible) {
+    if (MainWindow* main = program_.mainWindow())
+        main->mapLevels()->setLevelTabVisible(level, visible);
+}
+
+void PlayerWindows::DrawRoom(int room) {
+    showMapLevel(map_.DrawRoom(room));
+}
+
+void PlayerWindows::RedrawMapLevel(int level) {
+    const PanelStatusBar* mainBar = statusBarOf(StatusBar::Main);
+    RedrawMapLevelShowingProgress(*this, map_, level, mainBar && mainBar->progress() >= 0);
+    showMapLevel(level);
+}
+
+void PlayerWindows::ToggleMapSelection() {
+    showMapLevel(map_.DrawMapSelection());
+}
+
+} // namespace vesk
