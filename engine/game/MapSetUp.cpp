@@ -2,6 +2,7 @@
 
 #include "EngineContext.h"
 #include "game/ColourText.h"
+#include "procedures/SystemValues.h"
 
 #include <array>
 
@@ -9,9 +10,9 @@ namespace vesk {
 
 namespace {
 
-// The gv row whose GVDesc holds the background colour of a map level.
+// The gv row whose GVDesc holds the background colour of a map level (1 to 5).
 int backgroundRow(int level) {
-    return -(50 + level);
+    return SystemMapBackground1 - (level - 1);
 }
 
 TColor readBackground(TSKELDM& data, int level) {

@@ -36,6 +36,7 @@ enum TSystemGV : int {
     SystemThirdFontCharset = -29,  // third group's charset; GVDesc its text colour
     SystemThirdFontSize = -30,     // third group's font size; GVDesc its font name
     SystemStrength = -31,          // the weight the player can carry
+    SystemMapBackground1 = -51,    // GVDesc: map level 1's background; -52 to -55 levels 2 to 5
     SystemFirstPerson = -98,       // 1: first-person narration
     SystemArticles = -99,          // 0 definite articles, else indefinite
 };
