@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vesk {
+
+struct EngineContext;
+
+// Moves an item to a room, setting the refresh flags of the views it leaves and enters
+// (2 the environment when the current room is one of the two rooms, 3 the inventory when room
+// 1 is):
+// - an object: its ORm;
+// - a scenery item: copied into the room (AddSceneryToRoom), its other rows stay;
+// - a person: PRm, with the room it leaves in PPrevRm;
+// - the player (person 1), only into a room on the map (MLevel not 0; a room without a row
+//   is not on it): besides, refresh flags 0, 2 and 4, CurrentRoom := room and RoomLit := -1;
+//   the old room's leave procedure, then the new room's enter procedure, each run nested with
+//   the player as subject and the room as action room; on a first visit of the room the player
+//   is now in (its visited bit clear), refresh flag 1 and the visited bit, written without a
+//   naming row, into an existing row 14 only; then the room is discovered on the map
+//   (DiscoverRoomOnMap).
+// A missing row, a room off the map for the player, and other kinds change nothing. The
+// procedures may run the engine again and move things themselves. Database errors propagate.
+void MoveItem(EngineContext& ctx, int item, int kind, int room);
+
+} // namespace vesk

@@ -1,0 +1,63 @@
+#include "world/Reveal.h"
+
+#include "EngineContext.h"
+#include "gamedb/GameStatements.h"
+#include "gamedb/ItemKind.h"
+#include "procedures/Runner.h"
+#include "world/ItemData.h"
+
+#include <set>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+void markSeen(TSKELDM& dm, int item, int kind) {
+    WriteItemBit(dm, item, kind, VerbProperties, BitSeen, true);
+}
+
+// Reveals the room's contents and those of the container rooms in it, skipping rooms this
+// reveal has read already.
+void revealRoom(EngineContext& ctx, int room, std::set<int>& read) {
+    SharedState& state = ctx.State;
+    if (state.ProcCallCount > ProcedureRunLimit || !read.insert(room).second)
+        return;
+    ++state.ProcCallCount;
+    // The room is read whole before the reveal recurses into its containers.
+    std::vector<int> containers;
+    for (const StandingItem& item : ItemsStandingInRoom(ctx.Data, room)) {
+        markSeen(ctx.Data, item.number, item.kind);
+        if (item.container > 0)
+            containers.push_back(item.container);
+    }
+    for (int container : containers)
+        revealRoom(ctx, container, read);
+}
+
+} // namespace
+
+void RevealItem(EngineContext& ctx, int item, int kind) {
+    if (kind < KindObject || kind > KindPerson)
+        return;
+    markSeen(ctx.Data, item, kind);
+    const int container = ItemContainerRoom(ctx.Data, item, kind);
+    if (container > 0) {
+        ctx.State.ProcCallCount = 0;
+        RevealRoomContents(ctx, container);
+    }
+}
+
+void RevealRoomContents(EngineContext& ctx, int room) {
+    std::set<int> read;
+    revealRoom(ctx, room, read);
+}
+
+void RevealVisibleItems(EngineContext& ctx) {
+    ctx.State.ProcCallCount = 0;
+    std::set<int> read;
+    revealRoom(ctx, CarriedRoom, read);
+    revealRoom(ctx, ctx.State.CurrentRoom, read);
+}
+
+} // namespace vesk
