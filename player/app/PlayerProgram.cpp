@@ -8,6 +8,7 @@
 #include "positions/PositionFiles.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
+#include "world/ItemNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,10 @@ PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServi
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
       windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
       store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_},
-      positions_(store_), installer_(store_) {}
+      positions_(store_), installer_(store_) {
+    // The item-name table is built with the names the engine shows, whenever a game opens.
+    InstallItemNamer(engine_);
+}
 
 PlayerProgram::~PlayerProgram() {
     // The start screen and the dialogs go before the main window, the windows before the data.
