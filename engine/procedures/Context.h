@@ -32,6 +32,14 @@ enum TRefOffset : int {
 // The direction parameter that means the context's direction.
 inline constexpr int ContextDirectionParameter = 11;
 
+// Directions are numbered 1 (north), 2 (north-east) and on round the compass to 8
+// (north-west), then 9 (up) and 10 (down).
+inline constexpr int FirstDirection = 1;
+inline constexpr int LastDirection = 10;
+constexpr bool IsDirection(int direction) {
+    return direction >= FirstDirection && direction <= LastDirection;
+}
+
 // Copies the seven slots into ProcContext. The engine calls it before every procedure it
 // starts by itself.
 void SetContext(SharedState& state, const TProcedureContext& context);

@@ -8,15 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
 // A test of the procedure interpreter on the cottage with the rows of procedures.sql: trace
 // messages 900 "a" to 904 "e", message 950 naming a member by its appearance, class 9 of four
-// objects and the counters GV 10 to 14. Procedures are added as listings.
+// objects and the counters GV 10 to 14, and the rows of any further scripts after them.
+// Procedures are added as listings.
 class ProcedureTest : public EngineTest {
 protected:
-    ProcedureTest() : EngineTest({"cottage.sql", "procedures.sql"}) {}
+    explicit ProcedureTest(const std::vector<std::string>& furtherScripts = {})
+        : EngineTest(withScripts({"cottage.sql", "procedures.sql"}, furtherScripts)) {}
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -41,6 +44,12 @@ protected:
 
     void setGv(int number, int value) {
         dm.SkeletonDB.run("UPDATE gv SET GVVal = ? WHERE GVNum = ?", {value, number});
+    }
+
+    static std::vector<std::string> withScripts(std::vector<std::string> scripts,
+                                                const std::vector<std::string>& further) {
+        scripts.insert(scripts.end(), further.begin(), further.end());
+        return scripts;
     }
 
     // The status bar's "Invalid Procedure" line for this procedure, as the runner writes it.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ProcedureTest.h"
+
+#include <string>
+
+namespace vesk {
+
+// A test of the checks on the cottage with the rows of procedures.sql and checks.sql. Each
+// check is seen as a game sees it: through a procedure that sets GV 1 by its outcome.
+class CheckTest : public ProcedureTest {
+protected:
+    CheckTest() : ProcedureTest({"checks.sql"}) {}
+
+    // Runs "IF check `code` with these parameters THEN GV1 := 1 ELSE GV1 := 2" and answers the
+    // check's outcome; a procedure that did not run fails the test.
+    bool check(int code, const std::string& params) {
+        constexpr int procedure = 500;
+        dm.SkeletonDB.run("DELETE FROM p WHERE GNum = ?", {procedure});
+        dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = ?", {procedure});
+        add(procedure, "[Condition]\n"
+                       "  IF\n"
+                       "    check " +
+                           std::to_string(code) + " and: " + params +
+                           "\n"
+                           "  THEN\n"
+                           "    action 7: 1 0 1 0 1 0\n"
+                           "  ELSE\n"
+                           "    action 7: 1 0 1 0 2 0\n");
+        setGv(1, 0);
+        run(procedure);
+        const int outcome = gv(1);
+        EXPECT_TRUE(outcome == 1 || outcome == 2) << "the procedure did not run: " << params;
+        return outcome == 1;
+    }
+
+    // Sets a row of gv (a system row too) to a value, or empties it with Value().
+    void setRow(int row, const Value& value) {
+        dm.SkeletonDB.run("UPDATE gv SET GVVal = ? WHERE GVNum = ?", {value, row});
+    }
+};
+
+} // namespace vesk
