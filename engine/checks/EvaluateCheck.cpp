@@ -21,14 +21,14 @@ constexpr CheckFunction checkTable[] = {
     &CheckItemIsInRoom,          // 1 item is in room
     &CheckHasAppearance,         // 2 has Appearance
     &CheckHasState,              // 3 has State
-    nullptr,                     // 4 has Property
+    &CheckHasProperty,           // 4 has Property
     &CheckGlobalValueCompare,    // 5 GV compare
     &CheckPathHasStatus,         // 6 path has Status
     &CheckPathHasVisibility,     // 7 path has Visibility
     &CheckHasActiveTask,         // 8 has Active Task
     &CheckContextKindIs,         // 9 context item is of type
     &CheckContextSlotIs,         // 10 context slot is / isn't
-    nullptr,                     // 11 has Knowledge
+    &CheckHasKnowledge,          // 11 has Knowledge
     &CheckHasAttitude,           // 12 has Attitude
     &CheckHasActiveMessage,      // 13 has Active Message
     nullptr,                     // 14 room visited: never evaluated
@@ -40,7 +40,7 @@ constexpr CheckFunction checkTable[] = {
     &CheckPathLeadsSomewhere,    // 20 Path exists
     &CheckPathHasType,           // 21 Path is Type
     &CheckPathLeadsToRoom,       // 22 Path leads to
-    nullptr,                     // 23 room has a lightsource
+    &CheckRoomHasLightSource,    // 23 room has a lightsource
     &CheckProcessProcedureIs,    // 24 Pre-/Post-Process Procedure is
     &CheckModeIs,                // 25 mode is Enabled / Disabled
     &CheckChoiceIsActive,        // 26 Choice is Active
@@ -71,7 +71,7 @@ constexpr CheckFunction checkTable[] = {
     nullptr,                     // 51
     &CheckItemIsInClass,         // 52 item is in Class
     nullptr,                     // 53
-    nullptr,                     // 54 Strength is
+    &CheckStrengthIs,            // 54 Strength is
     nullptr,                     // 55
     nullptr,                     // 56
     nullptr,                     // 57

@@ -83,15 +83,20 @@ std::optional<std::vector<int>> roomsOfCheck(EngineContext& ctx, const TEvalObj&
     }
 }
 
-// Checks 2 and 3: the item's value read by `read` against P4 or, for a context item, GV P4.
-bool checkItemValue(EngineContext& ctx, const TEvalObj& step,
-                    int (*read)(TSKELDM& dm, int item, int kind)) {
+// Whether the item's value (appearance or state) is the value.
+bool valueEquals(TSKELDM& dm, ItemRef item, int value, int (*read)(TSKELDM&, int, int)) {
+    return read(dm, item.number, item.kind) == value;
+}
+
+// Checks 2 to 4: whether `holds` says the item has the value (P4, or GV P4 for a context item).
+template <typename Holds>
+bool checkItemValue(EngineContext& ctx, const TEvalObj& step, Holds holds) {
     const auto& p = step.GParam;
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item || item->number < 1)
         return false;
     const int value = p[1] == ContextRefKind ? GetGlobalValue(ctx.Data, p[4]) : p[4];
-    return Answer(read(ctx.Data, item->number, item->kind) == value, p[2]);
+    return Answer(holds(ctx.Data, *item, value), p[2]);
 }
 
 // Whether the object, scenery item or person has a row.
@@ -124,11 +129,21 @@ bool CheckItemIsInRoom(EngineContext& ctx, const TEvalObj& step) {
 }
 
 bool CheckHasAppearance(EngineContext& ctx, const TEvalObj& step) {
-    return checkItemValue(ctx, step, &GetAppearance);
+    return checkItemValue(ctx, step, [](TSKELDM& dm, ItemRef item, int value) {
+        return valueEquals(dm, item, value, &GetAppearance);
+    });
 }
 
 bool CheckHasState(EngineContext& ctx, const TEvalObj& step) {
-    return checkItemValue(ctx, step, &GetState);
+    return checkItemValue(ctx, step, [](TSKELDM& dm, ItemRef item, int value) {
+        return valueEquals(dm, item, value, &GetState);
+    });
+}
+
+bool CheckHasProperty(EngineContext& ctx, const TEvalObj& step) {
+    return checkItemValue(ctx, step, [](TSKELDM& dm, ItemRef item, int bit) {
+        return HasProperty(dm, item.number, item.kind, bit);
+    });
 }
 
 bool CheckContextKindIs(EngineContext& ctx, const TEvalObj& step) {
@@ -185,6 +200,13 @@ bool CheckItemContainerIs(EngineContext& ctx, const TEvalObj& step) {
     if (!item || !itemExists(ctx.Data, *item))
         return false;
     return ItemContainerRoom(ctx.Data, item->number, item->kind) == step.GParam[2];
+}
+
+bool CheckRoomHasLightSource(EngineContext& ctx, const TEvalObj& step) {
+    const std::optional<ItemRef> room = ResolveCheckItem(ctx.State, step, 1, RoomParameter);
+    if (!room || room->number < 1)
+        return false;
+    return Answer(RoomHasLightSource(ctx, room->number), step.GParam[2]);
 }
 
 } // namespace vesk

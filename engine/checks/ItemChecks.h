@@ -25,6 +25,10 @@ bool CheckItemIsInRoom(EngineContext& ctx, const TEvalObj& step);
 bool CheckHasAppearance(EngineContext& ctx, const TEvalObj& step);
 bool CheckHasState(EngineContext& ctx, const TEvalObj& step);
 
+// Check 4, has Property: as checks 2 and 3, the value being a property bit number; P2 1: the
+// item has that bit set, otherwise it has not (an item without a property row has none).
+bool CheckHasProperty(EngineContext& ctx, const TEvalObj& step);
+
 // Check 9, context item is of type: SubjectKind when P0 is 1, else ObjectKind; P2 1: it equals
 // P4, otherwise it differs.
 bool CheckContextKindIs(EngineContext& ctx, const TEvalObj& step);
@@ -38,6 +42,11 @@ bool CheckContextSlotIs(EngineContext& ctx, const TEvalObj& step);
 // Check 13, has Active Message: an object or person (P0, P1) with an active-message row, else
 // False; its message compared by operator P2 with the value of form P4, operand P5.
 bool CheckHasActiveMessage(EngineContext& ctx, const TEvalObj& step);
+
+// Check 23, room has a lightsource: room (P0, P1) numbered 1 or more, else False; P2 1: the
+// room has a light source (for the current room the player and what he carries count too),
+// otherwise it has none.
+bool CheckRoomHasLightSource(EngineContext& ctx, const TEvalObj& step);
 
 // Check 52, item is in Class: item (P0, P1) whose class type (kind + 4) is P4, else False;
 // True when the item is a member of class P3, negated when P2 is 2.

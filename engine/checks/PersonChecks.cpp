@@ -52,6 +52,11 @@ bool checkEarlierRoom(EngineContext& ctx, const TEvalObj& step, const char* colu
 
 } // namespace
 
+bool CheckHasKnowledge(EngineContext& ctx, const TEvalObj& step) {
+    const std::optional<ItemRef> person = checkPerson(ctx, step);
+    return person && Answer(HasKnowledge(ctx.Data, person->number, step.GParam[4]), step.GParam[2]);
+}
+
 bool CheckHasAttitude(EngineContext& ctx, const TEvalObj& step) {
     const auto& p = step.GParam;
     const std::optional<ItemRef> person = checkPerson(ctx, step);

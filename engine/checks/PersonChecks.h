@@ -10,6 +10,10 @@ struct EngineContext;
 // (kind 3) with the row that the check reads, else the check is False. P2 1 asks the
 // affirmative question, any other value the negative one, unless a check says otherwise.
 
+// Check 11, has Knowledge: the person has knowledge bit P4 set (a person without a knowledge
+// row has none).
+bool CheckHasKnowledge(EngineContext& ctx, const TEvalObj& step);
+
 // Check 12, has Attitude: the person's attitude equals P4 - 2 (P4 1 hostile, 2 neutral, 3
 // friendly). False without an attitude row.
 bool CheckHasAttitude(EngineContext& ctx, const TEvalObj& step);

@@ -9,6 +9,7 @@
 #include "procedures/ValueForms.h"
 #include "turn/Clock.h"
 #include "world/ItemData.h"
+#include "world/Location.h"
 
 #include <cstdint>
 #include <optional>
@@ -119,6 +120,13 @@ bool CheckProcessProcedureIs(EngineContext& ctx, const TEvalObj& step) {
 bool CheckModeIs(EngineContext& ctx, const TEvalObj& step) {
     const auto& p = step.GParam;
     return modeFlag(ctx.State, p[0]) == (p[1] == p[2]);
+}
+
+bool CheckStrengthIs(EngineContext& ctx, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    const int value =
+        p[1] == CheckValueCarriedWeight ? CarriedWeight(ctx.Data) : ReadCheckValue(ctx, p[1], p[2]);
+    return Compare(ctx.State.Strength, p[0], value);
 }
 
 } // namespace vesk

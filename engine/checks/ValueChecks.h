@@ -39,4 +39,8 @@ bool CheckProcessProcedureIs(EngineContext& ctx, const TEvalObj& step);
 // or off and P1 differs from P2 (P1 1 "is", 2 "isn't"; P2 1 Enabled, 2 Disabled).
 bool CheckModeIs(EngineContext& ctx, const TEvalObj& step);
 
+// Check 54, Strength is: Strength compared by operator P0 with the value of form P1, operand
+// P2, where form 3 is the weight the player carries.
+bool CheckStrengthIs(EngineContext& ctx, const TEvalObj& step);
+
 } // namespace vesk

@@ -94,6 +94,29 @@ TEST_F(ItemChecksTest, AppearanceAndState) {
     }
 }
 
+// Check 4: item (P0, P1), P2 1 "has" / otherwise "hasn't" property bit P4 (GV P4 for a
+// context item). The lamp has bits 1 (light source) and 2 (seen); the chest none; the key has
+// no property row. GV 11 holds 1.
+TEST_F(ItemChecksTest, PropertyBits) {
+    setGv(11, 1);
+    const Case cases[] = {
+        {"the lamp is a light source", "1 1 1 0 1 0", true},
+        {"the lamp is not examined (bit 0)", "1 1 1 0 0 0", false},
+        {"the lamp hasn't bit 0", "1 1 2 0 0 0", true},
+        {"the lamp hasn't bit 2", "1 1 2 0 2 0", false},
+        {"the chest has no bit set", "3 1 1 0 2 0", false},
+        {"an item without a property row, has", "2 1 1 0 2 0", false},
+        {"an item without a property row, hasn't", "2 1 2 0 2 0", true},
+        {"a context item's bit comes from GV P4", "1 5 1 0 11 0", true, {1, 1}},
+        {"a bit beyond the value's bits", "1 1 1 0 40 0", false},
+        {"item number 0", "0 1 2 0 0 0", false},
+    };
+    for (const Case& c : cases) {
+        state.ProcContext = c.context;
+        EXPECT_EQ(check(4, c.params), c.result) << c.what;
+    }
+}
+
 // Check 9: SubjectKind (P0 1) or ObjectKind against P4; check 10: a context slot P0 against
 // (P4, P5), a room against GV P4 when P3 is not 1.
 TEST_F(ItemChecksTest, ContextKindAndSlots) {
@@ -144,6 +167,28 @@ TEST_F(ItemChecksTest, ActiveMessage) {
     for (const Case& c : cases) {
         state.ProcContext = c.context;
         EXPECT_EQ(check(13, c.params), c.result) << c.what;
+    }
+}
+
+// Check 23: room (P0, P1), P2 1 "has" / otherwise "hasn't" a light source. Only the lamp
+// gives light, and the player carries it: it counts in the current room only.
+TEST_F(ItemChecksTest, LightSource) {
+    const Case cases[] = {
+        {"the current room has the carried lamp", "3 4 1", true},
+        {"... so it isn't without light", "3 4 2", false},
+        {"the hall has no light", "4 4 1", false},
+        {"the hall hasn't a light source", "4 4 2", true},
+        {"the hall when it is the current room", "4 4 1", true, {}, 4},
+        {"the garden when it is not", "3 4 1", false, {}, 4},
+        {"the action room", "1 5 1", true, {0, 0, 0, 0, 3}},
+        {"room 0, has", "0 4 1", false},
+        {"room 0, hasn't", "0 4 2", false},
+        {"a context reference to no slot", "9 5 2", false},
+    };
+    for (const Case& c : cases) {
+        state.ProcContext = c.context;
+        state.CurrentRoom = c.currentRoom;
+        EXPECT_EQ(check(23, c.params), c.result) << c.what;
     }
 }
 

@@ -13,6 +13,24 @@ struct Case {
     bool result;
 };
 
+// Check 11: person (P0, P1), P2 1 "has" / otherwise "hasn't" knowledge bit P4. The gardener
+// knows about the key (bit 0); the ghost has no knowledge row.
+TEST_F(PersonChecksTest, Knowledge) {
+    state.ProcContext = {2, 3};
+    const Case cases[] = {
+        {"the gardener knows bit 0", 11, "2 3 1 0 0 0", true},
+        {"the gardener doesn't know bit 1", 11, "2 3 1 0 1 0", false},
+        {"the gardener hasn't bit 1", 11, "2 3 2 0 1 0", true},
+        {"the gardener hasn't bit 0", 11, "2 3 2 0 0 0", false},
+        {"the context subject", 11, "1 5 1 0 0 0", true},
+        {"a person without a knowledge row, has", 11, "3 3 1 0 0 0", false},
+        {"a person without a knowledge row, hasn't", 11, "3 3 2 0 0 0", true},
+        {"an object is no person", 11, "1 1 2 0 0 0", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+}
+
 // Check 12: person (P0, P1), P2 1 "has" / otherwise "hasn't" attitude P4 - 2. The gardener is
 // friendly (1), the ghost hostile (-1), the cat neutral (0); the mouse has no attitude row.
 TEST_F(PersonChecksTest, Attitude) {

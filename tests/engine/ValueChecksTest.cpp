@@ -130,5 +130,25 @@ TEST_F(ValueChecksTest, Modes) {
         EXPECT_EQ(check(25, c.params), c.result) << c.what;
 }
 
+// Check 54: Strength by operator P0 with value form P1 (3 the carried weight), operand P2.
+// The player carries the lamp and the rope, 5 each; GV 12 holds 10.
+TEST_F(ValueChecksTest, Strength) {
+    state.Strength = 50;
+    const Case cases[] = {
+        {"equal to 50", "0 1 50", true},
+        {"not equal to 50", "1 1 50", false},
+        {"greater than GV 12", "2 2 12", true},
+        {"greater than the carried weight", "2 3 0", true},
+        {"equal to the carried weight", "0 3 0", false},
+        {"an unknown value form reads 0", "2 7 99", true},
+        {"operator 6", "6 1 50", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check(54, c.params), c.result) << c.what;
+
+    state.Strength = 10;
+    EXPECT_TRUE(check(54, "0 3 0")) << "a strength of 10 equals the carried weight";
+}
+
 } // namespace
 } // namespace vesk
