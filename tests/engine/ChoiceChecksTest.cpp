@@ -11,12 +11,7 @@ using ChoiceChecksTest = CheckTest;
 // 3 of layer 1 are active, choice 4 is not; each was taken once. Choice 2 of layer 2 has an
 // empty VCActive.
 TEST_F(ChoiceChecksTest, ActiveAndFrequency) {
-    const struct {
-        const char* what;
-        int code;
-        const char* params;
-        bool result;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"choice 1 is active", 26, "1 0 1 0 1 1", true},
         {"choice 1 is not inactive", 26, "1 0 1 0 1 2", false},
         {"choice 4 is not active", 26, "1 0 1 0 4 1", false},
@@ -30,8 +25,7 @@ TEST_F(ChoiceChecksTest, ActiveAndFrequency) {
         {"an empty VCActive", 27, "1 0 2 0 2 1", false},
         {"a missing choice", 27, "2 0 1 0 1 1", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 } // namespace

@@ -122,12 +122,7 @@ TEST_F(ItemChecksTest, PropertyBits) {
 TEST_F(ItemChecksTest, ContextKindAndSlots) {
     setGv(10, 3);
     state.ProcContext = {6, 1, 2, 3, 4, 3, 5};
-    const struct {
-        const char* what;
-        int code;
-        const char* params;
-        bool result;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"the subject is an object", 9, "1 0 1 0 1 0", true},
         {"the subject is not a person", 9, "1 0 1 0 3 0", false},
         {"the object is a person", 9, "2 0 1 0 3 0", true},
@@ -145,8 +140,7 @@ TEST_F(ItemChecksTest, ContextKindAndSlots) {
         {"the direction isn't 5", 10, "5 5 2 0 5 0", false},
         {"no such slot", 10, "6 5 2 0 0 0", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 // Check 13: item (P0, P1) of kind 1 or 3, its active message compared by operator P2 with the

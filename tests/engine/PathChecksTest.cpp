@@ -15,12 +15,7 @@ using PathChecksTest = CheckTest;
 TEST_F(PathChecksTest, EveryPathCheck) {
     setGv(10, 4);
     state.ProcContext = {0, 0, 0, 0, 3, 4, 3};
-    const struct {
-        const char* what;
-        int code;
-        const char* params;
-        bool result;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"status: travelled", 6, "1 0 3 4 1 3", true},
         {"status: not looked along", 6, "1 0 3 4 1 2", false},
         {"status: doesn't have looked along", 6, "1 0 3 4 2 2", true},
@@ -57,8 +52,7 @@ TEST_F(PathChecksTest, EveryPathCheck) {
         {"leads to: a path to nowhere is not room 0", 22, "1 1 5 4 0 0", false},
         {"leads to: no path row", 22, "2 1 3 4 4 0", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 } // namespace

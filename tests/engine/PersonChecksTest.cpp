@@ -6,18 +6,11 @@ namespace {
 
 using PersonChecksTest = CheckTest;
 
-struct Case {
-    const char* what;
-    int code;
-    const char* params; // P0 .. P5
-    bool result;
-};
-
 // Check 11: person (P0, P1), P2 1 "has" / otherwise "hasn't" knowledge bit P4. The gardener
 // knows about the key (bit 0); the ghost has no knowledge row.
 TEST_F(PersonChecksTest, Knowledge) {
     state.ProcContext = {2, 3};
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {"the gardener knows bit 0", 11, "2 3 1 0 0 0", true},
         {"the gardener doesn't know bit 1", 11, "2 3 1 0 1 0", false},
         {"the gardener hasn't bit 1", 11, "2 3 2 0 1 0", true},
@@ -27,15 +20,14 @@ TEST_F(PersonChecksTest, Knowledge) {
         {"a person without a knowledge row, hasn't", 11, "3 3 2 0 0 0", true},
         {"an object is no person", 11, "1 1 2 0 0 0", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 // Check 12: person (P0, P1), P2 1 "has" / otherwise "hasn't" attitude P4 - 2. The gardener is
 // friendly (1), the ghost hostile (-1), the cat neutral (0); the mouse has no attitude row.
 TEST_F(PersonChecksTest, Attitude) {
     state.ProcContext = {2, 3};
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {"the ghost is hostile (P4 1)", 12, "3 3 1 0 1 0", true},
         {"the cat is neutral (P4 2)", 12, "4 3 1 0 2 0", true},
         {"the gardener is friendly (P4 3)", 12, "2 3 1 0 3 0", true},
@@ -47,8 +39,7 @@ TEST_F(PersonChecksTest, Attitude) {
         {"an object is no person", 12, "1 1 2 0 2 0", false},
         {"the largest P4 does not wrap", 12, "2 3 2 0 -2147483648 0", true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 // Checks 17 and 18: person (P0, P1), P2 1 "was" / otherwise "wasn't", the room by form P3 and
@@ -57,7 +48,7 @@ TEST_F(PersonChecksTest, Attitude) {
 TEST_F(PersonChecksTest, EarlierRooms) {
     setGv(10, 4);
     state.ProcContext = {0, 0, 0, 0, 4, 3};
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {"the cat's room before the turn was the hall", 17, "4 3 1 1 4 0", true},
         {"... it wasn't the hall", 17, "4 3 2 1 4 0", false},
         {"... it was not the porch", 17, "4 3 1 1 7 0", false},
@@ -73,8 +64,7 @@ TEST_F(PersonChecksTest, EarlierRooms) {
         {"... it wasn't the hall", 18, "4 3 2 1 4 0", true},
         {"the mouse's empty previous room", 18, "5 3 2 1 7 0", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 // Check 19: person (P0, P1); P2 1 last moved in direction P4 (11 the context's), 2 didn't, 3
@@ -82,7 +72,7 @@ TEST_F(PersonChecksTest, EarlierRooms) {
 // last direction.
 TEST_F(PersonChecksTest, LastMove) {
     state.ProcContext.Direction = 3;
-    const Case cases[] = {
+    const CheckCase cases[] = {
         {"the player has never moved", 19, "1 3 3 0 0 0", true},
         {"the cat has moved", 19, "4 3 3 0 0 0", false},
         {"the cat last moved east", 19, "4 3 1 0 3 0", true},
@@ -95,8 +85,7 @@ TEST_F(PersonChecksTest, LastMove) {
         {"an empty last direction", 19, "5 3 3 0 0 0", false},
         {"an object is no person", 19, "1 1 3 0 0 0", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(check(c.code, c.params), c.result) << c.what;
+    expectOutcomes(cases);
 }
 
 } // namespace
