@@ -2,6 +2,7 @@
 
 #include "EngineContext.h"
 #include "narrative/Messages.h"
+#include "world/ItemNames.h"
 
 #include <cstdint>
 
@@ -47,12 +48,6 @@ std::string plain(std::string_view built, LineBreakForm form) {
     return text;
 }
 
-// The engine's name of an item. The engine's own item naming has not been written yet; until
-// it is, the store's plain name (the item's list message without its switches) stands in.
-std::string engineItemName(EngineContext& ctx, int number, int kind) {
-    return ctx.Data.PlainItemName(number, kind);
-}
-
 } // namespace
 
 std::string QuietMessageText(EngineContext& ctx, int msgNum, int switchValue, LineBreakForm form) {
@@ -65,7 +60,7 @@ std::string QuietMessageText(EngineContext& ctx, int msgNum, int switchValue, Li
 
 std::string QuietItemName(EngineContext& ctx, int number, int kind, LineBreakForm form) {
     MessageStateKeeper keeper(ctx.State);
-    return plain(engineItemName(ctx, number, kind), form);
+    return plain(ItemName(ctx, number, kind), form);
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

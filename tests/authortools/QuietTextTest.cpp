@@ -44,12 +44,30 @@ TEST_F(QuietTextTest, MessagesOnOneLineOrSeveral) {
     EXPECT_TRUE(windows.calls.empty());
 }
 
-TEST_F(QuietTextTest, ItemNameLeavesTheBuilderAsItWas) {
-    state.MessageText = "pending";
-    state.MessageLength = 7;
-    EXPECT_EQ(QuietItemName(ctx, 1, 1, LineBreakForm::Blank), "brass lamp");
-    EXPECT_EQ(state.MessageText, "pending");
-    EXPECT_EQ(state.MessageLength, 7);
+TEST_F(QuietTextTest, ItemNamesLeaveTheBuilderAsItWas) {
+    struct Case {
+        const char* what;
+        int number;
+        int kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"object", 1, 1, "brass lamp"},
+        {"switch by appearance", 4, 1, "apple (bitten)"},
+        {"object without a list message", 5, 1, "[Object 5]"},
+        {"person without a list message", 1, 3, "<Yourself>"},
+        {"room with a chained description", 3, 4,
+         "You stand in a small walled garden.  Roses climb the old walls."},
+    };
+    for (const Case& c : cases) {
+        state.MessageText = "pending";
+        state.MessageLength = 7;
+        state.MessageTruncate = 9;
+        EXPECT_EQ(QuietItemName(ctx, c.number, c.kind, LineBreakForm::Blank), c.name) << c.what;
+        EXPECT_EQ(state.MessageText, "pending") << c.what;
+        EXPECT_EQ(state.MessageLength, 7) << c.what;
+        EXPECT_EQ(state.MessageTruncate, 9) << c.what;
+    }
 }
 
 TEST(FirstCharactersTest, CutsAfterWholeCharacters) {
