@@ -1,0 +1,113 @@
+#include "ipc/ConstructorLink.h"
+
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "ipc/HandedOverDatabase.h"
+#include "ipc/ReceivedTexts.h"
+#include "ipc/SimpleIpc.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+namespace vesk {
+
+namespace {
+
+// Marks the link busy while it runs, however it ends.
+class Running {
+public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+QString JoinedCommandLine(const QStringList& arguments) {
+    QString line;
+    for (const QString& argument : arguments)
+        line += argument + ' ';
+    return line.trimmed();
+}
+
+ConstructorLink::ConstructorLink(PlayerProgram& program)
+    : program_(program), ipc_(std::make_unique<SimpleIpc>()),
+      texts_(std::make_unique<ReceivedTexts>(
+          [this] { return mayHandle(); },
+          [this](const QString& text) { ssSimpleIPCTextMsgRecieved(text); })) {
+    connect(ipc_.get(), &SimpleIpc::OnTextMsgRecieved, texts_.get(), &ReceivedTexts::push);
+}
+
+ConstructorLink::~ConstructorLink() = default;
+
+void ConstructorLink::open() {
+    if (!ipc_->open())
+        std::fprintf(stderr, "VESK: no link with the constructor program: %s\n",
+                     ipc_->offReason().toLocal8Bit().constData());
+}
+
+bool ConstructorLink::mayHandle() const {
+    return !running_ && !program_.ended() && program_.startScreen() &&
+           program_.state().ProcDepth == -1 && !QApplication::activeModalWidget();
+}
+
+std::size_t ConstructorLink::waiting() const {
+    return texts_->waiting();
+}
+
+void ConstructorLink::StartFromCommandLine() {
+    Running running(running_);
+    PlayerWindows& windows = program_.windows();
+    windows.StartProgress(StatusBar::Main, "");
+    program_.database().CloseGameDatabase();
+    windows.SetUpGame(StatusBar::Main, 10);
+    windows.EndProgress(StatusBar::Main);
+    // Sent whatever the set-up gave: it tells the constructor that the player runs.
+    ipc_->SendTextMsg(PlayerStartedText);
+    if (program_.state().DatabaseOK)
+        windows.EnterGame();
+}
+
+void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
+    Running running(running_);
+    HandedOverDatabase handed(QFile::encodeName(text.trimmed()).toStdString(), program_.appDir());
+    if (!handed.acceptable())
+        return;
+    PlayerWindows& windows = program_.windows();
+    windows.StartProgress(StatusBar::Main, "");
+    if (!handed.stage()) {
+        windows.EndProgress(StatusBar::Main);
+        sayInvalid();
+        return;
+    }
+    program_.database().CloseGameDatabase();
+    if (!handed.putInPlace()) {
+        // The game goes on from its own database.
+        program_.database().OpenGameDatabase();
+        windows.EndProgress(StatusBar::Main);
+        sayInvalid();
+        return;
+    }
+    ipc_->SendTextMsg(PlayerStartedText);
+    // What waits (a repaint, a message from the bus) runs; what the user does waits, since it
+    // would reach a game that is not set up.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    windows.SetUpGame(StatusBar::Main, 10);
+    windows.EndProgress(StatusBar::Main);
+    if (program_.state().DatabaseOK)
+        windows.EnterGame();
+}
+
+void ConstructorLink::sayInvalid() {
+    PlayerWindows& windows = program_.windows();
+    windows.SetStatusText(0, InvalidHandedOverText);
+    if (windows.IsStartScreenVisible())
+        windows.SetStartScreenStatusText(0, InvalidHandedOverText);
+}
+
+} // namespace vesk

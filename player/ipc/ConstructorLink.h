@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace vesk {
+
+class PlayerProgram;
+class ReceivedTexts;
+class SimpleIpc;
+
+// The text the player sends to the constructor program once it has started a game for it.
+inline constexpr const char* PlayerStartedText = "playerstarted";
+
+// The command line the constructor program starts the player with.
+inline constexpr const char* StartCommandLine = "start";
+
+// The command-line parameters joined, each followed by one blank, and trimmed.
+QString JoinedCommandLine(const QStringList& arguments);
+
+// The player's link with the constructor program: its peer on the bus, the "start" command
+// line, and what the player does with a text it receives. Received texts wait in a queue until
+// the player can take a game over: no modal window open, no procedure running, the start
+// screen made, nothing of the link's own running; then they are handled one at a time.
+class ConstructorLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ConstructorLink(PlayerProgram& program);
+    ~ConstructorLink() override;
+
+    // Joins the bus. When it cannot, the player runs without the link and says why on its
+    // error output.
+    void open();
+    SimpleIpc& ipc() { return *ipc_; }
+
+    // The "start" command line: sets the game in the data folder up, sends "playerstarted"
+    // whatever the set-up gave, and enters the game when its database opened.
+    void StartFromCommandLine();
+
+    // The handler of a received text: a trimmed text that names an acceptable file (see
+    // HandedOverDatabase) is taken over as the current game, without asking to save the one
+    // running; "playerstarted" is sent, the events waiting run once (no user input) and the
+    // game is set up and entered. Any other text is ignored without a word. A file that cannot
+    // be copied or is no game database changes nothing but the status bar's message, and
+    // nothing is sent.
+    void ssSimpleIPCTextMsgRecieved(const QString& text);
+
+    // Whether a received text may be handled now.
+    bool mayHandle() const;
+    // Texts received and not yet handled.
+    std::size_t waiting() const;
+
+private:
+    void sayInvalid();
+
+    PlayerProgram& program_;
+    std::unique_ptr<SimpleIpc> ipc_;
+    std::unique_ptr<ReceivedTexts> texts_;
+    bool running_ = false; // the command line or a received text is being handled
+};
+
+} // namespace vesk
