@@ -4,6 +4,7 @@
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
 #include "folder/DataFolder.h"
+#include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
 #include "start/StartScreen.h"
@@ -56,6 +57,8 @@ PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServi
 }
 
 PlayerProgram::~PlayerProgram() {
+    // The link first: it leaves the bus before anything it reaches goes.
+    link_.reset();
     // The start screen and the dialogs go before the main window, the windows before the data.
     startScreen_.reset();
     transcript_.reset();
@@ -78,6 +81,8 @@ bool PlayerProgram::start() {
         std::chrono::system_clock::now().time_since_epoch().count()));
     cursors_ = LoadPlayerCursors();
     createMainWindow();
+    link_ = std::make_unique<ConstructorLink>(*this);
+    link_->open();
     createWindows();
     connectCommands();
     // Queued on the main window, so that it goes with the program.
@@ -171,9 +176,12 @@ void PlayerProgram::createStartScreen() {
     startScreen_->show();
 }
 
-// The command line ("start", a saved position or a game file) is handled with the constructor
-// link and the start screen's game page; until then it is left alone.
-void PlayerProgram::processCommandLine() {}
+// The command line: "start" from the constructor program; a saved position or a game file is
+// handled with the start screen's game page, and until then left alone.
+void PlayerProgram::processCommandLine() {
+    if (JoinedCommandLine(arguments_) == StartCommandLine)
+        link_->StartFromCommandLine();
+}
 
 void PlayerProgram::connectCommands() {
     MainWindow& main = *mainWindow_;

@@ -20,6 +20,7 @@ namespace vesk {
 
 class AboutGameDialog;
 class AboutVeskDialog;
+class ConstructorLink;
 class MainWindow;
 class PlayerWindows;
 class StartScreen;
@@ -79,6 +80,8 @@ public:
     TranscriptWindow* transcript() const { return transcript_.get(); }
     AboutGameDialog* aboutGame() const { return aboutGame_.get(); }
     AboutVeskDialog* aboutVesk() const { return aboutVesk_.get(); }
+    // The link with the constructor program, made when the program starts.
+    ConstructorLink* constructorLink() const { return link_.get(); }
 
     // The user's view preferences as the program holds them now.
     ViewPreferences currentPreferences() const;
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;
     std::unique_ptr<StartScreen> startScreen_;
+    std::unique_ptr<ConstructorLink> link_;
 
     bool closing_ = false;       // the close routine is past its question
     bool endingFatally_ = false; // the fatal path runs
