@@ -69,4 +69,10 @@ void SendWithTool(const QString& text) {
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
 }
 
+QString ListenedLine(const QString& text) {
+    QString escaped = text;
+    escaped.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r");
+    return QString("1 %1 %2").arg(text.toUtf8().size() + 1).arg(escaped);
+}
+
 } // namespace vesk::test

@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vesk::test {
 
@@ -48,5 +54,8 @@ private:
 
 // Runs `vesk-ipc send TEXT` to its end.
 void SendWithTool(const QString& text);
+
+// The line `vesk-ipc listen` prints for a text it receives.
+QString ListenedLine(const QString& text);
 
 } // namespace vesk::test

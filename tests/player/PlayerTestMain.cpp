@@ -1,11 +1,16 @@
 // The GUI tests run in one application object, the player's own, without a screen.
 #include "app/PlayerApplication.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The players of the tests meet on a bus of their own, never on the user's.
+    QTemporaryDir bus;
+    if (bus.isValid())
+        qputenv("XDG_RUNTIME_DIR", bus.path().toLocal8Bit());
     vesk::PlayerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
