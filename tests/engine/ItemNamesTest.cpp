@@ -7,9 +7,9 @@
 namespace vesk {
 namespace {
 
-using ItemNamesTest = WorldTest;
+using ItemNameTest = WorldTest; // ItemNamesTest names the store's tests of kw
 
-TEST_F(ItemNamesTest, NamesComeFromTheListMessageBuiltWithTheAppearance) {
+TEST_F(ItemNameTest, NamesComeFromTheListMessageBuiltWithTheAppearance) {
     const struct {
         const char* what;
         int item, kind;
@@ -36,7 +36,7 @@ TEST_F(ItemNamesTest, NamesComeFromTheListMessageBuiltWithTheAppearance) {
     }
 }
 
-TEST_F(ItemNamesTest, OpeningTheGameFillsTheNameTableWithTheEngineNames) {
+TEST_F(ItemNameTest, OpeningTheGameFillsTheNameTableWithTheEngineNames) {
     const struct {
         const char* what;
         int item, kind;
@@ -54,7 +54,7 @@ TEST_F(ItemNamesTest, OpeningTheGameFillsTheNameTableWithTheEngineNames) {
     EXPECT_EQ(dm.tblItemNames.field("ItemNameLength").asInt(), 3) << "in characters";
 }
 
-TEST_F(ItemNamesTest, TheInstalledNamerRenamesAnItem) {
+TEST_F(ItemNameTest, TheInstalledNamerRenamesAnItem) {
     dm.SkeletonDB.run("UPDATE v SET ProgNum = 0 WHERE INum = 4 AND IType = 1 AND VerbNum = 12");
     dm.UpdateItemName(4, 1);
     EXPECT_EQ(kwName(4, 1), "apple");

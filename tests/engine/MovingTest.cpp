@@ -240,6 +240,22 @@ TEST_F(MovingTest, TheMapShowsTheRoomEntered) {
     EXPECT_EQ(column(dm.tblRooms, {7}, "RDrawType"), 0) << "the porch's own row is not drawn";
 }
 
+TEST_F(MovingTest, RowsAreFoundAgainAfterTheMapHasReadTheGameData) {
+    // The map's drawing leaves the tables on other rows: the garden's and the gardener's.
+    windows.onRecord = [this](const std::string&) {
+        dm.tblRooms.findKey({3});
+        dm.tblPeople.findKey({2});
+    };
+    state.CurrentRoom = 3;
+    MoveItem(ctx, 1, 3, 6);
+    EXPECT_EQ(column(dm.tblRooms, {6}, "RStatus"), 1);
+    EXPECT_EQ(column(dm.tblRooms, {6}, "RDrawType"), 2);
+    EXPECT_EQ(column(dm.tblRooms, {-2}, "RDrawType"), 2);
+    EXPECT_EQ(column(dm.tblRooms, {3}, "RStatus"), 1) << "the garden as it was";
+    EXPECT_EQ(column(dm.tblRooms, {3}, "RDrawType"), 2);
+    EXPECT_EQ(column(dm.tblPeople, {2}, "PRm"), 3);
+}
+
 TEST_F(MovingTest, ThePlayerNeverMovesOffTheMap) {
     state.CurrentRoom = 3;
     const struct {

@@ -39,6 +39,9 @@ public:
     // Run by StepProgress, given its caption, after the call is recorded.
     std::function<void(const std::string&)> onStepProgress;
     std::function<void()> onEnterGame;
+    // Run after every recorded call, given its line: a test makes the windows act as the real
+    // ones do meanwhile (the map reads the game data while it draws).
+    std::function<void(const std::string&)> onRecord;
 
     // What the query methods report; SetStartScreenCalledBack sets its field.
     std::string applicationTitle = "VESK";
@@ -153,7 +156,11 @@ public:
     }
 
 protected:
-    void record(std::string line) { calls.push_back(std::move(line)); }
+    void record(std::string line) {
+        calls.push_back(std::move(line));
+        if (onRecord)
+            onRecord(calls.back());
+    }
 
 private:
     static std::optional<std::filesystem::path>
