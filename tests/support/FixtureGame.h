@@ -1,5 +1,7 @@
 #pragma once
 
+#include "makegame/TemporaryFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,8 +12,8 @@ namespace vesk::fixture {
 // The path of a fixture script in tests/fixtures.
 std::filesystem::path FixturePath(std::string_view scriptName);
 
-// Builds a game database file: creates the game's tables from the schema, then runs the
-// fixture scripts in order, all in one transaction. The file must not exist yet.
+// Builds a game database file from fixture scripts (BuildGameDatabase): the game's tables from
+// the schema, then the scripts in order, all in one transaction. The file must not exist yet.
 void BuildFixtureDatabase(const std::filesystem::path& file,
                           const std::vector<std::string>& scriptNames);
 
@@ -20,16 +22,13 @@ void BuildFixtureDatabase(const std::filesystem::path& file,
 class FixtureGame {
 public:
     explicit FixtureGame(const std::vector<std::string>& scriptNames = {"cottage.sql"});
-    ~FixtureGame();
-    FixtureGame(const FixtureGame&) = delete;
-    FixtureGame& operator=(const FixtureGame&) = delete;
 
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path dataFolder() const { return folder_ / "PData"; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    std::filesystem::path dataFolder() const { return folder() / "PData"; }
     std::filesystem::path databaseFile() const { return dataFolder() / "vesk.xml"; }
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
 };
 
 } // namespace vesk::fixture
