@@ -3,6 +3,7 @@
 // the tool that makes game files.
 #include "ProcedureListing.h"
 #include "RecordingWindows.h"
+#include "ScratchFolder.h"
 #include "StoreContext.h"
 #include "StoreState.h"
 #include "dataset/Database.h"
@@ -11,7 +12,6 @@
 #include "gamedb/Data.h"
 #include "gamedb/GameDatabase.h"
 #include "gamedb/GameFileCheck.h"
-#include "makegame/TemporaryFolder.h"
 #include "positions/GameInstall.h"
 #include "positions/PositionFiles.h"
 
@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -46,7 +45,7 @@ protected:
             fs::create_directories(made);
     }
 
-    TemporaryFolder folder{"vesk-sample-game-"};
+    test::ScratchFolder folder;
     const fs::path appDir = folder.path();
     TSKELDM dm;
     StoreState state;
@@ -244,11 +243,6 @@ TEST_F(SampleGameTest, EveryNumberThatNamesARowNamesOneThatExists) {
               Rows(db, "SELECT GVVal FROM gv WHERE GVNum = -10"));
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // vesk-makegame refuses a game whose script fails or whose database is no game, and then makes
 // no game file.
 TEST(MakeGameTool, AGameThatCannotBeBuiltOrFailsItsCheckMakesNoFile) {
@@ -261,7 +255,7 @@ TEST(MakeGameTool, AGameThatCannotBeBuiltOrFailsItsCheckMakesNoFile) {
         {"a table the player reads is gone", "DROP TABLE gv;", "vesk-makegame: "},
     };
     for (const auto& test : cases) {
-        TemporaryFolder folder("vesk-makegame-test-");
+        test::ScratchFolder folder;
         const fs::path script = folder.path() / "game.sql";
         const fs::path gameFile = folder.path() / "Game.VSK";
         const fs::path errors = folder.path() / "errors.txt";
@@ -270,8 +264,8 @@ TEST(MakeGameTool, AGameThatCannotBeBuiltOrFailsItsCheckMakesNoFile) {
                                     " " + script.string() + " 2>" + errors.string();
         EXPECT_NE(std::system(command.c_str()), 0) << test.what;
         EXPECT_FALSE(fs::exists(gameFile)) << test.what;
-        EXPECT_NE(ReadText(errors).find(test.error), std::string::npos)
-            << test.what << ": " << ReadText(errors);
+        EXPECT_NE(test::readFile(errors).find(test.error), std::string::npos)
+            << test.what << ": " << test::readFile(errors);
     }
 }
 

@@ -4,28 +4,20 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace vesk::test {
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vesk-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
 ScratchFolder::~ScratchFolder() {
     std::error_code ec;
     // Folders made read-only by a test must become writable again to be removed.
-    for (auto& entry : fs::recursive_directory_iterator(path_, ec)) {
+    for (auto& entry : fs::recursive_directory_iterator(path(), ec)) {
         if (entry.is_directory(ec) && !entry.is_symlink(ec))
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
+    fs::permissions(path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    // The folder itself goes with its member.
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {

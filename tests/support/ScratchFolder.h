@@ -1,24 +1,27 @@
 #pragma once
 
+#include "makegame/TemporaryFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vesk::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it, also
+// where a test made parts of it read-only.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    ScratchFolder() = default;
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
 private:
-    std::filesystem::path path_;
+    TemporaryFolder folder_{"vesk-test-"};
 };
 
 // Writes the bytes as the whole file; throws std::runtime_error when it cannot.
