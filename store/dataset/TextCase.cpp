@@ -95,4 +95,13 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::string trimText(std::string_view text) {
+    auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isTrimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isTrimmed(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 } // namespace vesk

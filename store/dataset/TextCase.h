@@ -17,6 +17,9 @@ bool sameTextIgnoringLatin1Case(std::string_view a, std::string_view b);
 // database engine compares the names of tables and columns.
 bool sameTextIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// The text without the blanks and control characters (bytes up to ' ') at both ends.
+std::string trimText(std::string_view text);
+
 // The number of characters (code points) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 

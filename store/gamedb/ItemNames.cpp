@@ -11,16 +11,6 @@ namespace vesk {
 
 namespace {
 
-// Drops blanks and control characters at both ends.
-std::string trimmed(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 Value nameLength(const std::string& name) {
     return Value(static_cast<long long>(characterCount(name)));
 }
@@ -75,7 +65,7 @@ void TSKELDM::RebuildItemNames(const ItemNamer& namer) {
     for (qryItemList.first(); !qryItemList.eof(); qryItemList.next()) {
         const Value& number = qryItemList.field("inum");
         const Value& kind = qryItemList.field("itype");
-        std::string itemName = trimmed(name(number.asInt(), kind.asInt()));
+        std::string itemName = trimText(name(number.asInt(), kind.asInt()));
         if (itemName.empty())
             continue;
         tblItemNames.appendRecord({itemName, nameLength(itemName), number, kind,
@@ -88,7 +78,7 @@ void TSKELDM::RebuildItemNames(const ItemNamer& namer) {
 void TSKELDM::UpdateItemName(int number, int kind, const ItemNamer& namer) {
     if (!tblItemNames.locate("ItemType;ItemNumber", {kind, number}))
         return;
-    std::string itemName = trimmed(namerOrPlain(namer)(number, kind));
+    std::string itemName = trimText(namerOrPlain(namer)(number, kind));
     tblItemNames.edit();
     tblItemNames.setField("ItemName", itemName);
     tblItemNames.setField("ItemNameLength", nameLength(itemName));

@@ -37,6 +37,15 @@ protected:
         state.Random.seed(20240607);
     }
 
+    // The refresh flags that are set, in order.
+    std::vector<int> raisedFlags() const {
+        std::vector<int> raised;
+        for (int flag = 0; flag < RefreshFlagCount; ++flag)
+            if (state.RefreshFlags[static_cast<std::size_t>(flag)])
+                raised.push_back(flag);
+        return raised;
+    }
+
     fixture::FixtureGame game;
     TSKELDM dm;
     SharedState state;

@@ -16,15 +16,6 @@ class WorldTest : public EngineTest {
 protected:
     WorldTest() : EngineTest({"cottage.sql", "world.sql"}) {}
 
-    // The refresh flags that are set, in order.
-    std::vector<int> raisedFlags() const {
-        std::vector<int> raised;
-        for (int flag = 0; flag < RefreshFlagCount; ++flag)
-            if (state.RefreshFlags[static_cast<std::size_t>(flag)])
-                raised.push_back(flag);
-        return raised;
-    }
-
     // The value of the item's row for a pseudo-verb; empty without a row.
     std::optional<int> itemData(int item, int kind, TPseudoVerb verb) {
         return ReadItemData(dm, item, kind, verb);
