@@ -134,6 +134,13 @@ struct SharedState : StoreState {
     std::vector<ItemListEntry> InventoryItems;
     TConversationState Conversation;
     TStepDebuggerState StepDebugger;
+    // The verb word of the current typed command: the word as typed, then the full verb word
+    // that verb completion found. It stays until the next typed command; the built-in commands
+    // read it for their replies.
+    std::string VerbWord;
+    // The echo of the current command: a typed command's parse builds it whole; a clicked
+    // command's is built by the echo routines that the main window calls one after another.
+    std::string EchoText;
     // RunProcedure activations on the native stack (Jump to Procedure recurses there); the
     // runner refuses a new one beyond its limit.
     int ProcRunsActive = 0;
