@@ -169,6 +169,22 @@ struct NameListEntry {
 // A name list of the testing views; duplicates are accepted.
 using NameList = std::vector<NameListEntry>;
 
+// The numbers by which the testing views name their eleven shared name lists (the engine asks
+// the windows to refill one by its number).
+enum TNameListNumber : int {
+    ObjectNamesList = 1,
+    SceneryNamesList = 2,
+    PeopleNamesList = 3,
+    RoomNamesList = 4,
+    LevelNamesList = 5,
+    ConversationNamesList = 6,
+    LayerNames1List = 7,
+    ChoiceNames1List = 8,
+    LayerNames2List = 9,
+    ChoiceNames2List = 10,
+    ClassNamesList = 15,
+};
+
 // The running conversation. The engine decides all of it and the conversation window only
 // shows it (the window reads none of it back), so it lives here rather than in the window's
 // controls, and a whole conversation can run without a window.

@@ -6,21 +6,6 @@ namespace vesk {
 
 struct SharedState;
 
-// The numbers by which the testing views name their eleven shared name lists.
-enum TNameListNumber : int {
-    ObjectNamesList = 1,
-    SceneryNamesList = 2,
-    PeopleNamesList = 3,
-    RoomNamesList = 4,
-    LevelNamesList = 5,
-    ConversationNamesList = 6,
-    LayerNames1List = 7,
-    ChoiceNames1List = 8,
-    LayerNames2List = 9,
-    ChoiceNames2List = 10,
-    ClassNamesList = 15,
-};
-
 // The list numbers that name a list, in the order the lists are filled.
 inline constexpr TNameListNumber AllNameLists[] = {
     ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,

@@ -35,22 +35,11 @@ bool isNamed(TSKELDM& dm, int item, int kind, TNamingType type, int value) {
     return dm.tblAtts.findKey({item, kind, static_cast<int>(type), value});
 }
 
-// Writes a new value into the item's row for a pseudo-verb; false without a row. The row is
-// found again here, right before the write.
-bool writeItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int value) {
-    if (!ReadItemData(dm, item, kind, verb))
-        return false;
-    dm.tblVerb.edit();
-    dm.tblVerb.setField("ProgNum", value);
-    dm.tblVerb.post();
-    return true;
-}
-
 // Sets a ranged value (appearance or state) that has its naming row; true when it was written.
 bool setRangedValue(TSKELDM& dm, int item, int kind, TPseudoVerb verb, TNamingType naming,
                     int value) {
     return IsGlobalValueInRange(value) && isNamed(dm, item, kind, naming, value) &&
-           writeItemData(dm, item, kind, verb, value);
+           WriteItemData(dm, item, kind, verb, value);
 }
 
 // Asks the end of turn to show a changed item again: its place in the inventory or the
@@ -98,6 +87,15 @@ bool HasKnowledge(TSKELDM& dm, int person, int bit) {
     return hasBit(dm, person, KindPerson, VerbKnowledge, bit);
 }
 
+bool WriteItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int value) {
+    if (!ReadItemData(dm, item, kind, verb))
+        return false;
+    dm.tblVerb.edit();
+    dm.tblVerb.setField("ProgNum", value);
+    dm.tblVerb.post();
+    return true;
+}
+
 bool WriteItemBit(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int bit, bool on) {
     if (!isItemBit(bit))
         return false;
@@ -105,7 +103,7 @@ bool WriteItemBit(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int bit, bo
     if (!value)
         return false;
     const int changed = on ? *value | bitMask(bit) : *value & ~bitMask(bit);
-    return changed == *value || writeItemData(dm, item, kind, verb, changed);
+    return changed == *value || WriteItemData(dm, item, kind, verb, changed);
 }
 
 void SetAppearance(EngineContext& ctx, int item, int kind, int value) {

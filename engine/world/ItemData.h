@@ -74,6 +74,12 @@ bool HasKnowledge(TSKELDM& dm, int person, int bit);
 // the row.
 bool WriteItemBit(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int bit, bool on);
 
+// Writes a value into ProgNum of the item's row for a pseudo-verb, found again by key right
+// before the write; false, and nothing written, without a row (none is added). The value is
+// written as given: callers keep it within what the row may hold. Database errors propagate;
+// a failed post leaves the row.
+bool WriteItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int value);
+
 // ----- Changing: each does nothing, silently, unless table a names the value or bit -----
 
 // Sets the item's appearance (row 12) to a value within -32767..32767 that has its naming row

@@ -21,15 +21,23 @@ constexpr StandingColumns standingColumns[] = {
     {&TSKELDM::tblObj, "ORm"}, {&TSKELDM::tblScen, "SRm"}, {&TSKELDM::tblPeople, "PRm"}};
 
 // The room column of the item's row (a scenery item's first row); empty without a row or for
-// another kind.
-std::optional<int> standingRoom(TSKELDM& dm, int item, int kind) {
+// another kind, Null when the column is empty.
+std::optional<Value> standingRoomValue(TSKELDM& dm, int item, int kind) {
     if (kind < KindObject || kind > KindPerson)
         return std::nullopt;
     const StandingColumns& columns = standingColumns[kind - KindObject];
     TABSTable2& table = dm.*columns.table;
     if (!table.findKey({item}))
         return std::nullopt;
-    return table.field(columns.room).asInt();
+    return table.field(columns.room);
+}
+
+// The room column of the item's row, an empty column read as 0; empty without a row.
+std::optional<int> standingRoom(TSKELDM& dm, int item, int kind) {
+    const std::optional<Value> room = standingRoomValue(dm, item, kind);
+    if (!room)
+        return std::nullopt;
+    return room->asInt();
 }
 
 bool searchRoom(EngineContext& ctx, int item, int kind, int room, std::set<int>& visited) {
@@ -66,6 +74,15 @@ bool roomHoldsLight(EngineContext& ctx, int room, std::set<int>& visited) {
 }
 
 } // namespace
+
+std::optional<int> RoomOfItem(TSKELDM& dm, int item, int kind) {
+    if (kind == KindRoom)
+        return item > 0 ? std::optional<int>(item) : std::nullopt;
+    const std::optional<Value> room = standingRoomValue(dm, item, kind);
+    if (!room || room->isNull())
+        return std::nullopt;
+    return room->asInt();
+}
 
 int ItemRoom(TSKELDM& dm, int item, int kind) {
     return standingRoom(dm, item, kind).value_or(0);

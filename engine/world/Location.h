@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace vesk {
 
 struct EngineContext;
@@ -8,6 +10,11 @@ class TSKELDM;
 // The room an item stands in: an object's ORm, the SRm of a scenery item's first row (the
 // lowest room it stands in), a person's PRm; 0 for a missing row or another kind.
 int ItemRoom(TSKELDM& dm, int item, int kind);
+
+// The room an item is in, when it names one: an object's ORm, the SRm of a scenery item's
+// first row, a person's PRm, a room (kind 4) itself when its number is above 0; empty for a
+// missing row, an empty room column and other kinds.
+std::optional<int> RoomOfItem(TSKELDM& dm, int item, int kind);
 
 // Whether the item stands in the room itself (not inside a container there): an object or
 // person in that room, a scenery item with a row for it; false for other kinds.

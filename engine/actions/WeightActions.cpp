@@ -1,0 +1,189 @@
+#include "actions/WeightActions.h"
+
+#include "EngineContext.h"
+#include "gamedb/ItemKind.h"
+#include "procedures/Context.h"
+#include "procedures/GlobalValues.h"
+#include "world/Location.h"
+#include "world/Reveal.h"
+
+#include <optional>
+
+namespace vesk {
+
+namespace {
+
+// The table and weight column of objects, scenery and people, by kind - 1.
+struct WeightColumns {
+    TABSTable2 TSKELDM::*table;
+    const char* weight;
+};
+constexpr WeightColumns weightColumns[] = {{&TSKELDM::tblObj, "OWeight"},
+                                           {&TSKELDM::tblScen, "SWeight"},
+                                           {&TSKELDM::tblPeople, "PWeight"}};
+
+bool isWeighedKind(int kind) {
+    return kind >= KindObject && kind <= KindPerson;
+}
+
+// The P0 of action 56 and 57 that names the context subject when P1 is a context reference
+// (any other: the context object).
+constexpr int WeighSubject = 1;
+// The P2 of action 56 that makes P4 a constant (any other: GV P4).
+constexpr int ConstantWeight = 1;
+
+// The item whose weight actions 56 and 57 set or read.
+ItemRef weighedItem(const SharedState& state, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    if (p[1] != ContextRefKind)
+        return {p[0], p[1]};
+    const TProcedureContext& context = state.ProcContext;
+    if (p[0] == WeighSubject)
+        return {context.Subject, context.SubjectKind};
+    return {context.Object, context.ObjectKind};
+}
+
+// The weight in the item's row (a scenery item's first row); empty without a row, for an empty
+// weight and for other kinds.
+std::optional<int> itemWeight(TSKELDM& dm, ItemRef item) {
+    if (!isWeighedKind(item.kind))
+        return std::nullopt;
+    const WeightColumns& columns = weightColumns[item.kind - KindObject];
+    TABSTable2& table = dm.*columns.table;
+    if (!table.findKey({item.number}))
+        return std::nullopt;
+    const Value& weight = table.field(columns.weight);
+    if (weight.isNull())
+        return std::nullopt;
+    return weight.asInt();
+}
+
+bool itemExists(TSKELDM& dm, ItemRef item) {
+    return isWeighedKind(item.kind) &&
+           (dm.*weightColumns[item.kind - KindObject].table).findKey({item.number});
+}
+
+// The forms of the room that actions 33 and 58 look in (P1).
+enum TContentsRoomForm : int {
+    ContentsRoomConstant = 1, // room P2
+    ContentsRoomObject = 2,   // the room of object P2
+    ContentsRoomScenery = 3,  // the room of scenery item P2 (its first row)
+    ContentsRoomPerson = 4,   // the room of person P2
+    ContentsRoomContext = 5,  // by P2: a TContextRef from subject to person room
+    ContentsRoomGlobal = 6,   // the room whose number GV P2 holds
+};
+
+// The room that no item stands in: what an item without a room names.
+constexpr int NoRoom = -1;
+
+int roomOf(TSKELDM& dm, int item, int kind) {
+    return RoomOfItem(dm, item, kind).value_or(NoRoom);
+}
+
+// The room of actions 33 and 58.
+int contentsRoom(EngineContext& ctx, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    const TProcedureContext& context = ctx.State.ProcContext;
+    switch (p[1]) {
+    case ContentsRoomConstant:
+        return p[2];
+    case ContentsRoomObject:
+    case ContentsRoomScenery:
+    case ContentsRoomPerson:
+        return roomOf(ctx.Data, p[2], p[1] - ContentsRoomObject + KindObject);
+    case ContentsRoomContext:
+        switch (p[2]) {
+        case ContextSubject:
+            return roomOf(ctx.Data, context.Subject, context.SubjectKind);
+        case ContextObject:
+            return roomOf(ctx.Data, context.Object, context.ObjectKind);
+        case ContextActionRoom:
+            return context.ActionRoom;
+        default:
+            return context.PersonRoom;
+        }
+    case ContentsRoomGlobal:
+        return GetGlobalValue(ctx.Data, p[2]);
+    default:
+        return NoRoom;
+    }
+}
+
+// The kinds of item that actions 33 and 58 take in (P0).
+struct CountedKinds {
+    bool objects = false;
+    bool scenery = false;
+    bool people = false;
+};
+enum TCountedKindsChoice : int {
+    CountObjects = 1,
+    CountScenery = 2,
+    CountPeople = 3,
+    CountAll = 4,
+};
+std::optional<CountedKinds> countedKinds(int choice) {
+    switch (choice) {
+    case CountObjects:
+        return CountedKinds{true, false, false};
+    case CountScenery:
+        return CountedKinds{false, true, false};
+    case CountPeople:
+        return CountedKinds{false, false, true};
+    case CountAll:
+        return CountedKinds{true, true, true};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Stores in GV P3 what `measure` finds for the kinds and the room of actions 33 and 58.
+template <typename Measure>
+void storeRoomMeasure(EngineContext& ctx, const TEvalObj& step, Measure measure) {
+    const std::optional<CountedKinds> kinds = countedKinds(step.GParam[0]);
+    if (!kinds)
+        return;
+    const int room = contentsRoom(ctx, step);
+    SetGlobalValue(ctx.Data, step.GParam[3],
+                   measure(ctx.Data, room, kinds->objects, kinds->scenery, kinds->people));
+}
+
+} // namespace
+
+TActionResult SetWeight(EngineContext& ctx, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    const ItemRef item = weighedItem(ctx.State, step);
+    if (!isWeighedKind(item.kind))
+        return FlowDone;
+    const int weight = p[2] == ConstantWeight ? p[4] : GetGlobalValue(ctx.Data, p[4]);
+    SetItemWeight(ctx.Data, item.number, item.kind, weight);
+    return FlowDone;
+}
+
+TActionResult StoreWeight(EngineContext& ctx, const TEvalObj& step) {
+    if (const std::optional<int> weight = itemWeight(ctx.Data, weighedItem(ctx.State, step)))
+        SetGlobalValue(ctx.Data, step.GParam[4], *weight);
+    return FlowDone;
+}
+
+TActionResult CountItemsInRoom(EngineContext& ctx, const TEvalObj& step) {
+    storeRoomMeasure(ctx, step, &RoomItemCount);
+    return FlowDone;
+}
+
+TActionResult StoreRoomWeight(EngineContext& ctx, const TEvalObj& step) {
+    storeRoomMeasure(ctx, step, &RoomWeight);
+    return FlowDone;
+}
+
+TActionResult MakeContainer(EngineContext& ctx, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    const ItemRef item = ResolveItemRef(ctx.State, p, 1, ItemParameter);
+    if (!itemExists(ctx.Data, item))
+        return FlowDone;
+    SetItemContainer(ctx.Data, item.number, item.kind, p[2]);
+    if (p[2] > 0)
+        RevealVisibleItems(ctx);
+    return FlowDone;
+}
+
+} // namespace vesk
