@@ -160,6 +160,23 @@ TEST_F(PathActionsTest, CreateRedrawsAtOnceInMapUpdateMode) {
     EXPECT_EQ(state.ProgressPause, UsualProgressPause);
 }
 
+// The map reads the game data while it redraws a level; the rows written after a redraw are
+// found again, and the garden's path north, which the map read last, stays as it was.
+TEST_F(PathActionsTest, RowsAreFoundAgainAfterTheMapRedraws) {
+    state.MapUpdateMode = true;
+    windows.onRecord = [this](const std::string&) { dm.tblExits.findKey({3, 1}); };
+    const PathColumns gardenNorth = path(3, 1);
+    act(16, "1 1 30 4 31");
+    act(18, "1 0 30 4 3");
+    EXPECT_EQ(path(30, 1), (PathColumns{31, 2, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(path(31, 5), (PathColumns{30, 2, 1, 0, 0, 0, 0, 0}));
+    act(17, "3 0 30 4");
+    EXPECT_EQ(path(30, 3), unused);
+    EXPECT_EQ(path(31, 7), unused);
+    EXPECT_EQ(path(3, 1), gardenNorth);
+    EXPECT_EQ(windows.callsTo("RedrawMapLevel").size(), 5u);
+}
+
 // Parameters: direction P0, room (P2, P3); P4 the status or visibility numbered from 1, or the
 // procedure slot with the procedure in P5. The meadow's path east is on compass and map, its
 // return path on the compass only; the one-way path north-east is on the map only.
