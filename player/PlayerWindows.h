@@ -20,8 +20,8 @@ class PlayerProgram;
 //
 // Its methods are spread over several files by the windows they reach: dialogs and the status
 // bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
-// menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), and
-// the windows still to come (PlayerWindowsPending.cpp).
+// menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), the
+// item list (PlayerWindowsTesting.cpp), and the windows still to come (PlayerWindowsPending.cpp).
 class PlayerWindows final : public GameWindows {
 public:
     explicit PlayerWindows(PlayerProgram& program);

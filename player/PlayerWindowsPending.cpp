@@ -54,11 +54,8 @@ GameOverChoice PlayerWindows::RunGameOver() {
     return GameOverChoice::Exit;
 }
 
-// ----- Testing views -----
+// ----- Testing views: the procedure viewer and step debugger -----
 
-void PlayerWindows::FillNameList(int) {}
-void PlayerWindows::BuildItemTree() {}
-void PlayerWindows::HideItemList() {}
 bool PlayerWindows::IsViewProceduresChecked() {
     return false;
 }

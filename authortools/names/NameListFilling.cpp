@@ -5,6 +5,7 @@
 #include "names/NameListLookup.h"
 #include "names/NameOrder.h"
 #include "names/QuietText.h"
+#include "names/TableRows.h"
 
 #include <utility>
 #include <vector>
@@ -13,46 +14,15 @@ namespace vesk {
 
 namespace {
 
-// Kinds that name-list entries carry beside the item kinds.
-constexpr int LevelEntryKind = 5;
-constexpr int ConversationEntryKind = 10;
-constexpr int LayerEntryKind = 12;
-constexpr int ChoiceEntryKind = 13;
 constexpr int ClassEntryGroup = 15;
 // The comment type of a conversation's title in table c.
 constexpr int ConversationTitleType = 6;
 // Characters of a choice's text that name it.
 constexpr std::size_t ChoiceNameLength = 30;
 
-// Walks every row of a table in key order, whatever filter the engine left on it; the filter
-// is put back afterwards.
-class AllRows {
-public:
-    explicit AllRows(Table& table) : table_(table), filter_(table.filter()) {
-        if (!filter_.empty())
-            table_.clearFilter();
-        table_.first();
-    }
-    ~AllRows() {
-        if (!filter_.empty())
-            table_.setFilter(std::move(filter_));
-    }
-    AllRows(const AllRows&) = delete;
-    AllRows& operator=(const AllRows&) = delete;
-
-    bool done() const { return table_.eof(); }
-    void next() { table_.next(); }
-    int integer(const char* column) const { return table_.field(column).asInt(); }
-    std::string text(const char* column) const { return table_.field(column).asString(); }
-
-private:
-    Table& table_;
-    Filter filter_;
-};
-
 NameList itemNames(Table& table, const char* number, const char* name, int kind) {
     NameList names;
-    for (AllRows row(table); !row.done(); row.next())
+    for (TableRows row(table); !row.done(); row.next())
         names.push_back({row.text(name), {0, row.integer(number), kind}});
     return names;
 }
@@ -60,7 +30,7 @@ NameList itemNames(Table& table, const char* number, const char* name, int kind)
 // Scenery has one row per room it stands in; only the first row of each item is listed.
 NameList sceneryNames(Table& table) {
     NameList names;
-    for (AllRows row(table); !row.done(); row.next()) {
+    for (TableRows row(table); !row.done(); row.next()) {
         int number = row.integer("SNum");
         if (names.empty() || names.back().Data.Number != number)
             names.push_back({row.text("SDesc"), {0, number, KindScenery}});
@@ -72,7 +42,7 @@ NameList sceneryNames(Table& table) {
 // the whole map (row 0), listed as levels.
 NameList roomNames(Table& rooms) {
     NameList names;
-    for (AllRows row(rooms); !row.done(); row.next()) {
+    for (TableRows row(rooms); !row.done(); row.next()) {
         int number = row.integer("RNum");
         if (number >= 1)
             names.push_back({row.text("MName"), {row.integer("MLevel"), number, KindRoom}});
@@ -82,7 +52,7 @@ NameList roomNames(Table& rooms) {
 
 NameList levelNames(Table& rooms) {
     NameList names;
-    for (AllRows row(rooms); !row.done() && row.integer("RNum") < 1; row.next())
+    for (TableRows row(rooms); !row.done() && row.integer("RNum") < 1; row.next())
         names.push_back(
             {row.text("MName"), {row.integer("MLevel"), -row.integer("RNum"), LevelEntryKind}});
     return names;
@@ -109,7 +79,7 @@ NameList conversationNames(TSKELDM& data) {
 
 NameList classNames(Table& classes) {
     NameList names;
-    for (AllRows row(classes); !row.done(); row.next())
+    for (TableRows row(classes); !row.done(); row.next())
         names.push_back(
             {row.text("ClDesc"), {ClassEntryGroup, row.integer("ClNum"), row.integer("ClType")}});
     return names;

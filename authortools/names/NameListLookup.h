@@ -6,6 +6,15 @@ namespace vesk {
 
 struct SharedState;
 
+// The kinds that name-list entries (and the item list's nodes) carry beside the item kinds
+// 1 to 4; a class entry carries its class's ClType instead.
+enum TNameEntryKind : int {
+    LevelEntryKind = 5,
+    ConversationEntryKind = 10,
+    LayerEntryKind = 12,
+    ChoiceEntryKind = 13,
+};
+
 // The list numbers that name a list, in the order the lists are filled.
 inline constexpr TNameListNumber AllNameLists[] = {
     ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,

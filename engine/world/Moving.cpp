@@ -43,10 +43,6 @@ void moveObject(EngineContext& ctx, int item, int room) {
         flagRoomsInvolved(ctx.State, *oldRoom, room, true);
 }
 
-bool isOnMap(TSKELDM& dm, int room) {
-    return dm.tblRooms.findKey({room}) && dm.tblRooms.field("MLevel").asInt() != 0;
-}
-
 // Runs a room's enter or leave procedure, when it has one, nested in the running procedure,
 // with the player as subject.
 void runRoomProcedure(EngineContext& ctx, int room, TPseudoVerb verb, int actionRoom) {
@@ -60,7 +56,7 @@ void runRoomProcedure(EngineContext& ctx, int room, TPseudoVerb verb, int action
 void movePlayer(EngineContext& ctx, int room) {
     TSKELDM& dm = ctx.Data;
     SharedState& state = ctx.State;
-    if (!isOnMap(dm, room))
+    if (!IsRoomOnMap(dm, room))
         return;
     const std::optional<int> oldRoom = moveRow(dm.tblPeople, PlayerNumber, "PRm", room, "PPrevRm");
     if (!oldRoom)
@@ -101,6 +97,10 @@ constexpr Mover movers[] = {&moveObject, &AddSceneryToRoom, &movePerson};
 static_assert(std::size(movers) == KindPerson, "one mover for each kind of item");
 
 } // namespace
+
+bool IsRoomOnMap(TSKELDM& dm, int room) {
+    return dm.tblRooms.findKey({room}) && dm.tblRooms.field("MLevel").asInt() != 0;
+}
 
 void MoveItem(EngineContext& ctx, int item, int kind, int room) {
     if (kind >= KindObject && kind <= KindPerson)

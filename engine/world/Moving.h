@@ -3,6 +3,11 @@
 namespace vesk {
 
 struct EngineContext;
+class TSKELDM;
+
+// Whether the player can stand in the room: it has a row in r and lies on a map level (MLevel
+// not 0). Room 1 (carried), limbo and the rooms inside containers lie on none.
+bool IsRoomOnMap(TSKELDM& dm, int room);
 
 // Moves an item to a room, setting the refresh flags of the views it leaves and enters
 // (2 the environment when the current room is one of the two rooms, 3 the inventory when room

@@ -7,6 +7,7 @@
 #include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
+#include "qt/TestingViews.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "world/ItemNames.h"
@@ -64,6 +65,7 @@ PlayerProgram::~PlayerProgram() {
     transcript_.reset();
     aboutVesk_.reset();
     aboutGame_.reset();
+    testingViews_ = nullptr;
     mainWindow_.reset();
 }
 
@@ -107,6 +109,7 @@ void PlayerProgram::createWindows() {
     aboutGame_ = std::make_unique<AboutGameDialog>();
     aboutVesk_ = std::make_unique<AboutVeskDialog>();
     transcript_ = std::make_unique<TranscriptWindow>();
+    testingViews_ = new TestingViews(engine_, mainWindow_.get(), {});
 }
 
 void PlayerProgram::formCreate() {
@@ -194,6 +197,8 @@ void PlayerProgram::connectCommands() {
                      [&windows] { windows.ShowAboutGame(); });
     QObject::connect(main.aboutVeskAction(), &QAction::triggered, &main,
                      [&windows] { windows.ShowAboutVesk(); });
+    QObject::connect(main.itemListAction(), &QAction::triggered, &main,
+                     [this] { testingViews_->ShowItemList(); });
 }
 
 bool PlayerProgram::writePreferences() {

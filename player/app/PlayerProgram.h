@@ -24,6 +24,7 @@ class ConstructorLink;
 class MainWindow;
 class PlayerWindows;
 class StartScreen;
+class TestingViews;
 class TranscriptWindow;
 
 // The text the player refuses to start with when another player holds its data folder.
@@ -80,6 +81,8 @@ public:
     TranscriptWindow* transcript() const { return transcript_.get(); }
     AboutGameDialog* aboutGame() const { return aboutGame_.get(); }
     AboutVeskDialog* aboutVesk() const { return aboutVesk_.get(); }
+    // The item list and report windows; null before the windows are made.
+    TestingViews* testingViews() const { return testingViews_; }
     // The link with the constructor program, made when the program starts.
     ConstructorLink* constructorLink() const { return link_.get(); }
 
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<AboutGameDialog> aboutGame_;
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;
+    TestingViews* testingViews_ = nullptr; // owned by the main window
     std::unique_ptr<StartScreen> startScreen_;
     std::unique_ptr<ConstructorLink> link_;
 

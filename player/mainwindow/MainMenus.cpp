@@ -21,6 +21,8 @@ void MainWindow::buildMenus() {
     menuTools_ = menuBar()->addMenu("&Tools");
     menuTools_->setObjectName("menuTools");
     menuTools_->menuAction()->setVisible(false);
+    menuTesting_ = menuTools_->addAction("&Item List...");
+    menuTesting_->setObjectName("menuTesting");
 
     helpMenu_ = menuBar()->addMenu("&Help");
     helpMenu_->setObjectName("menuHelp");

@@ -78,6 +78,7 @@ public:
     QAction* hardcoreAction() const { return menuHardcore_; }
     QAction* viewPrefsAction() const { return menuViewPrefs_; }
     QAction* autoCompleteAction() const { return mmuAutoComplete_; }
+    QAction* itemListAction() const { return menuTesting_; }
     QAction* aboutVeskAction() const { return aboutVesk_; }
     QAction* aboutGameAction() const { return menuAbout_; }
 
@@ -164,6 +165,7 @@ private:
     QAction* menuHardcore_ = nullptr;
     QAction* menuViewPrefs_ = nullptr;
     QAction* mmuAutoComplete_ = nullptr;
+    QAction* menuTesting_ = nullptr;
     QAction* aboutVesk_ = nullptr;
     QAction* menuAbout_ = nullptr;
 

@@ -1,0 +1,58 @@
+#include "qt/TestingViews.h"
+
+#include "EngineContext.h"
+#include "itemlist/ItemTree.h"
+#include "itemlist/Report.h"
+#include "qt/ItemListWindow.h"
+#include "qt/ReportDialog.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace vesk {
+
+TestingViews::TestingViews(EngineContext& ctx, QWidget* mainWindow, CentreMapFunction centreMap)
+    : QObject(mainWindow), ctx_(ctx), centreMap_(std::move(centreMap)) {
+    setObjectName("TestingViews");
+    itemList_ = new ItemListWindow(mainWindow);
+    report_ = new ReportDialog(itemList_);
+    connect(itemList_->moveToAction(), &QAction::triggered, this, &TestingViews::moveTo);
+    connect(itemList_->takeDropAction(), &QAction::triggered, this, &TestingViews::takeDrop);
+    connect(itemList_->viewDetailsAction(), &QAction::triggered, this, &TestingViews::viewDetails);
+    connect(itemList_->reportGVsAction(), &QAction::triggered, this, &TestingViews::reportGlobals);
+}
+
+void TestingViews::ShowItemList() {
+    itemList_->showWindow();
+}
+
+void TestingViews::BuildItemTree() {
+    itemList_->setTree(vesk::BuildItemTree(ctx_.State));
+}
+
+void TestingViews::HideItemList() {
+    itemList_->hide();
+}
+
+void TestingViews::moveTo() {
+    if (const std::optional<TTreeData2> node = itemList_->selectedNode())
+        TestingMoveTo(ctx_, *node, centreMap_);
+}
+
+void TestingViews::takeDrop() {
+    if (const std::optional<TTreeData2> node = itemList_->selectedNode())
+        TestingTakeDrop(ctx_, *node);
+}
+
+void TestingViews::viewDetails() {
+    const std::optional<TTreeData2> node = itemList_->selectedNode();
+    if (!node || !EnabledItemActions(&*node).ViewDetails)
+        return;
+    report_->showReport(ItemDetailsReport(ctx_, node->Kind, node->Number));
+}
+
+void TestingViews::reportGlobals() {
+    report_->showReport(GlobalVariablesReport(ctx_.Data));
+}
+
+} // namespace vesk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "itemlist/ItemActions.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace vesk {
+
+struct EngineContext;
+class ItemListWindow;
+class ReportDialog;
+
+// The testing views of the player: the item list and the report window. The player makes one
+// at start, with its main window as parent, and forwards to it what the engine and the Tools
+// menu ask of these windows; the commands of the item list run here, on the engine context
+// handed in, which must outlive this object.
+class TestingViews : public QObject {
+    Q_OBJECT
+public:
+    // `centreMap` centres the map on the current room after Move To (may be empty).
+    TestingViews(EngineContext& ctx, QWidget* mainWindow, CentreMapFunction centreMap);
+
+    // Tools > Item List: shows the item list, centred the first time.
+    void ShowItemList();
+    // Rebuilds the item list's tree from the shared name lists.
+    void BuildItemTree();
+    // Hides the item list.
+    void HideItemList();
+
+    ItemListWindow* itemList() const { return itemList_; }
+    ReportDialog* report() const { return report_; }
+
+private:
+    // The commands of the item list on its selected node; they do nothing without one.
+    void moveTo();
+    void takeDrop();
+    void viewDetails();
+    void reportGlobals();
+
+    EngineContext& ctx_;
+    CentreMapFunction centreMap_;
+    ItemListWindow* itemList_ = nullptr; // owned by the main window
+    ReportDialog* report_ = nullptr;     // owned by the item list
+};
+
+} // namespace vesk
