@@ -3,6 +3,7 @@
 #include "GameWindows.h"
 #include "game/NarrativeStyle.h"
 #include "map/MapRenderer.h"
+#include "sound/GameWaves.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +22,8 @@ class PlayerProgram;
 // Its methods are spread over several files by the windows they reach: dialogs and the status
 // bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
 // menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), the
-// item list (PlayerWindowsTesting.cpp), and the windows still to come (PlayerWindowsPending.cpp).
+// item list (PlayerWindowsTesting.cpp), what a game sets up in the main window and its sounds
+// (PlayerWindowsGame.cpp), and the windows still to come (PlayerWindowsPending.cpp).
 class PlayerWindows final : public GameWindows {
 public:
     explicit PlayerWindows(PlayerProgram& program);
@@ -142,19 +144,12 @@ private:
     // Shows a level's picture as it is now on the Map page.
     void showMapLevel(int level);
 
-    // Drops the game's sounds until the sound output comes.
-    class SilentWaveList final : public WaveList {
-    public:
-        void clearWaves() override {}
-        void addWave(const std::string&, const Blob&) override {}
-    };
-
     PlayerProgram& program_;
     std::string applicationTitle_ = "VESK";
     bool startScreenCalledBack_ = false; // File > Welcome's Tag
     PaneStyle style_;
     std::vector<HtmlPane*> styledPanes_;
-    SilentWaveList waves_;
+    GameWaves waves_;
     MapRenderer map_;
 };
 

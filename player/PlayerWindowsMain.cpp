@@ -2,6 +2,7 @@
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "app/SystemColours.h"
+#include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/HtmlPane.h"
 
@@ -16,11 +17,7 @@ namespace vesk {
 
 namespace {
 
-// The roles of a list entry's data that hold its item's number and kind.
-constexpr int itemNumberRole = Qt::UserRole;
-constexpr int itemKindRole = Qt::UserRole + 1;
-
-QListWidget* listOf(MainWindow& main, ItemListBox box) {
+ListBoxOver* listOf(MainWindow& main, ItemListBox box) {
     return box == ItemListBox::Environment ? main.environmentList() : main.inventoryList();
 }
 
@@ -49,16 +46,8 @@ void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) 
 }
 
 void PlayerWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
-    MainWindow* main = program_.mainWindow();
-    if (!main)
-        return;
-    QListWidget* list = listOf(*main, box);
-    list->clear();
-    for (const ItemListEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), list);
-        item->setData(itemNumberRole, entry.Thing.Number);
-        item->setData(itemKindRole, entry.Thing.Kind);
-    }
+    if (MainWindow* main = program_.mainWindow())
+        listOf(*main, box)->setEntries(entries);
 }
 
 std::string PlayerWindows::ItemListHint(ItemListBox box) {
@@ -80,13 +69,8 @@ void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
 }
 
 void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {
-    MainWindow* main = program_.mainWindow();
-    if (!main)
-        return;
-    QString page;
-    for (const std::string& line : lines)
-        page += QString::fromStdString(line) + '\n';
-    main->narrative()->loadPage(page);
+    if (MainWindow* main = program_.mainWindow())
+        main->showNarrative(lines);
 }
 
 QImage PlayerWindows::GamePicture(const QString& name) const {

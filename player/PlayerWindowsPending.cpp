@@ -4,23 +4,6 @@
 
 namespace vesk {
 
-// ----- Main window: game fonts, game menus, pages and leaving the game -----
-
-void PlayerWindows::ApplyGameFonts(const GameFontGroup&, const GameFontGroup&,
-                                   const GameFontGroup&) {}
-void PlayerWindows::SetGameHelpMenu(const std::string&) {}
-void PlayerWindows::SetGameWebsiteMenu(const std::string&) {}
-void PlayerWindows::ResetGameViews() {}
-void PlayerWindows::StartNewGame() {}
-void PlayerWindows::ShowStartScreen() {}
-
-// ----- Sounds -----
-
-WaveList& PlayerWindows::Waves() {
-    return waves_;
-}
-void PlayerWindows::PlayWave(const std::string&) {}
-
 // ----- Map -----
 
 void PlayerWindows::SelectCurrentRoom() {}
@@ -56,12 +39,6 @@ GameOverChoice PlayerWindows::RunGameOver() {
 
 // ----- Testing views: the procedure viewer and step debugger -----
 
-bool PlayerWindows::IsViewProceduresChecked() {
-    return false;
-}
-bool PlayerWindows::IsDebugAutoProcsChecked() {
-    return false;
-}
 void PlayerWindows::BuildProcedureTree() {}
 void PlayerWindows::RunStepDebugger() {}
 

@@ -14,7 +14,8 @@
 namespace vesk {
 
 PlayerWindows::PlayerWindows(PlayerProgram& program)
-    : program_(program), map_(program.state(), program.data()) {
+    : program_(program), waves_(program.services().Sounds),
+      map_(program.state(), program.data()) {
     map_.Warn = [this](const std::string& warning) {
         MessageDlg(warning, DialogType::Warning, DialogButtons::Ok);
     };

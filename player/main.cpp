@@ -1,16 +1,20 @@
 #include "app/PlayerApplication.h"
 #include "app/PlayerProgram.h"
 #include "folder/AppDir.h"
+#include "help/DesktopOpener.h"
+#include "sound/SoundOutput.h"
 
 int main(int argc, char* argv[]) {
     vesk::PlayerApplication app(argc, argv);
     vesk::DialogFileChooser files;
     vesk::SleepingPause pause;
     vesk::ImmediateExit exit;
+    vesk::SystemDesktopOpener desktop;
+    vesk::DeviceSoundOutput sounds;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     vesk::PlayerProgram program(vesk::resolveAppDir(vesk::programFolder()), arguments,
-                                {files, pause, exit});
+                                {files, pause, exit, desktop, sounds});
     if (!program.start())
         return 1;
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
 #include "folder/DataFolder.h"
+#include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
@@ -52,7 +53,7 @@ PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServi
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
       windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
       store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_},
-      positions_(store_), installer_(store_) {
+      positions_(store_), installer_(store_), commands_(engine_), menus_(*this) {
     // The item-name table is built with the names the engine shows, whenever a game opens.
     InstallItemNamer(engine_);
 }
@@ -63,6 +64,7 @@ PlayerProgram::~PlayerProgram() {
     // The start screen and the dialogs go before the main window, the windows before the data.
     startScreen_.reset();
     transcript_.reset();
+    help_.reset();
     aboutVesk_.reset();
     aboutGame_.reset();
     testingViews_ = nullptr;
@@ -95,6 +97,7 @@ bool PlayerProgram::start() {
 void PlayerProgram::createMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>();
     mainWindow_->closeRoutine = [this] { return closeProgram(); };
+    mainWindow_->attachEngine(state_, commands_, cursors_);
     HtmlPane* narrative = mainWindow_->narrative();
     narrative->setPictureSource(
         [this](const QString& name) { return windows_->GamePicture(name); });
@@ -113,7 +116,6 @@ void PlayerProgram::createWindows() {
 }
 
 void PlayerProgram::formCreate() {
-    mainWindow_->currentVerb = 1; // Examine
     freeLists();
     state_.AppDir = appDir_;
     applyPreferences(ReadPreferences(PreferencesPath(appDir_)));
@@ -186,9 +188,16 @@ void PlayerProgram::processCommandLine() {
         link_->StartFromCommandLine();
 }
 
+HelpService& PlayerProgram::help() {
+    if (!help_)
+        help_ = std::make_unique<HelpService>();
+    return *help_;
+}
+
 void PlayerProgram::connectCommands() {
     MainWindow& main = *mainWindow_;
     PlayerWindows& windows = *windows_;
+    menus_.connectTo(main);
     QObject::connect(main.showTranscriptAction(), &QAction::triggered, &main,
                      [&windows] { windows.ShowTranscript(); });
     QObject::connect(main.viewPrefsAction(), &QAction::triggered, &main,

@@ -3,6 +3,8 @@
 #include "EngineContext.h"
 #include "SharedState.h"
 #include "StoreContext.h"
+#include "app/EngineCommands.h"
+#include "app/GameMenus.h"
 #include "app/Preferences.h"
 #include "app/Services.h"
 #include "folder/DataFolderLock.h"
@@ -21,6 +23,7 @@ namespace vesk {
 class AboutGameDialog;
 class AboutVeskDialog;
 class ConstructorLink;
+class HelpService;
 class MainWindow;
 class PlayerWindows;
 class StartScreen;
@@ -75,6 +78,11 @@ public:
     StoreContext& store() { return store_; }
     PlayerServices& services() { return services_; }
     const PlayerCursors& cursors() const { return cursors_; }
+    // The engine as the main window's commands reach it.
+    EngineCommands& commands() { return commands_; }
+    GameMenus& menus() { return menus_; }
+    // The player's help window; made when first asked for.
+    HelpService& help();
 
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     StartScreen* startScreen() const { return startScreen_.get(); }
@@ -117,8 +125,11 @@ private:
     GamePositions positions_;
     GameInstaller installer_;
     PlayerCursors cursors_;
+    EngineCommands commands_;
+    GameMenus menus_;
 
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<HelpService> help_;
     std::unique_ptr<AboutGameDialog> aboutGame_;
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;

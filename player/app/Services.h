@@ -38,11 +38,16 @@ public:
     [[noreturn]] virtual void exitNow(int status) = 0;
 };
 
+class DesktopOpener;
+class SoundOutput;
+
 // The services one player program uses; they outlive it.
 struct PlayerServices {
     FileChooser& Files;
     ProgressPause& Pause;
     ProcessExit& Exit;
+    DesktopOpener& Desktop; // opens the game's help file and web site
+    SoundOutput& Sounds;    // plays the game's sounds
 };
 
 // The real services: Qt's file dialogs, a sleep of the window thread, the end of the process.

@@ -13,6 +13,9 @@ namespace vesk {
 
 namespace {
 
+// The verb chosen when the program starts.
+constexpr int examineVerb = 1;
+
 struct ToolButton {
     int Tag; // the verb the button runs
     const char* Caption;
@@ -98,7 +101,7 @@ void MainWindow::buildToolBar() {
         action->setData(verb.Tag);
         action->setToolTip(verb.Caption);
         action->setCheckable(true);
-        action->setChecked(verb.Tag == currentVerb);
+        action->setChecked(verb.Tag == examineVerb);
         verbGroup_->addAction(action);
         toolActions_[verb.Tag] = action;
     }

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ListBoxOver.h"
+#include "mainwindow/MainInput.h"
 #include "mainwindow/Themes.h"
 #include "map/MapPage.h"
 #include "widgets/HtmlPane.h"
@@ -25,15 +27,11 @@ namespace vesk {
 namespace {
 
 constexpr int listPanelWidth = 185;
-constexpr int listItemHeight = 14;
 
-QListWidget* itemList(const char* name, const char* hint) {
-    auto* list = new QListWidget;
+ListBoxOver* itemList(const char* name, const char* hint) {
+    auto* list = new ListBoxOver;
     list->setObjectName(name);
     list->setToolTip(hint);
-    list->setUniformItemSizes(true);
-    list->setStyleSheet(QString("QListWidget::item { height: %1px; }").arg(listItemHeight));
-    list->setMouseTracking(true);
     return list;
 }
 
@@ -63,11 +61,19 @@ MainWindow::MainWindow() {
     statusMain_->setObjectName("statusMain");
     setStatusBar(statusMain_);
     buildMenus();
+    buildVerbPopup();
     showPageControls(true);
     sizeStatusPanels();
     // Laid out at once, so that the map levels are sized for their real scroll areas even
     // when a game is set up before the window was ever shown.
     LayOutUnshown(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::attachEngine(SharedState& state, CommandEngine& engine,
+                              const PlayerCursors& cursors) {
+    input_ = std::make_unique<MainInput>(*this, state, engine, cursors);
 }
 
 void MainWindow::buildMainGamePage() {
@@ -103,13 +109,13 @@ QWidget* MainWindow::buildListPanel() {
     pnlInvEnvComp_->setMinimumWidth(120);
     lbEnv_ = itemList("lbEnv", "Environment");
     lbInv_ = itemList("lbInv", "Inventory");
-    auto* splitInvEnv = new QSplitter(Qt::Vertical);
-    splitInvEnv->setObjectName("splitInvEnv");
-    splitInvEnv->addWidget(lbEnv_);
-    splitInvEnv->addWidget(lbInv_);
+    splitInvEnv_ = new QSplitter(Qt::Vertical);
+    splitInvEnv_->setObjectName("splitInvEnv");
+    splitInvEnv_->addWidget(lbEnv_);
+    splitInvEnv_->addWidget(lbInv_);
     auto* column = new QVBoxLayout(pnlInvEnvComp_);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(splitInvEnv, 1);
+    column->addWidget(splitInvEnv_, 1);
     column->addWidget(buildCompass(), 0, Qt::AlignHCenter);
     // The floating hint beside the lists; it lies over them, outside the layout.
     lblStaticText_ = new QLabel(pnlInvEnvComp_);
@@ -117,6 +123,8 @@ QWidget* MainWindow::buildListPanel() {
     lblStaticText_->setAutoFillBackground(true);
     lblStaticText_->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblStaticText_->hide();
+    // The hint shows beside the mouse; it must not take the mouse from the lists.
+    lblStaticText_->setAttribute(Qt::WA_TransparentForMouseEvents);
     return pnlInvEnvComp_;
 }
 
@@ -194,6 +202,13 @@ void MainWindow::showPageControls(bool mainPageShown) {
     sepObjects_->setVisible(gameTools);
     for (const auto& [tag, action] : toolActions_)
         action->setVisible(gameTools);
+}
+
+void MainWindow::showNarrative(const std::vector<std::string>& lines) {
+    QString page;
+    for (const std::string& line : lines)
+        page += QString::fromStdString(line) + '\n';
+    htmlNarrative_->loadPage(page);
 }
 
 void MainWindow::switchLayout() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/Preferences.h"
+#include "resources/Resources.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -21,9 +25,13 @@ class QToolButton;
 
 namespace vesk {
 
+class CommandEngine;
 class HtmlPane;
+class ListBoxOver;
+class MainInput;
 class MapPage;
 class PanelStatusBar;
+struct SharedState;
 
 // The window the game is played in. It lays out its components and keeps what the user
 // toggles in it (layout, skin, Hardcore, completion); what it shows comes from the engine
@@ -32,6 +40,14 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow();
+    ~MainWindow() override;
+
+    // Connects the window's input to the engine: from now on the command box, the buttons,
+    // the lists, the popup and the narrative's links run commands. The state and the engine
+    // outlive the window.
+    void attachEngine(SharedState& state, CommandEngine& engine, const PlayerCursors& cursors);
+    // The input of the window; null before attachEngine.
+    MainInput* input() const { return input_.get(); }
 
     // The routine that runs when the window is closed (close box or File > Exit); false keeps
     // the window open.
@@ -46,9 +62,11 @@ public:
     // The Map page's level tabs.
     MapPage* mapLevels() const { return mapLevels_; }
     QWidget* listPanel() const { return pnlInvEnvComp_; }
-    QListWidget* environmentList() const { return lbEnv_; }
-    QListWidget* inventoryList() const { return lbInv_; }
+    ListBoxOver* environmentList() const { return lbEnv_; }
+    ListBoxOver* inventoryList() const { return lbInv_; }
     QWidget* compassPanel() const { return pnlCompass_; }
+    QSplitter* mainSplitter() const { return splitMain_; }
+    QSplitter* listSplitter() const { return splitInvEnv_; }
     // The compass button of direction 1 (north) to 10 (down).
     QToolButton* compassButton(int direction) const;
     QLabel* hintLabel() const { return lblStaticText_; }
@@ -64,6 +82,9 @@ public:
     QAction* openAction() const { return spdOpen_; }
     QAction* saveAction() const { return spdSave_; }
     QAction* saveAsAction() const { return spdSaveAs_; }
+    // The object popup: default verb, Examine, Take, Drop, Talk To and the extra verb, in
+    // this order, each carrying its verb as its data.
+    QMenu* verbPopup() const { return ppmVerbs_; }
 
     // ----- Menus -----
 
@@ -71,6 +92,12 @@ public:
     QMenu* mainViewMenu() const { return menuView2_; }
     QMenu* toolsMenu() const { return menuTools_; }
     QMenu* helpMenu() const { return helpMenu_; }
+    QAction* newMenuAction() const { return menuNew_; }
+    QAction* openMenuAction() const { return menuOpen_; }
+    QAction* saveMenuAction() const { return menuSave_; }
+    QAction* saveAsMenuAction() const { return menuSaveAs_; }
+    QAction* welcomeAction() const { return menuWelcome_; }
+    QAction* quickInstallAction() const { return quickInstall_; }
     QAction* exitAction() const { return menuMainExit_; }
     QAction* switchLayoutAction() const { return menuSwitch_; }
     QAction* skinAction(Skin skin) const { return skinActions_[static_cast<std::size_t>(skin)]; }
@@ -79,13 +106,17 @@ public:
     QAction* viewPrefsAction() const { return menuViewPrefs_; }
     QAction* autoCompleteAction() const { return mmuAutoComplete_; }
     QAction* itemListAction() const { return menuTesting_; }
+    QAction* viewProceduresAction() const { return menuViewPgm_; }
+    QAction* debugAutoProcsAction() const { return menuViewAutoProcs_; }
+    QAction* playerHelpAction() const { return playerHelp_; }
+    QAction* playerTutorialAction() const { return playerTutorial_; }
+    QAction* gameHelpAction() const { return menuGameHelp_; }
+    QAction* gameWebsiteAction() const { return menuGameWebsite_; }
     QAction* aboutVeskAction() const { return aboutVesk_; }
     QAction* aboutGameAction() const { return menuAbout_; }
 
     // ----- State the user toggles -----
 
-    // The current verb of the list clicks (Examine, 1, at start).
-    int currentVerb = 1;
     bool hardcore() const { return hardcore_; }
     bool autoComplete() const;
     // The skin whose menu item is checked.
@@ -102,6 +133,8 @@ public:
     void applyHardcore();
     // Shows the menus and tool buttons of the page shown: the Main Game page's, or the Map's.
     void showPageControls(bool mainPageShown);
+    // Shows these HTML lines in the narrative pane, at its end.
+    void showNarrative(const std::vector<std::string>& lines);
     // Moves the list panel to the other side of the narrative.
     void switchLayout();
     // Checks or clears Text Entry Completion and the command box's completion with it.
@@ -123,7 +156,10 @@ private:
     QWidget* buildCompass();
     QWidget* buildNarrativePanel();
     void buildMenus();
+    void buildFileMenu();
     void buildViewMenu();
+    void buildToolsAndHelpMenus();
+    void buildVerbPopup();
     void sizeStatusPanels();
 
     QToolBar* tbrTop_ = nullptr;
@@ -140,9 +176,10 @@ private:
     QWidget* tbsMap_ = nullptr;
     MapPage* mapLevels_ = nullptr;
     QSplitter* splitMain_ = nullptr;
+    QSplitter* splitInvEnv_ = nullptr;
     QWidget* pnlInvEnvComp_ = nullptr;
-    QListWidget* lbEnv_ = nullptr;
-    QListWidget* lbInv_ = nullptr;
+    ListBoxOver* lbEnv_ = nullptr;
+    ListBoxOver* lbInv_ = nullptr;
     QWidget* pnlCompass_ = nullptr;
     std::array<QToolButton*, 10> compassButtons_{};
     QLabel* lblStaticText_ = nullptr;
@@ -153,8 +190,15 @@ private:
     QComboBox* cmbTextEntry_ = nullptr;
     QCompleter* completer_ = nullptr;
     PanelStatusBar* statusMain_ = nullptr;
+    QMenu* ppmVerbs_ = nullptr;
 
     QMenu* fileMenu_ = nullptr;
+    QAction* menuNew_ = nullptr;
+    QAction* menuOpen_ = nullptr;
+    QAction* menuSave_ = nullptr;
+    QAction* menuSaveAs_ = nullptr;
+    QAction* menuWelcome_ = nullptr;
+    QAction* quickInstall_ = nullptr;
     QMenu* menuView2_ = nullptr;
     QMenu* menuTools_ = nullptr;
     QMenu* helpMenu_ = nullptr;
@@ -166,8 +210,16 @@ private:
     QAction* menuViewPrefs_ = nullptr;
     QAction* mmuAutoComplete_ = nullptr;
     QAction* menuTesting_ = nullptr;
+    QAction* menuViewPgm_ = nullptr;
+    QAction* menuViewAutoProcs_ = nullptr;
+    QAction* playerHelp_ = nullptr;
+    QAction* playerTutorial_ = nullptr;
+    QAction* menuGameHelp_ = nullptr;
+    QAction* menuGameWebsite_ = nullptr;
     QAction* aboutVesk_ = nullptr;
     QAction* menuAbout_ = nullptr;
+
+    std::unique_ptr<MainInput> input_;
 
     bool hardcore_ = false;
 };

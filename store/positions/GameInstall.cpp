@@ -67,7 +67,7 @@ bool GameInstaller::ChooseGameToInstall() {
     return InstallGame(*chosen);
 }
 
-void GameInstaller::InstallCommand() {
+bool GameInstaller::InstallCommand() {
     StoreWindows& windows = c_.Windows;
     std::error_code error;
     if (fs::exists(InitialPositionPath(c_.State.AppDir), error)) {
@@ -78,12 +78,13 @@ void GameInstaller::InstallCommand() {
                     : "Install will overwrite current database.  Do you wish to continue?";
         if (windows.MessageDlg(question, DialogType::Confirmation, DialogButtons::YesNo) !=
             DialogResult::Yes)
-            return;
+            return false;
     }
-    if (ChooseGameToInstall()) {
-        windows.ShowGameInfo();
-        windows.SetStartScreenCalledBack(false);
-    }
+    if (!ChooseGameToInstall())
+        return false;
+    windows.ShowGameInfo();
+    windows.SetStartScreenCalledBack(false);
+    return true;
 }
 
 } // namespace vesk

@@ -29,8 +29,8 @@ public:
 
     // The start screen's Install: asks before overwriting an installed game, then lets the
     // user choose one; after an install shows the game on the start screen, no longer called
-    // back from a running game.
-    void InstallCommand();
+    // back from a running game. True when a game was installed.
+    bool InstallCommand();
 
 private:
     StoreContext c_;

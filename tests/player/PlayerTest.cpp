@@ -43,9 +43,27 @@ void ThrowingExit::exitNow(int status) {
     throw ProcessEnded{status};
 }
 
+bool RecordingDesktop::open(const QUrl& address) {
+    opened.push_back(address);
+    return true;
+}
+
+void RecordingSounds::clear() {
+    ++clears;
+    prepared.clear();
+}
+
+void RecordingSounds::prepare(const std::string& name, const QString& wavFile) {
+    prepared[name] = wavFile;
+}
+
+void RecordingSounds::play(const std::string& name) {
+    played.push_back(name);
+}
+
 PlayerProgram& PlayerTest::makeProgram(const fs::path& appDir, const QStringList& arguments) {
-    program =
-        std::make_unique<PlayerProgram>(appDir, arguments, PlayerServices{files, pause, exit});
+    program = std::make_unique<PlayerProgram>(appDir, arguments,
+                                              PlayerServices{files, pause, exit, desktop, sounds});
     return *program;
 }
 

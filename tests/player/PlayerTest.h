@@ -5,10 +5,13 @@
 #include "ScratchFolder.h"
 #include "app/PlayerProgram.h"
 #include "app/Services.h"
+#include "help/DesktopOpener.h"
+#include "sound/SoundOutput.h"
 
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +53,24 @@ public:
     [[noreturn]] void exitNow(int status) override;
 };
 
+// The desktop only notes the addresses it is handed.
+class RecordingDesktop final : public DesktopOpener {
+public:
+    std::vector<QUrl> opened;
+    bool open(const QUrl& address) override;
+};
+
+// The sound output notes the sounds it is given and the names it plays.
+class RecordingSounds final : public SoundOutput {
+public:
+    std::map<std::string, QString> prepared; // name -> WAV file
+    std::vector<std::string> played;
+    int clears = 0;
+    void clear() override;
+    void prepare(const std::string& name, const QString& wavFile) override;
+    void play(const std::string& name) override;
+};
+
 // Lets modal windows run again after the program ended the application outside its event
 // loop, as the close routine does when a test calls it.
 void ForgetApplicationExit();
@@ -73,6 +94,8 @@ protected:
     QueuedFileChooser files;
     NotedPause pause;
     ThrowingExit exit;
+    RecordingDesktop desktop;
+    RecordingSounds sounds;
     ModalAnswerer modals;
     std::unique_ptr<PlayerProgram> program;
 };

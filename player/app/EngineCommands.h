@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mainwindow/CommandEngine.h"
+
+namespace vesk {
+
+struct EngineContext;
+
+// The engine behind the main window's commands: the parser, the echo and the clicked command
+// on the program's engine context, and the lookups in the open game's tables. Without an open
+// game the lookups find nothing.
+class EngineCommands final : public CommandEngine {
+public:
+    explicit EngineCommands(EngineContext& engine) : engine_(engine) {}
+
+    void RunCommandLine() override;
+    void EchoVerb(int verb) override;
+    void EchoVerbAndObject(int verb, int number, int kind) override;
+    void EchoSecondObject(int verb, int number, int kind) override;
+    void ClearEcho() override;
+    void RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) override;
+    void RestoreDefaultCursor() override;
+    std::optional<VerbWords> FindVerb(int verb) override;
+    int ItemDefaultVerb(int kind, int number) override;
+
+private:
+    EngineContext& engine_;
+};
+
+} // namespace vesk

@@ -1,0 +1,129 @@
+#include "app/GameMenus.h"
+
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "folder/DataFolder.h"
+#include "help/DesktopOpener.h"
+#include "help/GameLinks.h"
+#include "help/HelpService.h"
+#include "mainwindow/MainWindow.h"
+#include "start/StartScreen.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace vesk {
+
+namespace {
+
+// The line the transcript gets where a new game begins.
+constexpr const char* newGameTranscriptLine = "------------------------------";
+
+} // namespace
+
+void GameMenus::connectTo(MainWindow& window) {
+    auto on = [&window](QAction* item, auto command) {
+        QObject::connect(item, &QAction::triggered, &window, command);
+    };
+    on(window.newMenuAction(), [this] { newGame(); });
+    on(window.openMenuAction(), [this] { open(); });
+    on(window.saveMenuAction(), [this] { save(); });
+    on(window.saveAsMenuAction(), [this] { saveAs(); });
+    on(window.welcomeAction(), [this] { welcome(); });
+    on(window.quickInstallAction(), [this] { quickInstall(); });
+    on(window.playerHelpAction(),
+       [this] { program_.help().showContext(static_cast<int>(HelpContext::Index)); });
+    on(window.playerTutorialAction(),
+       [this] { program_.help().showContext(static_cast<int>(HelpContext::Tutorial)); });
+    on(window.gameHelpAction(), [this] { openGameHelpFile(); });
+    on(window.gameWebsiteAction(), [this] { openGameWebsite(); });
+}
+
+void GameMenus::newGame() {
+    if (!program_.positions().ConfirmSave())
+        return;
+    if (program_.windows().MessageDlg("Are you sure you want to start a new game?",
+                                      DialogType::Confirmation,
+                                      DialogButtons::YesNo) == DialogResult::Yes)
+        startNewGame();
+}
+
+void GameMenus::startNewGame() {
+    PlayerWindows& windows = program_.windows();
+    windows.HideItemList();
+    windows.StartProgress(StatusBar::Main, "Start New Game");
+    program_.positions().RestoreInitialPosition();
+    windows.AddTranscriptLine(newGameTranscriptLine);
+    windows.SetStatusText(0, "New Game Started");
+}
+
+void GameMenus::open() {
+    if (!program_.positions().ConfirmSave())
+        return;
+    if (program_.positions().OpenPositionDialog(StatusBar::Main)) {
+        program_.windows().EnterGame();
+        program_.windows().ShowGameInfo();
+    }
+}
+
+void GameMenus::save() {
+    const TCurrentInfo& current = program_.state().CurrentInfo;
+    if (current.FileName != "Untitled" && !current.Folder.empty()) {
+        program_.windows().StartProgress(StatusBar::Main, "Save Project");
+        program_.positions().SavePosition(current.Folder / current.FileName, true);
+    } else {
+        program_.positions().SavePositionAs();
+    }
+}
+
+void GameMenus::saveAs() {
+    program_.positions().SavePositionAs();
+}
+
+void GameMenus::welcome() {
+    MainWindow* main = program_.mainWindow();
+    if (main->pages()->currentWidget() == main->mapPage())
+        main->pages()->setCurrentWidget(main->mainGamePage());
+    program_.windows().HideItemList();
+    program_.windows().SetStartScreenCalledBack(true);
+    if (StartScreen* start = program_.startScreen())
+        start->continueButton()->setEnabled(true);
+    main->hide();
+    if (StartScreen* start = program_.startScreen())
+        start->show();
+}
+
+void GameMenus::quickInstall() {
+    program_.windows().SetStartScreenCalledBack(true);
+    if (program_.installer().InstallCommand())
+        program_.mainWindow()->hide();
+}
+
+void GameMenus::refuse(const char* what, const std::string& text) {
+    if (program_.state().TestingMode)
+        program_.windows().MessageDlg(std::string("The game's ") + what + " cannot be opened: \"" +
+                                          text + "\"",
+                                      DialogType::Warning, DialogButtons::Ok);
+}
+
+void GameMenus::openGameHelpFile() {
+    const std::string name =
+        program_.mainWindow()->gameHelpAction()->data().toString().toStdString();
+    if (const std::optional<QUrl> address =
+            GameHelpFileAddress(DataFolderPath(program_.appDir()), name))
+        program_.services().Desktop.open(*address);
+    else
+        refuse("help file", name);
+}
+
+void GameMenus::openGameWebsite() {
+    const std::string text =
+        program_.mainWindow()->gameWebsiteAction()->data().toString().toStdString();
+    if (const std::optional<QUrl> address = GameWebsiteAddress(text))
+        program_.services().Desktop.open(*address);
+    else
+        refuse("web site", text);
+}
+
+} // namespace vesk

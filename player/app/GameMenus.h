@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+namespace vesk {
+
+class MainWindow;
+class PlayerProgram;
+
+// What the main window's File, Tools and Help menus (and the tool bar's file buttons) do:
+// the file commands over the game store's positions and installer, leaving the game for the
+// start screen, and opening the player's help, the game's help file and the game's web site.
+class GameMenus {
+public:
+    explicit GameMenus(PlayerProgram& program) : program_(program) {}
+
+    // Connects the main window's menu items to the commands below.
+    void connectTo(MainWindow& window);
+
+    // File > New: offers to save, asks whether to start a new game, and starts it.
+    void newGame();
+    // Loads the installed game's first position and enters it as a new game.
+    void startNewGame();
+    // File > Open: offers to save, asks for a position and enters it; the start screen then
+    // shows over the game.
+    void open();
+    // File > Save: saves under the game's file name, or asks for one for an untitled game.
+    void save();
+    // File > Save As.
+    void saveAs();
+    // File > Welcome: hides the game and calls the start screen back, Continue enabled.
+    void welcome();
+    // File > Quick Install: installs a game file; once one is installed, the main window
+    // goes, as Welcome leaves it.
+    void quickInstall();
+
+    // Help > Game Help File: opens the game's help file of the data folder as a document.
+    void openGameHelpFile();
+    // Help > Game Web Site: opens the game's web page in the browser.
+    void openGameWebsite();
+
+private:
+    // A game text that cannot be opened is not; in testing mode the author is told.
+    void refuse(const char* what, const std::string& text);
+
+    PlayerProgram& program_;
+};
+
+} // namespace vesk

@@ -1,0 +1,183 @@
+#include "mainwindow/VerbTools.h"
+
+#include "SharedState.h"
+#include "gamedb/ItemKind.h"
+#include "mainwindow/CommandEngine.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vesk {
+
+namespace {
+
+constexpr int examineVerb = 1;
+constexpr int takeVerb = 2;
+constexpr int dropVerb = 3;
+constexpr int talkVerb = 4;
+// While one of these verbs is chosen, the popup offers no Talk To of its own.
+constexpr std::array<int, 2> talkingVerbs{talkVerb, 5};
+constexpr int noItem = -1;
+constexpr int playerPerson = 1;
+
+// Verbs that a click on one entry runs at once on its item.
+constexpr std::array<int, 6> oneItemVerbs{1, 4, 63, 64, 66, 67};
+// Two-item verbs whose first click echoes the verb and the first item.
+constexpr std::array<int, 9> echoedFirstItemVerbs{8, 9, 50, 51, 54, 55, 56, 58, 68};
+
+template <std::size_t N> bool isOneOf(int verb, const std::array<int, N>& verbs) {
+    return std::find(verbs.begin(), verbs.end(), verb) != verbs.end();
+}
+
+bool isOneOf(int verb, std::initializer_list<int> verbs) {
+    return std::find(verbs.begin(), verbs.end(), verb) != verbs.end();
+}
+
+} // namespace
+
+VerbTools::VerbTools(SharedState& state, CommandEngine& engine) : state_(state), engine_(engine) {}
+
+void VerbTools::show() {
+    if (changed)
+        changed();
+}
+
+std::string VerbTools::verbWord(int verb) {
+    const std::optional<VerbWords> words = engine_.FindVerb(verb);
+    return words ? words->Verb : std::string();
+}
+
+void VerbTools::chooseVerb(int verb) {
+    currentVerb_ = verb;
+    setVerbCursor(true);
+    if (const std::optional<VerbWords> words = engine_.FindVerb(verb)) {
+        verbText_ = words->Verb;
+        conjunctText_ = words->Conjunct;
+        hint_ = verbText_;
+    } else {
+        hint_.clear();
+    }
+    show();
+}
+
+void VerbTools::setVerbCursor(bool reset) {
+    if (reset) {
+        state_.FirstItemKind = noItem;
+        state_.FirstItemNumber = noItem;
+        cursor_ = ListCursor::Hand;
+        hint_ = verbText_;
+    } else {
+        cursor_ = ListCursor::UseWith;
+        hint_ = verbText_ + " " + conjunctText_ + "...";
+    }
+    show();
+}
+
+void VerbTools::runCommandButton(int verb) {
+    engine_.EchoVerb(verb);
+    engine_.RunClickedCommand(verb, noItem, noItem, noItem, noItem);
+    // A completed click command ends a two-item command under way.
+    setVerbCursor(true);
+}
+
+void VerbTools::enterList(ItemListBox list) {
+    if (currentVerb_ == takeVerb || currentVerb_ == dropVerb) {
+        hint_ = list == ItemListBox::Inventory ? "Drop" : "Take";
+        show();
+    }
+}
+
+void VerbTools::clickEntry(ItemListBox list, int number, int kind) {
+    if (isOneOf(currentVerb_, oneItemVerbs)) {
+        engine_.EchoVerbAndObject(currentVerb_, number, kind);
+        engine_.RunClickedCommand(currentVerb_, number, kind, noItem, noItem);
+        setVerbCursor(true);
+    } else if (currentVerb_ == takeVerb || currentVerb_ == dropVerb) {
+        clickTakeOrDrop(list, number, kind);
+    } else {
+        clickTwoItemVerb(number, kind);
+    }
+}
+
+void VerbTools::clickTakeOrDrop(ItemListBox list, int number, int kind) {
+    int verb = takeVerb;
+    if (list == ItemListBox::Environment) {
+        engine_.EchoVerbAndObject(takeVerb, number, kind);
+        verbText_ = "Take";
+    } else {
+        verb = dropVerb;
+        const bool player = kind == KindPerson && number == playerPerson;
+        if (player || kind == KindRoom) {
+            // Dropping oneself or a room runs without an echo; the previous command's must
+            // not show in its place.
+            engine_.ClearEcho();
+            engine_.RestoreDefaultCursor();
+        } else {
+            engine_.EchoVerbAndObject(dropVerb, number, kind);
+        }
+        verbText_ = "Drop";
+    }
+    engine_.RunClickedCommand(verb, number, kind, noItem, noItem);
+    setVerbCursor(true);
+}
+
+void VerbTools::clickTwoItemVerb(int number, int kind) {
+    const int verb = currentVerb_;
+    if (state_.FirstItemKind == noItem) {
+        if (isOneOf(verb, echoedFirstItemVerbs)) {
+            engine_.EchoVerbAndObject(verb, number, kind);
+        } else {
+            // The second item's echo is added to this one: it starts empty, not as the
+            // previous command's.
+            engine_.ClearEcho();
+            engine_.RestoreDefaultCursor();
+        }
+        state_.FirstItemKind = kind;
+        state_.FirstItemNumber = number;
+        setVerbCursor(false);
+        return;
+    }
+    if (state_.FirstItemKind == kind && state_.FirstItemNumber == number) {
+        engine_.RunClickedCommand(verb, number, kind, noItem, noItem);
+    } else {
+        const int firstNumber = state_.FirstItemNumber;
+        const int firstKind = state_.FirstItemKind;
+        engine_.EchoSecondObject(verb, number, kind);
+        engine_.RunClickedCommand(verb, firstNumber, firstKind, kind, number);
+    }
+    setVerbCursor(true);
+}
+
+VerbPopup VerbTools::buildVerbPopup(bool inEnvironment, int kind, int number) {
+    VerbPopup popup;
+    auto entry = [&popup](PopupEntryKind which) -> PopupEntry& {
+        return popup[static_cast<std::size_t>(which)];
+    };
+    const int defaultVerb = engine_.ItemDefaultVerb(kind, number);
+    if (defaultVerb > dropVerb)
+        entry(PopupEntryKind::DefaultVerb) = {true, verbWord(defaultVerb), defaultVerb};
+    if (!isOneOf(currentVerb_, {0, examineVerb, takeVerb, dropVerb, defaultVerb}))
+        entry(PopupEntryKind::Extra) = {true, verbWord(currentVerb_), currentVerb_};
+    entry(PopupEntryKind::Examine) = {true, "Examine", examineVerb};
+    const bool object = kind == KindObject;
+    entry(PopupEntryKind::Take) = {object && inEnvironment, "Take", takeVerb};
+    entry(PopupEntryKind::Drop) = {object && !inEnvironment, "Drop", dropVerb};
+    const bool person = kind == KindPerson;
+    entry(PopupEntryKind::TalkTo) = {person && !isOneOf(currentVerb_, talkingVerbs), "Talk To",
+                                     talkVerb};
+    state_.PopupItemKind = kind;
+    state_.PopupItemNumber = number;
+    return popup;
+}
+
+void VerbTools::choosePopupEntry(int tag) {
+    if (tag <= 0)
+        return;
+    const int number = state_.PopupItemNumber;
+    const int kind = state_.PopupItemKind;
+    engine_.EchoVerbAndObject(tag, number, kind);
+    engine_.RunClickedCommand(tag, number, kind, noItem, noItem);
+    setVerbCursor(true);
+}
+
+} // namespace vesk
