@@ -43,7 +43,11 @@ std::optional<VerbWords> EngineCommands::FindVerb(int verb) {
     const LookupResult row = verbs.LocateLookup("verbID", {verb}, "Verb;Conjunct");
     if (!row)
         return std::nullopt;
-    return VerbWords{row[0].asString(), row[1].asString()};
+    // Games write "Null" for a verb without a conjunction.
+    std::string conjunct = row[1].asString();
+    if (conjunct == "Null")
+        conjunct.clear();
+    return VerbWords{row[0].asString(), conjunct};
 }
 
 int EngineCommands::ItemDefaultVerb(int kind, int number) {

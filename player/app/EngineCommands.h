@@ -8,7 +8,7 @@ struct EngineContext;
 
 // The engine behind the main window's commands: the parser, the echo and the clicked command
 // on the program's engine context, and the lookups in the open game's tables. Without an open
-// game the lookups find nothing.
+// game the lookups find nothing; a conjunction written "Null" is none.
 class EngineCommands final : public CommandEngine {
 public:
     explicit EngineCommands(EngineContext& engine) : engine_(engine) {}

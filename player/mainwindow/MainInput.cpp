@@ -96,7 +96,8 @@ void MainInput::connectList(ListBoxOver* list, ItemListBox side) {
     connect(list, &ListBoxOver::mouseMoved, this, [this, list, hint](const QPoint& position) {
         list->selectEntryAt(position);
         mouse_ = list->viewport()->mapToGlobal(position);
-        hint->move(list->viewport()->mapTo(window_.listPanel(), position) + hintOffset);
+        hint->move(list->viewport()->mapTo(hint->parentWidget(), position) + hintOffset);
+        hint->raise();
     });
     connect(list, &ListBoxOver::mousePressed, this,
             [this, list, side](Qt::MouseButton button, const QPoint& position) {

@@ -101,6 +101,16 @@ void MainWindow::buildMainGamePage() {
     auto* page = new QVBoxLayout(tbsMain_);
     page->setContentsMargins(2, 2, 2, 2);
     page->addWidget(splitMain_);
+
+    // The floating hint beside the mouse over the lists: it lies over the whole page, outside
+    // the layout, so that a long hint is not cut off at the list panel's edge, and it never
+    // takes the mouse from the lists.
+    lblStaticText_ = new QLabel(tbsMain_);
+    lblStaticText_->setObjectName("lblStaticText");
+    lblStaticText_->setAutoFillBackground(true);
+    lblStaticText_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblStaticText_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblStaticText_->hide();
 }
 
 QWidget* MainWindow::buildListPanel() {
@@ -117,14 +127,6 @@ QWidget* MainWindow::buildListPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(splitInvEnv_, 1);
     column->addWidget(buildCompass(), 0, Qt::AlignHCenter);
-    // The floating hint beside the lists; it lies over them, outside the layout.
-    lblStaticText_ = new QLabel(pnlInvEnvComp_);
-    lblStaticText_->setObjectName("lblStaticText");
-    lblStaticText_->setAutoFillBackground(true);
-    lblStaticText_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblStaticText_->hide();
-    // The hint shows beside the mouse; it must not take the mouse from the lists.
-    lblStaticText_->setAttribute(Qt::WA_TransparentForMouseEvents);
     return pnlInvEnvComp_;
 }
 

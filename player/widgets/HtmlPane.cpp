@@ -1,5 +1,6 @@
 #include "widgets/HtmlPane.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -40,8 +41,14 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setReadOnly(true);
     viewport()->setAutoFillBackground(false);
-    connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& address) { emit linkClicked(address.toString()); });
+    // Game links ("2:3:7", "4:1") are no valid URLs, so the address is taken as the page
+    // wrote it: from under the mouse, or from the link chosen with the keyboard.
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& address) {
+        QString written = clickedAnchor_;
+        if (written.isEmpty())
+            written = textCursor().charFormat().anchorHref();
+        emit linkClicked(written.isEmpty() ? address.toString() : written);
+    });
     setLook(look_);
 }
 
@@ -93,6 +100,12 @@ QVariant HtmlPane::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource)
         return {};
     return picture(name.toString());
+}
+
+void HtmlPane::mouseReleaseEvent(QMouseEvent* event) {
+    clickedAnchor_ = anchorAt(event->position().toPoint());
+    QTextBrowser::mouseReleaseEvent(event);
+    clickedAnchor_.clear();
 }
 
 void HtmlPane::paintEvent(QPaintEvent* event) {

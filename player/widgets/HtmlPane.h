@@ -48,6 +48,7 @@ signals:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -58,6 +59,7 @@ private:
     PaneLook look_;
     QString page_;
     QImage background_;
+    QString clickedAnchor_; // the link under the mouse while a click is handled
 };
 
 } // namespace vesk

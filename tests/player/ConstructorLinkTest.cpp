@@ -214,7 +214,8 @@ TEST_F(ConstructorLinkTest, TwoPlayersHearEachOthersPlayerStartedAndIgnoreIt) {
     fs::create_directories(DataFolderPath(secondFolder.path()));
     fixture::BuildFixtureDatabase(GameDatabasePath(secondFolder.path()), {"cottage.sql"});
     const std::string secondGame = readFile(GameDatabasePath(secondFolder.path()));
-    PlayerProgram second(secondFolder.path(), {"start"}, PlayerServices{files, pause, exit});
+    PlayerProgram second(secondFolder.path(), {"start"},
+                         PlayerServices{files, pause, exit, desktop, sounds});
     ASSERT_TRUE(second.start());
     QSignalSpy secondHeard(&second.constructorLink()->ipc(), &SimpleIpc::OnTextMsgRecieved);
     ASSERT_TRUE(WaitUntil([&] { return firstHeard.size() == 1; }));

@@ -1,0 +1,311 @@
+// The main window's File, Tools and Help menus: the file commands over the game store, the
+// player's help, and the game's help file and web site handed to the desktop.
+#include "FixtureGame.h"
+#include "PlayerTest.h"
+#include "archive/ZLIBArchive.h"
+#include "dialogs/TranscriptWindow.h"
+#include "help/GameLinks.h"
+#include "help/HelpService.h"
+#include "mainwindow/MainWindow.h"
+#include "positions/PositionFiles.h"
+#include "start/StartScreen.h"
+#include "widgets/HtmlPane.h"
+#include "widgets/PanelStatusBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <fstream>
+
+namespace vesk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Packs the fixture game's database as a position or game file.
+void packGame(const fs::path& database, const fs::path& archiveFile) {
+    TZLBArchive archive;
+    archive.CreateArchive(archiveFile, true);
+    archive.AddFiles({{database, "vesk.XML"}});
+    archive.CloseArchive();
+}
+
+TEST(GameLinksTest, OnlyAWebAddressWithAHostIsOpened) {
+    struct Case {
+        const char* what;
+        const char* address;
+        const char* opened; // empty: nothing
+    };
+    const Case cases[] = {
+        {"https with a host", "https://example.org/cottage", "https://example.org/cottage"},
+        {"http with a host and a port", "http://example.org:8080/a?b=c",
+         "http://example.org:8080/a?b=c"},
+        {"the scheme in capitals", "HTTPS://example.org/", "https://example.org/"},
+        {"http without a host", "http://", ""},
+        {"a file URL", "file:///etc/passwd", ""},
+        {"a script", "javascript:alert(1)", ""},
+        {"a local path", "/usr/bin/xterm", ""},
+        {"an ftp URL", "ftp://example.org/game.zip", ""},
+        {"a relative name", "cottage.html", ""},
+        {"a blank inside the host", "https://exa mple.org/", ""},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QUrl> url = GameWebsiteAddress(c.address);
+        EXPECT_EQ(url ? url->toString().toStdString() : std::string(), c.opened);
+    }
+}
+
+TEST(GameLinksTest, OnlyAHelpDocumentOfTheDataFolderIsOpened) {
+    ScratchFolder folder;
+    const fs::path data = folder.path() / "PData";
+    fs::create_directories(data / "sub");
+    writeText(data / "cottage.htm", "help");
+    writeText(data / "Guide.HTML", "help");
+    writeText(data / "run.sh", "#!/bin/sh");
+    writeText(data / "sub" / "x.html", "help");
+    writeText(folder.path() / "outside.html", "help");
+    fs::create_symlink(folder.path() / "outside.html", data / "link.html");
+    fs::create_directories(data / "folder.html");
+    const fs::path realData = fs::canonical(data);
+
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* opened; // the file in the data folder; empty: nothing
+    };
+    const Case cases[] = {
+        {"a present .htm", "cottage.htm", "cottage.htm"},
+        {"a name in other letters", "guide.html", "Guide.HTML"},
+        {"up and out", "../outside.html", ""},
+        {"into a folder", "sub/x.html", ""},
+        {"into a folder the Windows way", "sub\\x.html", ""},
+        {"a program", "run.sh", ""},
+        {"a missing name", "missing.html", ""},
+        {"a link that leads out", "link.html", ""},
+        {"a folder", "folder.html", ""},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QUrl> url = GameHelpFileAddress(data, c.name);
+        const std::string wanted =
+            *c.opened ? QUrl::fromLocalFile(QString::fromStdString((realData / c.opened).string()))
+                            .toString()
+                            .toStdString()
+                      : std::string();
+        EXPECT_EQ(url ? url->toString().toStdString() : std::string(), wanted);
+    }
+}
+
+class GameMenusTest : public PlayerTest {
+protected:
+    PlayerProgram& runOnGame() {
+        makeProgram(game.folder());
+        EXPECT_TRUE(startProgram());
+        return *program;
+    }
+    MainWindow& main() { return *program->mainWindow(); }
+    QString statusText() { return main().status()->panelText(0); }
+
+    fixture::FixtureGame game;
+};
+
+TEST_F(GameMenusTest, TheGamesHelpFileAndWebSiteGoToTheDesktopOnlyWhenSafe) {
+    PlayerProgram& player = runOnGame();
+    writeText(game.dataFolder() / "cottage.htm", "How to play");
+    QAction* help = main().gameHelpAction();
+    QAction* site = main().gameWebsiteAction();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(site->isVisible());
+
+    player.windows().SetGameHelpMenu("COTTAGE.HTM");
+    player.windows().SetGameWebsiteMenu("https://example.org/cottage");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(site->isVisible());
+    help->trigger();
+    site->trigger();
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    EXPECT_EQ(desktop.opened[0].toLocalFile().toStdString(),
+              (fs::canonical(game.dataFolder()) / "cottage.htm").string());
+    EXPECT_EQ(desktop.opened[1].toString(), "https://example.org/cottage");
+
+    // What may not be opened is not; the author of a game in testing mode is told.
+    player.windows().SetGameHelpMenu("../prefs.dat");
+    player.windows().SetGameWebsiteMenu("file:///etc/passwd");
+    help->trigger();
+    site->trigger();
+    EXPECT_TRUE(modals.seen().empty());
+    player.state().TestingMode = true;
+    modals.clickNext("OK");
+    modals.clickNext("OK");
+    help->trigger();
+    site->trigger();
+    ASSERT_EQ(modals.seen().size(), 2u);
+    EXPECT_EQ(modals.seen()[0].Text, "The game's help file cannot be opened: \"../prefs.dat\"");
+    EXPECT_EQ(modals.seen()[1].Text,
+              "The game's web site cannot be opened: \"file:///etc/passwd\"");
+    EXPECT_EQ(desktop.opened.size(), 2u);
+
+    player.windows().SetGameHelpMenu("");
+    player.windows().SetGameWebsiteMenu("");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(site->isVisible());
+}
+
+TEST_F(GameMenusTest, PlayerHelpShowsThePagesBuiltIntoTheProgram) {
+    PlayerProgram& player = runOnGame();
+    main().playerHelpAction()->trigger();
+    HelpService& help = player.help();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isModal());
+    EXPECT_EQ(help.shownContext(), 0);
+    EXPECT_TRUE(help.pane()->toPlainText().startsWith("Contents"));
+
+    main().playerTutorialAction()->trigger();
+    EXPECT_EQ(help.shownContext(), 2);
+    EXPECT_TRUE(help.pane()->toPlainText().startsWith("Tutorial"));
+
+    // The start screen's contexts have pages of their own; the index links to them.
+    for (int context : {12, 13, 14, 15}) {
+        emit help.pane()->linkClicked(QString("context:%1").arg(context));
+        EXPECT_EQ(help.shownContext(), context);
+        EXPECT_EQ(help.pane()->toPlainText().section('\n', 0, 0),
+                  QString(HelpPageOf(context).Title));
+    }
+    help.showContext(99);
+    EXPECT_EQ(help.shownContext(), 0);
+    emit help.pane()->linkClicked("https://example.org/");
+    EXPECT_EQ(help.shownContext(), 0);
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(GameMenusTest, DebugAutoProcsCanBeCheckedOnlyWhileProceduresAreViewed) {
+    PlayerProgram& player = runOnGame();
+    QAction* view = main().viewProceduresAction();
+    QAction* autoProcs = main().debugAutoProcsAction();
+    EXPECT_FALSE(main().toolsMenu()->menuAction()->isVisible());
+    player.windows().SetToolsMenuVisible(true);
+    EXPECT_TRUE(main().toolsMenu()->menuAction()->isVisible());
+    EXPECT_FALSE(autoProcs->isEnabled());
+    EXPECT_FALSE(player.windows().IsViewProceduresChecked());
+
+    view->trigger();
+    EXPECT_TRUE(player.windows().IsViewProceduresChecked());
+    EXPECT_TRUE(autoProcs->isEnabled());
+    autoProcs->trigger();
+    EXPECT_TRUE(player.windows().IsDebugAutoProcsChecked());
+    view->trigger();
+    EXPECT_FALSE(player.windows().IsViewProceduresChecked());
+    EXPECT_FALSE(autoProcs->isEnabled());
+}
+
+TEST_F(GameMenusTest, NewAsksTwiceAndStartsTheGameFromItsFirstPosition) {
+    packGame(game.databaseFile(), InitialPositionPath(game.folder()));
+    PlayerProgram& player = runOnGame();
+    player.state().CurrentInfo.Modified = true;
+    main().show();
+
+    modals.clickNext("No"); // do not save
+    modals.clickNext("No"); // no new game
+    main().newMenuAction()->trigger();
+    ASSERT_EQ(modals.seen().size(), 2u);
+    EXPECT_EQ(modals.seen()[0].Text, "Current game is not saved.  Save now?");
+    EXPECT_EQ(modals.seen()[1].Text, "Are you sure you want to start a new game?");
+    EXPECT_EQ(modals.seen()[1].Buttons, (QStringList{"Yes", "No"}));
+    EXPECT_TRUE(player.transcript()->lines().isEmpty());
+    EXPECT_TRUE(player.state().CurrentInfo.Modified);
+
+    // Cancel on the save question asks nothing more; the tool bar's New is the menu's.
+    modals.clickNext("Cancel");
+    main().newAction()->trigger();
+    EXPECT_EQ(modals.seen().size(), 3u);
+
+    modals.clickNext("No");
+    modals.clickNext("Yes");
+    main().newMenuAction()->trigger();
+    EXPECT_EQ(modals.seen().size(), 5u);
+    EXPECT_TRUE(modals.allAnswered());
+    const QStringList lines = player.transcript()->lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(" : ------------------------------"));
+    EXPECT_EQ(statusText(), "New Game Started");
+    EXPECT_EQ(player.state().CurrentInfo.FileName, "Untitled");
+    EXPECT_FALSE(player.state().CurrentInfo.Modified);
+}
+
+TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {
+    PlayerProgram& player = runOnGame();
+    player.data().DatabaseFile = game.databaseFile();
+    player.data().OpenDataSets();
+    player.state().CurrentInfo = {"Untitled", SavedGamesFolder(game.folder()), true};
+    main().saveMenuAction()->trigger(); // the dialog is cancelled
+    ASSERT_EQ(files.asked.size(), 1u);
+    EXPECT_EQ(files.asked[0].Filter, "VESK Saved Game Files|*.VSG");
+
+    // A game with a name and a folder is saved there at once.
+    player.state().CurrentInfo = {"garden.VSG", SavedGamesFolder(game.folder()), true};
+    main().saveAction()->trigger();
+    EXPECT_EQ(files.asked.size(), 1u);
+    EXPECT_TRUE(fs::exists(SavedGamesFolder(game.folder()) / "garden.VSG"));
+    EXPECT_FALSE(player.state().CurrentInfo.Modified);
+
+    // Save As always asks.
+    main().saveAsMenuAction()->trigger();
+    EXPECT_EQ(files.asked.size(), 2u);
+    player.data().Disconnect();
+}
+
+TEST_F(GameMenusTest, WelcomeCallsTheStartScreenBack) {
+    PlayerProgram& player = runOnGame();
+    StartScreen* start = player.startScreen();
+    start->continueButton()->setEnabled(false);
+    start->hide();
+    main().show();
+    main().pages()->setCurrentWidget(main().mapPage());
+
+    main().welcomeAction()->trigger();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(main().pages()->currentWidget(), main().mainGamePage());
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->continueButton()->isEnabled());
+    EXPECT_TRUE(player.windows().IsStartScreenCalledBack());
+
+    // The engine leaves a game the same way.
+    start->hide();
+    player.windows().SetStartScreenCalledBack(false);
+    main().show();
+    player.windows().ShowStartScreen();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(player.windows().IsStartScreenCalledBack());
+}
+
+TEST_F(GameMenusTest, QuickInstallLeavesTheMainWindowOnceAGameIsInstalled) {
+    PlayerProgram& player = runOnGame();
+    const fs::path gameFile = game.folder() / "other.VSK";
+    packGame(game.databaseFile(), gameFile);
+    player.startScreen()->hide();
+    main().show();
+
+    // Cancelled in the file dialog: the game goes on.
+    main().quickInstallAction()->trigger();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(files.asked.size(), 1u);
+
+    files.opens.push_back(gameFile);
+    main().quickInstallAction()->trigger();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(player.startScreen()->isVisible());
+    EXPECT_FALSE(player.windows().IsStartScreenCalledBack());
+    EXPECT_TRUE(fs::exists(InitialPositionPath(game.folder())));
+}
+
+} // namespace
+} // namespace vesk::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SharedState.h"
+#include "mainwindow/CommandEngine.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vesk::test {
+
+// The engine of the main window's commands as the click tests see it: every call is noted as
+// a line ("EchoVerb 8", "RunClickedCommand 51 6 1 1 4"), the verb words and the items' default
+// verbs come from the test's own tables, and a typed line runs what the test wants.
+class RecordingCommandEngine final : public CommandEngine {
+public:
+    explicit RecordingCommandEngine(SharedState& state) : state_(state) {}
+
+    std::vector<std::string> calls;
+    std::map<int, VerbWords> verbs;                  // ve rows by verb
+    std::map<std::pair<int, int>, int> defaultVerbs; // by (kind, number)
+    // Runs for each typed line, after it was noted.
+    std::function<void()> onCommandLine;
+
+    // The calls noted since the last look, which are forgotten.
+    std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
+
+    void RunCommandLine() override {
+        note("RunCommandLine " + state_.TypedCommand);
+        if (onCommandLine)
+            onCommandLine();
+    }
+    void EchoVerb(int verb) override { note("EchoVerb", {verb}); }
+    void EchoVerbAndObject(int verb, int number, int kind) override {
+        note("EchoVerbAndObject", {verb, number, kind});
+    }
+    void EchoSecondObject(int verb, int number, int kind) override {
+        note("EchoSecondObject", {verb, number, kind});
+    }
+    void ClearEcho() override { note("ClearEcho"); }
+    void RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) override {
+        note("RunClickedCommand", {verb, number1, kind1, kind2, number2});
+    }
+    void RestoreDefaultCursor() override { note("RestoreDefaultCursor"); }
+    std::optional<VerbWords> FindVerb(int verb) override {
+        auto found = verbs.find(verb);
+        return found == verbs.end() ? std::nullopt : std::optional<VerbWords>(found->second);
+    }
+    int ItemDefaultVerb(int kind, int number) override {
+        auto found = defaultVerbs.find({kind, number});
+        return found == defaultVerbs.end() ? 0 : found->second;
+    }
+
+private:
+    void note(const std::string& call, std::initializer_list<int> values = {}) {
+        std::string line = call;
+        for (int value : values)
+            line += " " + std::to_string(value);
+        calls.push_back(line);
+    }
+
+    SharedState& state_;
+};
+
+} // namespace vesk::test
