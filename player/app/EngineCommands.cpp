@@ -1,6 +1,8 @@
 #include "app/EngineCommands.h"
 
 #include "EngineContext.h"
+#include "commands/EchoText.h"
+#include "commands/VerbWords.h"
 #include "gamedb/ItemKind.h"
 
 #include <array>
@@ -24,30 +26,40 @@ constexpr std::array<DefaultVerbColumn, 3> defaultVerbColumns{{
 
 } // namespace
 
-// The parser, the echo routines and the clicked command join as the engine's commands come.
+// The command line and the clicked command join as the engine's commands come.
 void EngineCommands::RunCommandLine() {}
-void EngineCommands::EchoVerb(int) {}
-void EngineCommands::EchoVerbAndObject(int, int, int) {}
-void EngineCommands::EchoSecondObject(int, int, int) {}
-void EngineCommands::ClearEcho() {}
 void EngineCommands::RunClickedCommand(int, int, int, int, int) {}
+
+void EngineCommands::EchoVerb(int verb) {
+    vesk::EchoVerb(engine_, verb);
+}
+
+// A click names the item itself: no prefix, so the name takes its article.
+void EngineCommands::EchoVerbAndObject(int verb, int number, int kind) {
+    vesk::EchoVerbAndObject(engine_, verb, number, kind, "");
+}
+
+// The verb's own conjunction goes before the second item.
+void EngineCommands::EchoSecondObject(int verb, int number, int kind) {
+    vesk::EchoSecondObject(engine_, verb, number, kind, "");
+}
+
+void EngineCommands::ClearEcho() {
+    engine_.State.EchoText.clear();
+}
 
 void EngineCommands::RestoreDefaultCursor() {
     engine_.Windows.SetScreenCursor(ScreenCursor::Default);
 }
 
 std::optional<VerbWords> EngineCommands::FindVerb(int verb) {
-    TABSTable2& verbs = engine_.Data.tblVerbWords;
-    if (!verbs.active())
+    if (!engine_.Data.tblVerbWords.active())
         return std::nullopt;
-    const LookupResult row = verbs.LocateLookup("verbID", {verb}, "Verb;Conjunct");
+    const std::optional<VerbWordRow> row = ReadVerbWord(engine_.Data, verb);
     if (!row)
         return std::nullopt;
-    // Games write "Null" for a verb without a conjunction.
-    std::string conjunct = row[1].asString();
-    if (conjunct == "Null")
-        conjunct.clear();
-    return VerbWords{row[0].asString(), conjunct};
+    // The hint shows no conjunction where the game has none.
+    return VerbWords{row->Word, row->Conjunction == NoConjunction ? "" : row->Conjunction};
 }
 
 int EngineCommands::ItemDefaultVerb(int kind, int number) {

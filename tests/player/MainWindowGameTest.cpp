@@ -115,5 +115,24 @@ TEST_F(MainWindowGameTest, TheVerbToolsLookUpTheOpenGame) {
     program->data().Disconnect();
 }
 
+TEST_F(MainWindowGameTest, TheClickEchoesAreTheEnginesEchoes) {
+    fixture::FixtureGame game;
+    makeProgram(game.folder());
+    ASSERT_TRUE(startProgram());
+    program->data().DatabaseFile = game.databaseFile();
+    program->database().OpenGameDatabase();
+    CommandEngine& commands = program->commands();
+    std::string& echo = program->state().EchoText;
+    commands.EchoVerb(8);
+    EXPECT_EQ(echo, "Look");
+    commands.EchoVerbAndObject(51, 1, 1);
+    EXPECT_EQ(echo, "Give the brass lamp");
+    commands.EchoSecondObject(51, 2, 3);
+    EXPECT_EQ(echo, "Give the brass lamp To Zo\u00eb");
+    commands.ClearEcho();
+    EXPECT_EQ(echo, "");
+    program->data().Disconnect();
+}
+
 } // namespace
 } // namespace vesk::test
