@@ -16,16 +16,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <fstream>
 
 namespace vesk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // Packs the fixture game's database as a position or game file.
 void packGame(const fs::path& database, const fs::path& archiveFile) {
@@ -66,11 +61,11 @@ TEST(GameLinksTest, OnlyAHelpDocumentOfTheDataFolderIsOpened) {
     ScratchFolder folder;
     const fs::path data = folder.path() / "PData";
     fs::create_directories(data / "sub");
-    writeText(data / "cottage.htm", "help");
-    writeText(data / "Guide.HTML", "help");
-    writeText(data / "run.sh", "#!/bin/sh");
-    writeText(data / "sub" / "x.html", "help");
-    writeText(folder.path() / "outside.html", "help");
+    writeFile(data / "cottage.htm", "help");
+    writeFile(data / "Guide.HTML", "help");
+    writeFile(data / "run.sh", "#!/bin/sh");
+    writeFile(data / "sub" / "x.html", "help");
+    writeFile(folder.path() / "outside.html", "help");
     fs::create_symlink(folder.path() / "outside.html", data / "link.html");
     fs::create_directories(data / "folder.html");
     const fs::path realData = fs::canonical(data);
@@ -119,7 +114,7 @@ protected:
 
 TEST_F(GameMenusTest, TheGamesHelpFileAndWebSiteGoToTheDesktopOnlyWhenSafe) {
     PlayerProgram& player = runOnGame();
-    writeText(game.dataFolder() / "cottage.htm", "How to play");
+    writeFile(game.dataFolder() / "cottage.htm", "How to play");
     QAction* help = main().gameHelpAction();
     QAction* site = main().gameWebsiteAction();
     EXPECT_FALSE(help->isVisible());
