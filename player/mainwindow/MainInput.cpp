@@ -169,6 +169,9 @@ bool MainInput::previewKey(QObject* receiver, QKeyEvent* key) {
     if (focus && focus->window() != &window_)
         return false;
     QComboBox* box = window_.commandBox();
+    // On the Map page the box is not shown: keys there are the map's.
+    if (!box->isVisible())
+        return false;
     const bool inBox = focus && (focus == box || box->isAncestorOf(focus));
     if (inBox) {
         if (!isEnter(key))

@@ -110,6 +110,14 @@ TEST_F(CommandBoxTest, KeysTypedElsewhereInTheWindowGoToTheEndOfTheBox) {
     }
     EXPECT_TRUE(engine.calls.empty());
 
+    // On the Map page the box is hidden and keys are left to the page.
+    box()->setEditText("t");
+    window.pages()->setCurrentWidget(window.mapPage());
+    window.pages()->setFocus();
+    QTest::keyClick(window.pages(), Qt::Key_A);
+    EXPECT_EQ(box()->currentText(), "t");
+    window.pages()->setCurrentWidget(window.mainGamePage());
+
     // Enter outside the box submits what it holds.
     box()->setEditText("wait");
     narrative->setFocus();
