@@ -28,7 +28,8 @@ struct Game {
     TSKELDM dm;
     SharedState state;
     fixture::RecordingGameWindows windows;
-    EngineContext ctx{state, dm, windows};
+    GameDatabase database{dm, state, windows};
+    EngineContext ctx{state, dm, windows, database};
 
     Game() {
         dm.DatabaseFile = files.databaseFile();

@@ -124,6 +124,10 @@ struct SharedState : StoreState {
 
     // ----- The engine's own state beside the windows -----
 
+    // Counts the games the program has had: game set-up and leaving a game (restart, back to
+    // the start screen) increase it, so that code which ran a command can tell that the game it
+    // was running is gone.
+    std::uint64_t GameSerial = 0;
     // Set while a pending message has been started this turn; the end of turn clears it.
     bool MessagePending = false;
     // The command box's history, newest first. The echo keeps it (each command once) and hands

@@ -14,6 +14,10 @@ enum class DialogResult { Ok, Yes, No, Cancel };
 // The status bar a progress display writes to: the main window's or the start screen's.
 enum class StatusBar { Main, StartScreen };
 
+// Panels of the main window's status bar (the score's panel 2 is ScorePanel).
+inline constexpr int MessagePanel = 0; // messages and hints
+inline constexpr int TurnPanel = 3;    // the turn or the game clock
+
 // The screen's mouse cursor while the program works.
 enum class ScreenCursor { Default, Hourglass };
 

@@ -6,6 +6,7 @@
 #include "actions/MapActions.h"
 #include "actions/MessageActions.h"
 #include "actions/MoveActions.h"
+#include "actions/MoveVerdictAction.h"
 #include "actions/PathActions.h"
 #include "actions/ValueActions.h"
 #include "actions/WeightActions.h"
@@ -25,7 +26,7 @@ constexpr ActionFunction actionTable[] = {
     &ChangeState,      // 3 Set State
     &ChangeProperty,   // 4 Set Property / Unset Property
     &MoveItemToRoom,   // 5 Move item to room
-    nullptr,           // 6 Allow Move / Prevent Move, Reported / Silent
+    &SetMoveVerdict,   // 6 Allow Move / Prevent Move, Reported / Silent
     &GlobalArithmetic, // 7 GV arithmetic
     &CopyScenery,      // 8 Copy scenery to room
     &DeleteScenery,    // 9 Delete scenery from room

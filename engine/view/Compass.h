@@ -1,16 +1,13 @@
 #pragma once
 
+#include "procedures/Context.h"
+
 #include <array>
 
 namespace vesk {
 
 struct EngineContext;
 class TSKELDM;
-
-// The directions of exits and compass buttons: 1 north to 8 north-west clockwise, 9 up,
-// 10 down.
-inline constexpr int FirstDirection = 1;
-inline constexpr int LastDirection = 10;
 
 // Which of the room's directions 1 to 10 (entries 0 to 9) the compass offers: those whose
 // exit row leads somewhere (XDest above 0) and is shown on the compass (XVis 0, compass and

@@ -52,7 +52,7 @@ QString DataFolderInUseText(const fs::path& dataFolder) {
 PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServices services)
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
       windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
-      store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_},
+      store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_, database_},
       positions_(store_), installer_(store_), commands_(engine_), menus_(*this) {
     // The item-name table is built with the names the engine shows, whenever a game opens.
     InstallItemNamer(engine_);

@@ -37,6 +37,19 @@ void TSKELDM::Connect() {
 }
 
 void TSKELDM::Disconnect() {
+    // Work under way in a transaction (the engine runs each command in one) belongs in the
+    // file: closing would otherwise roll it back.
+    if (SkeletonDB.inTransaction()) {
+        try {
+            SkeletonDB.commit();
+        } catch (...) {
+            try {
+                SkeletonDB.rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    }
     CloseDataSets();
     SkeletonDB.close();
 }

@@ -39,7 +39,9 @@ public:
     // Opens DatabaseFile exclusively unless the database is open already; throws DatabaseError.
     void Connect();
     bool Connected() const { return SkeletonDB.isOpen(); }
-    // Closes every table and query, then the database.
+    // Commits an open transaction, then closes every table and query, and the database. When
+    // the commit fails, the transaction is rolled back, the database stays open and the
+    // DatabaseError propagates.
     void Disconnect();
     // Connects, then opens the 22 tables of the game in their fixed order (o, s, pp, m, r, t,
     // vc, vh, ph, a, x, v, ve, p, c, gv, i, cl, im, re, st, so), runs qryItemList, and opens

@@ -31,7 +31,8 @@ protected:
     TSKELDM dm;
     SharedState state;
     fixture::RecordingGameWindows windows;
-    EngineContext ctx{state, dm, windows};
+    GameDatabase database{dm, state, windows};
+    EngineContext ctx{state, dm, windows, database};
 };
 
 } // namespace vesk

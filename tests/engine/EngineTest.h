@@ -27,7 +27,7 @@ protected:
         dm.DatabaseFile = game.databaseFile();
         state.AppDir = game.folder();
         InstallItemNamer(ctx);
-        GameDatabase(dm, state, windows).OpenGameDatabase();
+        database.OpenGameDatabase();
         ASSERT_TRUE(state.DatabaseOK);
         // Opening wrote the item names' messages into MessageText; a test starts without.
         state.MessageText.clear();
@@ -35,6 +35,12 @@ protected:
         state.MessageTruncate = 0;
         windows.calls.clear();
         state.Random.seed(20240607);
+    }
+
+    // One integer column of a table's row found by key (the key's leading fields).
+    int column(TABSTable2& table, const std::vector<Value>& key, const char* name) {
+        EXPECT_TRUE(table.findKey(key)) << table.tableName() << " has no such row";
+        return table.field(name).asInt();
     }
 
     // The refresh flags that are set, in order.
@@ -50,7 +56,8 @@ protected:
     TSKELDM dm;
     SharedState state;
     fixture::RecordingGameWindows windows;
-    EngineContext ctx{state, dm, windows};
+    GameDatabase database{dm, state, windows};
+    EngineContext ctx{state, dm, windows, database};
 };
 
 } // namespace vesk

@@ -27,12 +27,6 @@ protected:
             return std::nullopt;
         return dm.tblItemNames.field("ItemName").asString();
     }
-
-    // One integer column of a table's row found by key (the key's leading fields).
-    int column(TABSTable2& table, const std::vector<Value>& key, const char* name) {
-        EXPECT_TRUE(table.findKey(key)) << table.tableName() << " has no such row";
-        return table.field(name).asInt();
-    }
 };
 
 } // namespace vesk

@@ -1,0 +1,40 @@
+#include "commands/CommandTransaction.h"
+
+#include "dataset/Database.h"
+
+namespace vesk {
+
+CommandTransaction::CommandTransaction(Database& db) : db_(db) {
+    if (!db_.isOpen() || db_.inTransaction())
+        return;
+    db_.begin();
+    owned_ = true;
+    generation_ = db_.generation();
+}
+
+CommandTransaction::~CommandTransaction() {
+    try {
+        commit();
+    } catch (...) {
+        // commit() has rolled back; an error of the command itself may be on its way out.
+    }
+}
+
+void CommandTransaction::commit() {
+    if (!owned_)
+        return;
+    owned_ = false;
+    if (db_.generation() != generation_ || !db_.inTransaction())
+        return;
+    try {
+        db_.commit();
+    } catch (...) {
+        try {
+            db_.rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,152 @@
+#include "turn/EndOfTurn.h"
+
+#include "EngineContext.h"
+#include "gamedb/GameStatements.h"
+#include "gamedb/ItemKind.h"
+#include "narrative/Messages.h"
+#include "narrative/StockReplies.h"
+#include "procedures/Context.h"
+#include "procedures/Runner.h"
+#include "procedures/SystemValues.h"
+#include "turn/Clock.h"
+#include "view/Refresh.h"
+#include "world/ItemData.h"
+#include "world/Location.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+// One active-task row of table v.
+struct Task {
+    int item = 0;
+    int kind = 0;
+    int procedure = 0;
+};
+
+// The active-task rows, read once: a task that another task adds or removes counts from the
+// next turn.
+std::vector<Task> readTasks(TSKELDM& dm) {
+    Query& tasks = dm.qryTasks;
+    tasks.close();
+    tasks.open();
+    std::vector<Task> rows;
+    for (tasks.first(); !tasks.eof(); tasks.next())
+        rows.push_back({tasks.field("INum").asInt(), tasks.field("IType").asInt(),
+                        tasks.field("ProgNum").asInt()});
+    tasks.close();
+    return rows;
+}
+
+void runTopLevel(EngineContext& ctx, int procedure, const TProcedureContext& context) {
+    SetContext(ctx.State, context);
+    RunProcedure(ctx, true, procedure);
+}
+
+void runTasks(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    const int playerTask =
+        ReadItemData(ctx.Data, PlayerNumber, KindPerson, VerbActiveTask).value_or(0);
+    if (playerTask > 0)
+        runTopLevel(ctx, playerTask,
+                    {PlayerNumber, KindPerson, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
+
+    const std::vector<Task> tasks = readTasks(ctx.Data);
+    for (const Task& task : tasks)
+        if (task.kind == KindPerson && task.item != PlayerNumber && task.procedure > 0)
+            runTopLevel(ctx, task.procedure,
+                        {task.item, KindPerson, 0, 0, ItemRoom(ctx.Data, task.item, KindPerson),
+                         state.CurrentRoom, 0});
+    for (const Task& task : tasks) {
+        if (task.kind == KindPerson || task.procedure <= 0)
+            continue;
+        if (task.kind == KindRoom)
+            runTopLevel(ctx, task.procedure, {0, 0, 0, 0, task.item, state.CurrentRoom, 0});
+        else
+            runTopLevel(ctx, task.procedure,
+                        {task.item, task.kind, 0, 0, ItemRoom(ctx.Data, task.item, task.kind),
+                         state.CurrentRoom, 0});
+    }
+}
+
+// Runs the pre- or post-process procedure, when the game has one.
+void runProcessProcedure(EngineContext& ctx, TSystemGV row) {
+    const int procedure = ReadSystemValue(ctx.Data, row).value_or(0);
+    if (procedure > 0)
+        runTopLevel(ctx, procedure, {0, 0, 0, 0, 0, ctx.State.CurrentRoom, 0});
+}
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// Moves the clock on by a turn and shows it, or shows the turn.
+void showTurn(EngineContext& ctx) {
+    TSKELDM& dm = ctx.Data;
+    if (ReadSystemValue(dm, SystemTurnDisplay).value_or(0) != 1) {
+        ctx.Windows.SetStatusText(TurnPanel, "Turn " + std::to_string(ctx.State.GameTurn));
+        return;
+    }
+    AdjustGameClock(dm, 0, 0, 0, ClockDirection::Forward,
+                    ReadSystemValue(dm, SystemSecondsPerTurn).value_or(1));
+    ctx.Windows.SetStatusText(TurnPanel, "Day " + std::to_string(GetClockPart(dm, ClockDays) + 1) +
+                                             "   " + twoDigits(GetClockPart(dm, ClockHours)) + ":" +
+                                             twoDigits(GetClockPart(dm, ClockMinutes)) + ":" +
+                                             twoDigits(GetClockPart(dm, ClockSeconds)));
+}
+
+// Leaves the game when its end was asked for: a restart starts a new game, anything beyond
+// goes back to the start screen with the data folder emptied. Answers whether it left.
+bool leaveEndedGame(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    if (state.GameState <= GameRunning)
+        return false;
+    ++state.GameSerial;
+    if (state.GameState == GameRestartAsked) {
+        ctx.Windows.StartNewGame();
+    } else {
+        ctx.Database.EmptyDataFolder();
+        ctx.Windows.ShowStartScreen();
+    }
+    return true;
+}
+
+} // namespace
+
+void RunEndOfTurn(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    if (leaveEndedGame(ctx))
+        return;
+    runTasks(ctx);
+    runProcessProcedure(ctx, SystemPostProcess);
+    state.ProcCallCount = 0;
+    state.CurrentInfo.Modified = true;
+
+    const std::uint64_t game = state.GameSerial;
+    AdvanceTurn(ctx);
+    if (state.GameSerial != game || state.GameState != GameRunning)
+        return;
+    ctx.Windows.SetPrompt(GetStockResponse(ctx, ReplyNextMove));
+    RefreshViews(ctx);
+}
+
+void AdvanceTurn(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    RecordRoomsBeforeTurn(ctx.Data);
+    state.GameTurn = state.GameTurn >= LastGameTurn ? 1 : state.GameTurn + 1;
+    WriteSystemValue(ctx.Data, SystemTurn, state.GameTurn);
+    showTurn(ctx);
+    runProcessProcedure(ctx, SystemPreProcess);
+    if (leaveEndedGame(ctx))
+        return;
+    state.MessagePending = false;
+    FlushPendingMessage(state);
+}
+
+} // namespace vesk

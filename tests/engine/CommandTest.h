@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ProcedureTest.h"
+#include "narrative/Narrative.h"
+#include "view/Refresh.h"
+
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+// A test of commands, movement and the end of turn on the cottage with the trace letters of
+// procedures.sql, the rows of commands.sql (no active tasks; more ways out of the garden) and
+// those of any further scripts. The game is under way as entering it leaves it: the player in
+// the garden at turn 5, the views drawn (the lists built, the light known), definite articles,
+// second person; then the narrative is emptied and the window calls forgotten.
+class CommandTest : public ProcedureTest {
+protected:
+    explicit CommandTest(const std::vector<std::string>& furtherScripts = {})
+        : ProcedureTest(withScripts({"commands.sql"}, furtherScripts)) {}
+
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        state.CurrentRoom = 3;
+        state.GameTurn = 5;
+        setGv(-1, 5);
+        state.Strength = 50;
+        state.DefiniteArticles = true;
+        state.FirstPerson = false;
+        state.MaxNarrativeLines = 100;
+        state.RefreshFlags = {true, true, true, true, true, false};
+        state.RoomLit = -1;
+        RefreshViews(ctx);
+        state.NarrativeList.clear();
+        windows.calls.clear();
+    }
+
+    // The text lines of the narrative (without its frame).
+    std::vector<std::string> narrativeText() const {
+        const std::vector<std::string>& lines = state.NarrativeList;
+        if (lines.size() < 3)
+            return {};
+        return {lines.begin() + 1, lines.end() - 2};
+    }
+
+    int exitStatus(int room, int direction) {
+        return column(dm.tblExits, {room, direction}, "XStatus");
+    }
+};
+
+} // namespace vesk
