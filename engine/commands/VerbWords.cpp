@@ -9,7 +9,7 @@ std::optional<VerbWordRow> ReadVerbWord(TSKELDM& dm, int verbID) {
     if (!verbs.findKey({verbID}))
         return std::nullopt;
     return VerbWordRow{verbs.field("Verb").asString(), verbs.field("parentVerb").asInt(),
-                       verbs.field("Conjunct").asString()};
+                       verbs.field("Conjunct").asString(), verbs.field("DefaultVerb").asInt()};
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "procedures/Runner.h"
 
 #include "EngineContext.h"
+#include "procedures/Context.h"
 #include "procedures/StepFlow.h"
 #include "procedures/StepLoading.h"
 
@@ -150,6 +151,11 @@ void RunProcedure(EngineContext& ctx, bool topLevel, int procedure, ProcedureSta
     if (runSteps(ctx) == PositionMalformed)
         ctx.Windows.SetStatusText(0, "Invalid Procedure : " + std::to_string(procedure));
     --state.ProcDepth;
+}
+
+void RunProcedureInContext(EngineContext& ctx, int procedure, const TProcedureContext& context) {
+    SetContext(ctx.State, context);
+    RunProcedure(ctx, true, procedure);
 }
 
 } // namespace vesk

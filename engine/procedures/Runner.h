@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StateTypes.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -29,5 +31,9 @@ inline constexpr const char* RecursionWarning =
 // run). Database errors propagate; ProcDepth is then restored to its value before the call.
 void RunProcedure(EngineContext& ctx, bool topLevel, int procedure,
                   ProcedureStart start = ProcedureStart::ByEngine);
+
+// Sets the procedure context, then runs the procedure top-level, as the engine starts the
+// procedures of commands, active tasks and turns. Throws as RunProcedure does.
+void RunProcedureInContext(EngineContext& ctx, int procedure, const TProcedureContext& context);
 
 } // namespace vesk

@@ -5,7 +5,6 @@
 #include "gamedb/ItemKind.h"
 #include "narrative/Messages.h"
 #include "narrative/StockReplies.h"
-#include "procedures/Context.h"
 #include "procedures/Runner.h"
 #include "procedures/SystemValues.h"
 #include "turn/Clock.h"
@@ -42,34 +41,32 @@ std::vector<Task> readTasks(TSKELDM& dm) {
     return rows;
 }
 
-void runTopLevel(EngineContext& ctx, int procedure, const TProcedureContext& context) {
-    SetContext(ctx.State, context);
-    RunProcedure(ctx, true, procedure);
-}
-
 void runTasks(EngineContext& ctx) {
     SharedState& state = ctx.State;
     const int playerTask =
         ReadItemData(ctx.Data, PlayerNumber, KindPerson, VerbActiveTask).value_or(0);
     if (playerTask > 0)
-        runTopLevel(ctx, playerTask,
-                    {PlayerNumber, KindPerson, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
+        RunProcedureInContext(
+            ctx, playerTask,
+            {PlayerNumber, KindPerson, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
 
     const std::vector<Task> tasks = readTasks(ctx.Data);
     for (const Task& task : tasks)
         if (task.kind == KindPerson && task.item != PlayerNumber && task.procedure > 0)
-            runTopLevel(ctx, task.procedure,
-                        {task.item, KindPerson, 0, 0, ItemRoom(ctx.Data, task.item, KindPerson),
-                         state.CurrentRoom, 0});
+            RunProcedureInContext(ctx, task.procedure,
+                                  {task.item, KindPerson, 0, 0,
+                                   ItemRoom(ctx.Data, task.item, KindPerson), state.CurrentRoom,
+                                   0});
     for (const Task& task : tasks) {
         if (task.kind == KindPerson || task.procedure <= 0)
             continue;
         if (task.kind == KindRoom)
-            runTopLevel(ctx, task.procedure, {0, 0, 0, 0, task.item, state.CurrentRoom, 0});
+            RunProcedureInContext(ctx, task.procedure,
+                                  {0, 0, 0, 0, task.item, state.CurrentRoom, 0});
         else
-            runTopLevel(ctx, task.procedure,
-                        {task.item, task.kind, 0, 0, ItemRoom(ctx.Data, task.item, task.kind),
-                         state.CurrentRoom, 0});
+            RunProcedureInContext(ctx, task.procedure,
+                                  {task.item, task.kind, 0, 0,
+                                   ItemRoom(ctx.Data, task.item, task.kind), state.CurrentRoom, 0});
     }
 }
 
@@ -77,7 +74,7 @@ void runTasks(EngineContext& ctx) {
 void runProcessProcedure(EngineContext& ctx, TSystemGV row) {
     const int procedure = ReadSystemValue(ctx.Data, row).value_or(0);
     if (procedure > 0)
-        runTopLevel(ctx, procedure, {0, 0, 0, 0, 0, ctx.State.CurrentRoom, 0});
+        RunProcedureInContext(ctx, procedure, {0, 0, 0, 0, 0, ctx.State.CurrentRoom, 0});
 }
 
 std::string twoDigits(int value) {

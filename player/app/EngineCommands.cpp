@@ -1,6 +1,8 @@
 #include "app/EngineCommands.h"
 
 #include "EngineContext.h"
+#include "commands/Builtins.h"
+#include "commands/CommandLine.h"
 #include "commands/EchoText.h"
 #include "commands/VerbWords.h"
 #include "gamedb/ItemKind.h"
@@ -26,9 +28,13 @@ constexpr std::array<DefaultVerbColumn, 3> defaultVerbColumns{{
 
 } // namespace
 
-// The command line and the clicked command join as the engine's commands come.
-void EngineCommands::RunCommandLine() {}
-void EngineCommands::RunClickedCommand(int, int, int, int, int) {}
+void EngineCommands::RunCommandLine() {
+    vesk::RunCommandLine(engine_);
+}
+
+void EngineCommands::RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) {
+    vesk::RunClickedCommand(engine_, verb, number1, kind1, kind2, number2);
+}
 
 void EngineCommands::EchoVerb(int verb) {
     vesk::EchoVerb(engine_, verb);
@@ -49,7 +55,7 @@ void EngineCommands::ClearEcho() {
 }
 
 void EngineCommands::RestoreDefaultCursor() {
-    engine_.Windows.SetScreenCursor(ScreenCursor::Default);
+    vesk::RestoreDefaultCursor(engine_);
 }
 
 std::optional<VerbWords> EngineCommands::FindVerb(int verb) {

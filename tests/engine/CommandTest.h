@@ -9,6 +9,12 @@
 
 namespace vesk {
 
+// The hall's narrative line when the player enters it from the garden.
+inline const std::string HallDescription =
+    "You are in the hall of the cottage. A ladder leads up.<BR><BR>A pale ghost drifts near "
+    "the ladder. You can see the <a href=\"2:1:3\">oak chest</a>, the <a "
+    "href=\"2:2:2\">window</a> and the <a href=\"2:3:3\">ghost</a>. <BR>";
+
 // A test of commands, movement and the end of turn on the cottage with the trace letters of
 // procedures.sql, the rows of commands.sql (no active tasks; more ways out of the garden) and
 // those of any further scripts. The game is under way as entering it leaves it: the player in

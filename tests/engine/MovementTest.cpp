@@ -11,10 +11,6 @@ namespace vesk {
 
 namespace {
 
-const std::string hall = "You are in the hall of the cottage. A ladder leads up.<BR><BR>A pale "
-                         "ghost drifts near the ladder. You can see the <a href=\"2:1:3\">oak "
-                         "chest</a>, the <a href=\"2:2:2\">window</a> and the <a "
-                         "href=\"2:3:3\">ghost</a>. <BR>";
 const std::string leaveGarden = "You leave the roses behind."; // the garden's leave procedure
 
 // The move procedures of commands.sql's exits out of the garden.
@@ -84,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"allowed silently: the room without the movement line",
              2,
              4,
-             {hall},
+             {HallDescription},
              leaveGarden,
              2,
              2},

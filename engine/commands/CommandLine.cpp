@@ -1,0 +1,76 @@
+#include "commands/CommandLine.h"
+
+#include "EngineContext.h"
+#include "commands/CommandTransaction.h"
+#include "commands/Execute.h"
+#include "commands/Parser.h"
+#include "commands/VerbWords.h"
+#include "narrative/CommandEcho.h"
+#include "narrative/Narrative.h"
+#include "narrative/StockReplies.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+void RunCommandLine(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    CommandTransaction transaction(ctx.Data.SkeletonDB);
+    const std::uint64_t game = state.GameSerial;
+    const std::vector<std::string> parts = SplitText(state.TypedCommand, ',');
+    for (const std::string& part : parts) {
+        state.CurrentCommand = part;
+        RunTypedCommand(ctx);
+        if (state.GameSerial != game)
+            break; // the rest of the line belonged to the game that is gone
+    }
+    transaction.commit();
+}
+
+void RunTypedCommand(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    const ParsedCommand command = ParseCommand(ctx, state.CurrentCommand);
+    if (command.Result == TParseResult::NoWords)
+        return;
+    // A command starts outside every procedure, whatever an End Procedure left behind.
+    state.ProcDepth = -1;
+    EchoCommand(ctx, command.Echo);
+    switch (command.Result) {
+    case TParseResult::UnknownVerb:
+        AppendNarrative(state, GetStockResponse(ctx, ReplyUnknownVerb, state.VerbWord));
+        break;
+    case TParseResult::NoObject:
+        RunVerbWithoutObject(ctx, command.Verb);
+        break;
+    case TParseResult::OnItems:
+        RunVerbOnItems(ctx, command.Verb, command.Kind1, command.Item1, command.Item2,
+                       command.Kind2);
+        break;
+    case TParseResult::NoWords:
+        break;
+    }
+}
+
+void RunClickedCommand(EngineContext& ctx, int verb, int number1, int kind1, int kind2,
+                       int number2) {
+    SharedState& state = ctx.State;
+    CommandTransaction transaction(ctx.Data.SkeletonDB);
+    state.ProcDepth = -1;
+    if (const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
+        row && row->ParentVerb > 0)
+        verb = row->ParentVerb;
+    // A click that runs without an echo (dropping the player's own entry) shows none.
+    if (!state.EchoText.empty())
+        EchoCommand(ctx, state.EchoText);
+    if (kind1 == NoItem)
+        RunVerbWithoutObject(ctx, verb);
+    else
+        RunVerbOnItems(ctx, verb, kind1, number1, number2, kind2);
+    transaction.commit();
+    ctx.Windows.LoadNarrative(state.NarrativeList);
+}
+
+} // namespace vesk

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace vesk {
+
+struct EngineContext;
+
+// Runs the typed line in TypedCommand: each comma-separated part in turn becomes
+// CurrentCommand and runs as a command of its own (RunTypedCommand), with its own end of turn.
+// The line stops after a part whose end of turn left the game (a restart or the way back to the
+// start screen moved the game serial on). The whole line runs in one transaction of the game
+// database (CommandTransaction). The narrative is not loaded here: the main window shows it.
+// Procedures may open modal windows and run the engine again. Database errors propagate; what
+// the line did before the error stays done.
+void RunCommandLine(EngineContext& ctx);
+
+// Parses CurrentCommand (ParseCommand) and runs it from the top level of the interpreter
+// (ProcDepth -1): a part of blanks only does nothing; an unknown verb is echoed as typed and
+// answered with stock reply 1 and the typed word (no turn passes); a verb without item is
+// echoed and run by RunVerbWithoutObject; a verb on items is echoed (EchoText) and run by
+// RunVerbOnItems. Database errors propagate.
+void RunTypedCommand(EngineContext& ctx);
+
+// Runs a command that the main window built from clicks after building its echo in EchoText
+// with the echo routines: the verb's parent verb when its ve row names one (above 0), else the
+// verb itself, runs from the top level of the interpreter (ProcDepth -1) without an item
+// (kind1 -1: RunVerbWithoutObject) or on the items (RunVerbOnItems with number2 and kind2 -1
+// for one item), after EchoText has been echoed (nothing is echoed while it is empty). Then the
+// narrative is loaded into its pane. The command runs in one transaction of the game database.
+// Procedures may open modal windows and run the engine again. Database errors propagate.
+void RunClickedCommand(EngineContext& ctx, int verb, int number1, int kind1, int kind2,
+                       int number2);
+
+} // namespace vesk

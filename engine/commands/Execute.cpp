@@ -1,0 +1,144 @@
+#include "commands/Execute.h"
+
+#include "EngineContext.h"
+#include "commands/Builtins.h"
+#include "commands/EchoText.h"
+#include "commands/ItemWords.h"
+#include "commands/Movement.h"
+#include "commands/VerbWords.h"
+#include "gamedb/ItemKind.h"
+#include "narrative/Narrative.h"
+#include "narrative/StockReplies.h"
+#include "procedures/Runner.h"
+#include "turn/EndOfTurn.h"
+#include "view/Refresh.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace vesk {
+
+namespace {
+
+using BuiltinCommand = void (*)(EngineContext&, int item, int kind);
+
+// The built-in command of each verb below 50 that has one.
+constexpr std::array<std::pair<int, BuiltinCommand>, 7> builtinCommands{{
+    {VerbExamine, &DoExamine},
+    {VerbTake, &DoTake},
+    {VerbDrop, &DoDrop},
+    {VerbTalk, &DoTalk},
+    {VerbHandlerOnly, &DoHandlerOnlyVerb},
+    {VerbUse, &DoUse},
+    {VerbLook, &DoExamine}, // Look at an item is Examine
+}};
+
+void appendReply(EngineContext& ctx, TResponseType reply, const std::string& text = {}) {
+    AppendNarrative(ctx.State, GetStockResponse(ctx, reply, text));
+}
+
+// A verb without a built-in command of its own: its DefaultVerb procedure.
+void runDefaultVerb(EngineContext& ctx, int verb) {
+    SharedState& state = ctx.State;
+    const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
+    if (!row) {
+        appendReply(ctx, ReplyUnknownVerb, state.VerbWord);
+    } else if (row->DefaultVerb == 0) {
+        AppendNarrative(state, state.VerbWord + " what?");
+    } else {
+        RunProcedureInContext(ctx, row->DefaultVerb,
+                              {0, 0, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
+        RunEndOfTurn(ctx);
+    }
+}
+
+// The handler of the exact pair of items; 0 without one.
+int pairProcedure(TSKELDM& dm, int verb, int kind1, int item1, int item2, int kind2) {
+    return dm.tblVerb
+        .LocateLookup("INum;IType;VerbNum;TargNum;TargType", {item1, kind1, verb, item2, kind2},
+                      "ProgNum")
+        .value()
+        .asInt();
+}
+
+// The handler of the pair through the items' classes; 0 without one.
+int classPairProcedure(TSKELDM& dm, int verb, int kind1, int item1, int item2, int kind2) {
+    Query& query = dm.qryFindItemClassVerbs;
+    query.close();
+    query.setParam("item1", item1);
+    query.setParam("itype1", kind1);
+    query.setParam("item2", item2);
+    query.setParam("itype2", kind2);
+    query.setParam("verb", verb);
+    query.open();
+    const int procedure = query.field("prognum").asInt(); // Null, and 0, without a row
+    query.close();
+    return procedure;
+}
+
+} // namespace
+
+void RunVerbWithoutObject(EngineContext& ctx, int verb) {
+    SharedState& state = ctx.State;
+    state.ProcDepth = -1;
+    if (verb == VerbLook) {
+        state.RefreshFlags[RefreshPicture] = true;
+        state.RefreshFlags[RefreshDescription] = true;
+        RefreshViews(ctx);
+    } else if (verb == VerbInventory) {
+        AppendNarrative(state, state.InventoryText);
+    } else if (IsDirectionVerb(verb)) {
+        MovePerson(ctx, PlayerNumber, DirectionOfVerb(verb), true);
+        RunEndOfTurn(ctx);
+    } else if (verb == VerbWait) {
+        appendReply(ctx, ReplyWait);
+        RunEndOfTurn(ctx);
+    } else {
+        runDefaultVerb(ctx, verb);
+    }
+}
+
+void RunVerbOnItems(EngineContext& ctx, int verb, int kind1, int item1, int item2, int kind2) {
+    if (!IsItemReachable(ctx, item1, kind1)) {
+        appendReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item1, kind1, true));
+        return;
+    }
+    TSKELDM& dm = ctx.Data;
+    int procedure = 0; // below 0: the command is answered
+    if (kind2 >= 0) {
+        if (!IsItemReachable(ctx, item2, kind2)) {
+            appendReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item2, kind2, true));
+            procedure = -1;
+        } else {
+            procedure = pairProcedure(dm, verb, kind1, item1, item2, kind2);
+            if (procedure == 0)
+                procedure = classPairProcedure(dm, verb, kind1, item1, item2, kind2);
+        }
+    }
+    if (procedure == 0) {
+        if (verb < FirstGameVerb) {
+            RunBuiltinVerb(ctx, verb, item1, kind1);
+            return;
+        }
+        procedure = dm.FindVerbProgram(verb, item1, kind1);
+    }
+    if (procedure > 0) {
+        SharedState& state = ctx.State;
+        RunProcedureInContext(
+            ctx, procedure, {item1, kind1, item2, kind2, state.CurrentRoom, state.CurrentRoom, 0});
+        RunEndOfTurn(ctx);
+    } else if (procedure == 0) {
+        appendReply(ctx, ReplyNoSpecialResponse);
+    }
+}
+
+void RunBuiltinVerb(EngineContext& ctx, int verb, int item, int kind) {
+    for (const auto& [builtinVerb, command] : builtinCommands)
+        if (builtinVerb == verb) {
+            command(ctx, item, kind);
+            return;
+        }
+}
+
+} // namespace vesk
