@@ -6,6 +6,7 @@
 #include "world/Location.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct Builtin {
     bool endsTurn;
     std::vector<std::string> windows; // the calls besides the turn's own
 };
+
+// A failing case names itself by what it shows.
+void PrintTo(const Builtin& builtin, std::ostream* out) {
+    *out << builtin.what;
+}
 
 class BuiltinTest : public CommandTest, public ::testing::WithParamInterface<Builtin> {
 protected:
