@@ -38,10 +38,6 @@ void runAndEndTurn(EngineContext& ctx, int procedure, const TProcedureContext& c
     RunEndOfTurn(ctx);
 }
 
-void appendReply(EngineContext& ctx, TResponseType reply, const std::string& text) {
-    AppendNarrative(ctx.State, GetStockResponse(ctx, reply, text));
-}
-
 void pendReply(EngineContext& ctx, TResponseType reply, const std::string& text) {
     AppendMessage(ctx, 0, 0, GetStockResponse(ctx, reply, text));
 }
@@ -66,7 +62,7 @@ int objectWeight(TSKELDM& dm, int object) {
 void DoExamine(EngineContext& ctx, int item, int kind) {
     const int procedure = ctx.Data.FindVerbProgram(VerbExamine, item, kind);
     if (procedure <= 0) {
-        appendReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
+        AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
         SetProperty(ctx, item, kind, BitVisited, true);
         return;
     }
@@ -80,7 +76,7 @@ void DoTake(EngineContext& ctx, int item, int kind) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (isCarried(ctx, item, kind)) {
-        appendReply(ctx, ReplyAlreadyCarried, ItemName(ctx, item, kind));
+        AppendStockReply(ctx, ReplyAlreadyCarried, ItemName(ctx, item, kind));
         RestoreDefaultCursor(ctx);
         return;
     }
@@ -93,7 +89,7 @@ void DoTake(EngineContext& ctx, int item, int kind) {
     }
     if (kind == KindScenery || kind == KindPerson || kind == KindRoom) {
         const std::string name = ItemName(ctx, item, kind);
-        appendReply(ctx, ReplyCannotTake, kind == KindPerson ? name : "The " + name);
+        AppendStockReply(ctx, ReplyCannotTake, kind == KindPerson ? name : "The " + name);
         RestoreDefaultCursor(ctx);
         return;
     }
@@ -111,7 +107,7 @@ void DoDrop(EngineContext& ctx, int item, int kind) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (!isCarried(ctx, item, kind)) {
-        appendReply(ctx, ReplyNotCarried, ItemName(ctx, item, kind));
+        AppendStockReply(ctx, ReplyNotCarried, ItemName(ctx, item, kind));
         RestoreDefaultCursor(ctx);
         return;
     }
@@ -130,13 +126,13 @@ void DoDrop(EngineContext& ctx, int item, int kind) {
 void DoTalk(EngineContext& ctx, int item, int kind) {
     const int procedure = ctx.Data.FindVerbProgram(VerbTalk, item, kind);
     if (procedure <= 0) {
-        appendReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, item, kind, true));
+        AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, item, kind, true));
         SetProperty(ctx, item, kind, BitVisited, true);
         return;
     }
     RunProcedureInContext(ctx, procedure,
                           itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
-    appendReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, item, kind, true));
+    AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, item, kind, true));
     RunEndOfTurn(ctx);
 }
 

@@ -40,7 +40,7 @@ void RunTypedCommand(EngineContext& ctx) {
     EchoCommand(ctx, command.Echo);
     switch (command.Result) {
     case TParseResult::UnknownVerb:
-        AppendNarrative(state, GetStockResponse(ctx, ReplyUnknownVerb, state.VerbWord));
+        AppendStockReply(ctx, ReplyUnknownVerb, state.VerbWord);
         break;
     case TParseResult::NoObject:
         RunVerbWithoutObject(ctx, command.Verb);

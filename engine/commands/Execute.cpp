@@ -34,16 +34,12 @@ constexpr std::array<std::pair<int, BuiltinCommand>, 7> builtinCommands{{
     {VerbLook, &DoExamine}, // Look at an item is Examine
 }};
 
-void appendReply(EngineContext& ctx, TResponseType reply, const std::string& text = {}) {
-    AppendNarrative(ctx.State, GetStockResponse(ctx, reply, text));
-}
-
 // A verb without a built-in command of its own: its DefaultVerb procedure.
 void runDefaultVerb(EngineContext& ctx, int verb) {
     SharedState& state = ctx.State;
     const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
     if (!row) {
-        appendReply(ctx, ReplyUnknownVerb, state.VerbWord);
+        AppendStockReply(ctx, ReplyUnknownVerb, state.VerbWord);
     } else if (row->DefaultVerb == 0) {
         AppendNarrative(state, state.VerbWord + " what?");
     } else {
@@ -92,7 +88,7 @@ void RunVerbWithoutObject(EngineContext& ctx, int verb) {
         MovePerson(ctx, PlayerNumber, DirectionOfVerb(verb), true);
         RunEndOfTurn(ctx);
     } else if (verb == VerbWait) {
-        appendReply(ctx, ReplyWait);
+        AppendStockReply(ctx, ReplyWait);
         RunEndOfTurn(ctx);
     } else {
         runDefaultVerb(ctx, verb);
@@ -101,14 +97,14 @@ void RunVerbWithoutObject(EngineContext& ctx, int verb) {
 
 void RunVerbOnItems(EngineContext& ctx, int verb, int kind1, int item1, int item2, int kind2) {
     if (!IsItemReachable(ctx, item1, kind1)) {
-        appendReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item1, kind1, true));
+        AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item1, kind1, true));
         return;
     }
     TSKELDM& dm = ctx.Data;
     int procedure = 0; // below 0: the command is answered
     if (kind2 >= 0) {
         if (!IsItemReachable(ctx, item2, kind2)) {
-            appendReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item2, kind2, true));
+            AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item2, kind2, true));
             procedure = -1;
         } else {
             procedure = pairProcedure(dm, verb, kind1, item1, item2, kind2);
@@ -129,7 +125,7 @@ void RunVerbOnItems(EngineContext& ctx, int verb, int kind1, int item1, int item
             ctx, procedure, {item1, kind1, item2, kind2, state.CurrentRoom, state.CurrentRoom, 0});
         RunEndOfTurn(ctx);
     } else if (procedure == 0) {
-        appendReply(ctx, ReplyNoSpecialResponse);
+        AppendStockReply(ctx, ReplyNoSpecialResponse);
     }
 }
 

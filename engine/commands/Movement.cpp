@@ -116,7 +116,7 @@ void MovePerson(EngineContext& ctx, int person, int direction, bool obeyProcedur
         allowMove(ctx, person, direction, destination, *room, verdict);
         break;
     case MovePreventReported:
-        AppendNarrative(ctx.State, GetStockResponse(ctx, ReplyNoMove));
+        AppendStockReply(ctx, ReplyNoMove);
         break;
     case MovePreventSilent:
         break;

@@ -3,6 +3,7 @@
 #include "EngineContext.h"
 #include "Random.h"
 #include "dataset/Filter.h"
+#include "narrative/Narrative.h"
 
 namespace vesk {
 
@@ -55,6 +56,10 @@ std::string GetStockResponse(EngineContext& ctx, TResponseType kind, std::string
     else if (!reply.empty() && reply.front() == '@')
         narrator = "You";
     return replacedEverywhere(std::move(reply), '@', narrator);
+}
+
+void AppendStockReply(EngineContext& ctx, TResponseType kind, std::string_view text) {
+    AppendNarrative(ctx.State, GetStockResponse(ctx, kind, text));
 }
 
 } // namespace vesk

@@ -15,4 +15,7 @@ struct EngineContext;
 // wording.
 std::string GetStockResponse(EngineContext& ctx, TResponseType kind, std::string_view text = {});
 
+// Appends a stock reply (GetStockResponse) to the narrative as a line of its own.
+void AppendStockReply(EngineContext& ctx, TResponseType kind, std::string_view text = {});
+
 } // namespace vesk
