@@ -1,6 +1,7 @@
 #include "actions/ExecuteAction.h"
 
 #include "actions/ActionCodes.h"
+#include "actions/ConversationAction.h"
 #include "actions/FlowActions.h"
 #include "actions/ItemActions.h"
 #include "actions/MapActions.h"
@@ -43,7 +44,7 @@ constexpr ActionFunction actionTable[] = {
     &SetPathProcedure, // 20 For path, set Move / Look / Throw Procedure
     nullptr,           // 21 Set Active Task
     &EndProcedure,     // 22 End Procedure - Relative / Absolute
-    nullptr,           // 23 Open Conversation
+    &OpenConversation, // 23 Open Conversation
     nullptr,           // 24 Overwrite / Append Message
     nullptr,           // 25 Standard response
     &MoveToFoundRoom,  // 26 Move an item to a room, to the room of an item or to Room GV

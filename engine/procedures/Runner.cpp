@@ -1,6 +1,7 @@
 #include "procedures/Runner.h"
 
 #include "EngineContext.h"
+#include "conversation/ConversationRun.h"
 #include "procedures/Context.h"
 #include "procedures/StepFlow.h"
 #include "procedures/StepLoading.h"
@@ -82,8 +83,9 @@ void handOver(EngineContext& ctx, int procedure) {
         FlagScope showing(debugger.Showing);
         ctx.Windows.RunStepDebugger();
     }
-    // A conversation that a procedure opened meanwhile (ConversationPending 1) is opened by the
-    // conversation engine once the debugger has closed.
+    // A conversation that a procedure opened meanwhile opens now that the debugger has closed.
+    if (state.ConversationPending == 1)
+        RunPendingConversation(ctx);
 }
 
 // Counts a run made while the debugger shows, for the length of a scope.

@@ -1,5 +1,7 @@
 #include "RecordingGameWindows.h"
 
+#include "conversation/ChoiceLinks.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -231,10 +233,33 @@ bool RecordingGameWindows::RunConversation() {
     record("RunConversation");
     std::function<void()> script = takeFirst(conversationScripts, "the conversation window");
     conversationClosedWithOk_ = false;
-    script();
+    conversationShowing_ = true;
+    try {
+        script();
+    } catch (...) {
+        conversationShowing_ = false;
+        throw;
+    }
+    conversationShowing_ = false;
     bool closedWithOk = conversationClosedWithOk_;
     conversationClosedWithOk_ = false;
     return closedWithOk;
+}
+
+void RecordingGameWindows::clickChoiceLink(const std::string& address) {
+    if (!conversationShowing_ || conversationClosedWithOk_)
+        throw std::logic_error("Link " + address + " clicked without a conversation window");
+    if (engine == nullptr)
+        throw std::logic_error("Link " + address + " clicked without an engine");
+    record("ClickChoiceLink: " + address);
+    ClickChoiceLink(*engine, address);
+}
+
+void RecordingGameWindows::queueConversationClicks(std::vector<std::string> addresses) {
+    conversationScripts.push_back([this, addresses = std::move(addresses)] {
+        for (const std::string& address : addresses)
+            clickChoiceLink(address);
+    });
 }
 
 void RecordingGameWindows::CloseConversation() {

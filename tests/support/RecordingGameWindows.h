@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace vesk {
+struct EngineContext;
+}
+
 namespace vesk::fixture {
 
 // A scripted stand-in for the player's windows, extending the store's recording fake (calls,
@@ -24,9 +28,11 @@ class RecordingGameWindows : public RecordingWindows<GameWindows> {
 public:
     // ----- Answers (message dialogs take theirs from `answers`) -----
 
-    // What the user does while the conversation window shows (typically: runs the engine's
-    // choice handling); the window closed with OK exactly when CloseConversation was called.
+    // What the user does while the conversation window shows (typically: clicks links with
+    // clickChoiceLink); the window closed with OK exactly when CloseConversation was called.
     std::deque<std::function<void()>> conversationScripts;
+    // The engine that clicked links go to; set by a test that clicks links.
+    EngineContext* engine = nullptr;
     std::deque<GameOverChoice> gameOverChoices;
     // What the user does while the step debugger shows.
     std::deque<std::function<void()>> debuggerScripts;
@@ -94,7 +100,17 @@ public:
     void BuildProcedureTree() override;
     void RunStepDebugger() override;
 
+    // Clicks a link of the choices pane as the user does while the conversation window shows:
+    // records "ClickChoiceLink: " and the address, then hands the address to the engine's
+    // ClickChoiceLink. Throws std::logic_error when no conversation window shows, when it has
+    // been closed with OK already, or without an engine.
+    void clickChoiceLink(const std::string& address);
+    // Queues a conversation script that clicks these links in turn; the window then closes
+    // through its frame unless a click closed it with OK.
+    void queueConversationClicks(std::vector<std::string> addresses);
+
 private:
+    bool conversationShowing_ = false;
     bool conversationClosedWithOk_ = false;
 };
 

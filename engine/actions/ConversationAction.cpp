@@ -1,0 +1,37 @@
+#include "actions/ConversationAction.h"
+
+#include "EngineContext.h"
+#include "conversation/ConversationRun.h"
+#include "gamedb/ItemKind.h"
+
+namespace vesk {
+
+namespace {
+
+// P2's value that shows the partner's attitude.
+constexpr int AttitudeShown = 1;
+
+} // namespace
+
+TActionResult OpenConversation(EngineContext& ctx, const TEvalObj& step) {
+    SharedState& state = ctx.State;
+    if (state.Conversation.Showing)
+        return FlowDone;
+    const TProcedureContext& context = state.ProcContext;
+    TPendingConversation opening{step.GParam[0], context.Subject, context.SubjectKind};
+    if (context.Subject < 1)
+        opening = {step.GParam[0], context.ActionRoom, KindRoom};
+    const bool showAttitude = step.GParam[2] == AttitudeShown;
+    if (state.StepDebugger.Showing) {
+        state.PendingShowAttitude = showAttitude;
+        state.PendingConversation = opening;
+        state.ConversationPending = 1;
+    } else {
+        PlayConversation(ctx, opening.ConvNumber, opening.ItemNumber, opening.ItemKind,
+                         showAttitude);
+    }
+    state.ProcDepth = -1;
+    return FlowLevelsLeft;
+}
+
+} // namespace vesk
