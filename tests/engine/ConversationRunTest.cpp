@@ -3,9 +3,12 @@
 // conversation's procedures, long conversations and the addresses of links.
 #include "conversation/ConversationRun.h"
 
+#include "CommandTest.h"
 #include "ConversationTest.h"
 #include "actions/ExecuteAction.h"
+#include "commands/CommandLine.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +67,29 @@ TEST_F(ConversationRunTest, ClosingWithoutTheExitLinkAsksWhetherToAbort) {
     EXPECT_EQ(windows.callsTo("RunConversation").size(), 1u);
     EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{abortQuestion});
     EXPECT_EQ(state.GameState, GameAborted);
+}
+
+// A conversation opened by a typed command, in a game under way.
+class ConversationCommandTest : public CommandTest {
+protected:
+    ConversationCommandTest() : CommandTest({"conversations.sql"}) {}
+};
+
+TEST_F(ConversationCommandTest, AnAbortedConversationLeavesTheGameAtTheEndOfTheTurn) {
+    // Talking to the gardener opens her conversation; the user closes it and answers Yes.
+    dm.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
+    dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
+    add(4, "action 23: 1 0 1\n");
+    windows.queueConversationClicks({});
+    windows.answers.push_back(DialogResult::Yes);
+    state.TypedCommand = "talk zoë";
+    RunCommandLine(ctx);
+
+    EXPECT_EQ(windows.callsTo("RunConversation").size(), 1u);
+    EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{abortQuestion});
+    EXPECT_EQ(windows.callsTo("ShowStartScreen").size(), 1u);
+    EXPECT_FALSE(dm.Connected());
+    EXPECT_TRUE(std::filesystem::is_empty(game.dataFolder()));
 }
 
 TEST_F(ConversationRunTest, TheExitLinkClosesOnlyAShowingWindow) {

@@ -101,6 +101,44 @@ TEST_F(ConversationTest, WithoutAValidChoiceOnLayer0TheConversationOpensOnLayer1
     EXPECT_EQ(windows.callsTo("ShowChoices"), Lines{"ShowChoices: <body> | </body>"});
 }
 
+TEST_F(ConversationTest, ChoicesAreOfferedAsLinksInVSeqOrder) {
+    const std::string picture = "<img src = \"newimage\"/>";
+    const struct {
+        const char* what;
+        bool flagNew;
+        std::string newMark; // before the choices never taken
+    } cases[] = {
+        {"new choices flagged", true, picture},
+        {"new choices not flagged", false, ""},
+    };
+    for (const auto& c : cases) {
+        isolated([&] {
+            state.FlagNewChoices = c.flagNew;
+            StartConversation(ctx, 2, 4, 3, false);
+            // Choice 2 loses its leading paragraph break, choice 3 has no text, choice 4 is
+            // inactive.
+            EXPECT_EQ(windows.callsTo("ShowChoices"),
+                      Lines{"ShowChoices: <body> | <a href=\"2:1\">Say hello.</a><br> | " +
+                            c.newMark + "<a href=\"3:1\">[Layer 1, Choice 3]</a><br> | " +
+                            c.newMark + "<a href=\"1:1\">Ask about the river.</a><br> | " +
+                            "<a href=\"5:1\">Nod.</a><br> | " + c.newMark +
+                            "<a href=\"6:1\">Ask about the ghost.</a><br> | </body>"})
+                << c.what;
+
+            // Once taken, a choice is new no more.
+            windows.calls.clear();
+            click("1:1");
+            EXPECT_EQ(windows.callsTo("ShowChoices"),
+                      Lines{"ShowChoices: <body> | <a href=\"2:1\">Say hello.</a><br> | " +
+                            c.newMark + "<a href=\"3:1\">[Layer 1, Choice 3]</a><br> | " +
+                            "<a href=\"1:1\">Ask about the river.</a><br> | " +
+                            "<a href=\"5:1\">Nod.</a><br> | " + c.newMark +
+                            "<a href=\"6:1\">Ask about the ghost.</a><br> | </body>"})
+                << c.what;
+        });
+    }
+}
+
 TEST_F(ConversationTest, ATakenChoiceIsEchoedAndCountedAtOnce) {
     const struct {
         const char* what;
