@@ -1,29 +1,27 @@
 #include "itemlist/TestingTurn.h"
 
 #include "EngineContext.h"
+#include "commands/CommandTransaction.h"
 #include "narrative/Html.h"
 #include "narrative/Messages.h"
+#include "turn/EndOfTurn.h"
+
+#include <cstdint>
 
 namespace vesk {
 
-namespace {
-
-// The end of a turn until the engine's own end of turn is in place: the pending message of the
-// turn goes to the narrative.
-void endTurn(EngineContext& ctx) {
-    ctx.State.MessagePending = false;
-    FlushPendingMessage(ctx.State);
-}
-
-} // namespace
-
 void RunTestingTurn(EngineContext& ctx, const std::function<void()>& command) {
+    CommandTransaction transaction(ctx.Data.SkeletonDB);
+    SharedState& state = ctx.State;
+    const std::uint64_t game = state.GameSerial;
     // A command from the windows runs at the top level of the procedure interpreter.
-    ctx.State.ProcDepth = -1;
+    state.ProcDepth = -1;
     command();
-    endTurn(ctx);
-    if (ctx.State.GameState == GameRunning)
-        ctx.Windows.LoadNarrative(ctx.State.NarrativeList);
+    RunEndOfTurn(ctx);
+    transaction.commit();
+    // The end of turn may have started a new game or left this one.
+    if (state.GameSerial == game && state.GameState == GameRunning)
+        ctx.Windows.LoadNarrative(state.NarrativeList);
 }
 
 void AppendTestingLine(EngineContext& ctx, std::string_view line) {

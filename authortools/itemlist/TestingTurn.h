@@ -7,10 +7,11 @@ namespace vesk {
 
 struct EngineContext;
 
-// Runs a command of the testing views as a turn of the game, as a typed command runs: the
-// turn starts as commands from the windows start, `command` does its work, the end of turn
-// follows, and, while the game goes on, the narrative is loaded into its pane. Database errors
-// propagate from wherever they arise; what was done before stays done.
+// Runs a command of the testing views as a turn of the game, as a command of the player runs:
+// in one transaction of the game database, from the top level of the procedure interpreter,
+// `command` does its work, then the end of turn runs; when the same game goes on, the
+// narrative is loaded into its pane. Database errors propagate from wherever they arise; what
+// was written before them is kept.
 void RunTestingTurn(EngineContext& ctx, const std::function<void()>& command);
 
 // Adds a line of the testing views to the pending message of the turn, as plain text.

@@ -4,16 +4,24 @@
 #include "ItemListTest.h"
 #include "world/Location.h"
 
+#include <functional>
+#include <string>
+
 namespace vesk {
 namespace {
 
 using ItemActionsTest = ItemListTest;
 
-// Each case starts from the fixture's world with the player in the garden.
+// What the cottage's active tasks add to the turn's message after the testing views' line.
+const std::string tasksLine =
+    " Zoë hums as she weeds.  The lamp flickers.  The shed door creaks.<BR>";
+
+// Each case starts from the fixture's world with the player in the garden on turn 5.
 class ItemCase {
 public:
     ItemCase(SharedState& state, TSKELDM& dm) : undone_(dm.SkeletonDB) {
         state.CurrentRoom = 3;
+        state.GameTurn = 5;
         state.NarrativeList.clear();
     }
 
@@ -21,9 +29,19 @@ private:
     Transaction undone_; // rolled back after the case
 };
 
+// Whether the last inventory list shown holds the node's item.
+bool inventoryShows(const fixture::RecordingGameWindows& windows, const TTreeData2& node) {
+    const std::string entry =
+        "[" + std::to_string(node.Kind) + ":" + std::to_string(node.Number) + "]";
+    for (auto call = windows.calls.rbegin(); call != windows.calls.rend(); ++call)
+        if (call->starts_with("SetItemList Inventory:"))
+            return call->find(entry) != std::string::npos;
+    return false;
+}
+
 TEST_F(ItemActionsTest, MoveToTakesThePlayerToTheRoomOfTheNode) {
     const std::string moved =
-        "You leave the roses behind.  &lt;&lt; Testing Mode Move &gt;&gt;<BR>";
+        "You leave the roses behind.  &lt;&lt; Testing Mode Move &gt;&gt;" + tasksLine;
     const struct {
         const char* what;
         TTreeData2 node;
@@ -46,19 +64,21 @@ TEST_F(ItemActionsTest, MoveToTakesThePlayerToTheRoomOfTheNode) {
         // The garden's leave procedure runs also for a move into the garden itself.
         EXPECT_EQ(testingLine(), moved) << c.what;
         EXPECT_EQ(centred, 1) << c.what;
+        EXPECT_EQ(state.GameTurn, 6) << c.what;
         EXPECT_EQ(windows.calls.back().substr(0, 14), "LoadNarrative:") << c.what;
     }
 }
 
 TEST_F(ItemActionsTest, MoveToRefusesRoomsThePlayerCannotStandIn) {
     const std::string unresolved =
-        "&lt;&lt; Failed Testing Mode Move (unable to resolve destination room) &gt;&gt;<BR>";
+        "&lt;&lt; Failed Testing Mode Move (unable to resolve destination room) &gt;&gt;" +
+        tasksLine;
     const std::string inventory =
-        "&lt;&lt; Failed Testing Mode Move (unable to move to Inventory) &gt;&gt;<BR>";
+        "&lt;&lt; Failed Testing Mode Move (unable to move to Inventory) &gt;&gt;" + tasksLine;
     const std::string limbo =
-        "&lt;&lt; Failed Testing Mode Move (unable to move to Limbo) &gt;&gt;<BR>";
+        "&lt;&lt; Failed Testing Mode Move (unable to move to Limbo) &gt;&gt;" + tasksLine;
     const std::string offMap =
-        "&lt;&lt; Failed Testing Mode Move (room is not on the map) &gt;&gt;<BR>";
+        "&lt;&lt; Failed Testing Mode Move (room is not on the map) &gt;&gt;" + tasksLine;
     const struct {
         const char* what;
         TTreeData2 node;
@@ -85,6 +105,7 @@ TEST_F(ItemActionsTest, MoveToRefusesRoomsThePlayerCannotStandIn) {
         EXPECT_EQ(ItemRoom(dm, 1, 3), 3) << c.what;
         EXPECT_EQ(testingLine(), c.line) << c.what;
         EXPECT_EQ(centred, 0) << c.what;
+        EXPECT_EQ(state.GameTurn, 6) << "the turn ends after a refusal too: " << c.what;
         EXPECT_EQ(windows.calls.back().substr(0, 14), "LoadNarrative:") << c.what;
     }
 }
@@ -95,6 +116,37 @@ TEST_F(ItemActionsTest, TheMapIsCentredOnlyWhileItsPageIsShown) {
     TestingMoveTo(ctx, {1, 4, 4}, [&] { ++centred; });
     EXPECT_EQ(state.CurrentRoom, 4);
     EXPECT_EQ(centred, 0);
+}
+
+TEST_F(ItemActionsTest, ATurnThatEndsTheGameLeavesItsNarrativeUnshown) {
+    // The turn panel is written before the pre-process procedure: the game ends there, as End
+    // Game in a procedure would end it, and the new game's set-up puts it back to running.
+    windows.onRecord = [&](const std::string& line) {
+        if (line.starts_with("SetStatusText 3"))
+            state.GameState = GameRestartAsked;
+    };
+    windows.onStartNewGame = [&] { state.GameState = GameRunning; };
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } cases[] = {
+        {"Move To",
+         [&] {
+             TestingMoveTo(ctx, {1, 4, 4}, {});
+         }},
+        {"Take/Drop",
+         [&] {
+             TestingTakeDrop(ctx, {0, 3, 1});
+         }},
+    };
+    for (const auto& c : cases) {
+        ItemCase start(state, dm);
+        windows.calls.clear();
+        c.command();
+        EXPECT_EQ(windows.calls.back(), "StartNewGame") << c.what;
+        for (const std::string& call : windows.calls)
+            EXPECT_FALSE(call.starts_with("LoadNarrative")) << c.what;
+    }
 }
 
 TEST_F(ItemActionsTest, GroupAndLevelNodesDoNothing) {
@@ -109,8 +161,8 @@ TEST_F(ItemActionsTest, GroupAndLevelNodesDoNothing) {
 }
 
 TEST_F(ItemActionsTest, TakeDropCarriesAnItemAndPutsItDownInTheCurrentRoom) {
-    const std::string take = "&lt;&lt; Testing Mode Take &gt;&gt;<BR>";
-    const std::string drop = "&lt;&lt; Testing Mode Drop &gt;&gt;<BR>";
+    const std::string take = "&lt;&lt; Testing Mode Take &gt;&gt;" + tasksLine;
+    const std::string drop = "&lt;&lt; Testing Mode Drop &gt;&gt;" + tasksLine;
     const struct {
         const char* what;
         TTreeData2 node;
@@ -123,12 +175,16 @@ TEST_F(ItemActionsTest, TakeDropCarriesAnItemAndPutsItDownInTheCurrentRoom) {
         TestingTakeDrop(ctx, c.node);
         EXPECT_EQ(ItemRoom(dm, c.node.Number, c.node.Kind), 1) << c.what;
         EXPECT_EQ(testingLine(), take) << c.what;
-        EXPECT_TRUE(state.RefreshFlags[RefreshInventory]) << c.what;
+        EXPECT_EQ(state.GameTurn, 6) << c.what;
+        EXPECT_TRUE(inventoryShows(windows, c.node))
+            << "the end of turn refreshed the views: " << c.what;
 
         state.NarrativeList.clear();
         TestingTakeDrop(ctx, c.node);
         EXPECT_EQ(ItemRoom(dm, c.node.Number, c.node.Kind), 3) << c.what;
         EXPECT_EQ(testingLine(), drop) << c.what;
+        EXPECT_EQ(state.GameTurn, 7) << c.what;
+        EXPECT_FALSE(inventoryShows(windows, c.node)) << c.what;
         EXPECT_EQ(windows.calls.back().substr(0, 14), "LoadNarrative:") << c.what;
     }
 }
