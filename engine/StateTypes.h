@@ -127,6 +127,7 @@ struct TSelectedRoom {
     int Row = 0;
     int Col = 0;
     int Level = 0;
+    bool operator==(const TSelectedRoom&) const = default;
 };
 
 // A conversation that a procedure opened while the step debugger was showing.

@@ -53,6 +53,8 @@ public:
     const PaneStyle& NarrativeStyle() const { return style_; }
     // The painter of the map's level pictures, which the Map page shows.
     MapRenderer& Map() { return map_; }
+    // Sizes the picture of map level 1 to 10 for its scroll area and shows it.
+    void SetupMapLevel(int level);
 
     // ----- StoreWindows -----
 
@@ -110,12 +112,12 @@ public:
     void DrawRoom(int room) override;
     void RedrawMapLevel(int level) override;
     void ToggleMapSelection() override;
-
-    // ----- GameWindows: windows still to come -----
-
     void SelectCurrentRoom() override;
     bool IsMapPageActive() override;
     bool IsMapLocked() override;
+
+    // ----- GameWindows: windows still to come -----
+
     void SetConversationCaption(const std::string& caption) override;
     void ShowConversationSpeaker(bool visible) override;
     void SetConversationName(const std::string& name) override;

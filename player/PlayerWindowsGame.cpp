@@ -4,9 +4,12 @@
 #include "app/PlayerProgram.h"
 #include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapController.h"
+#include "map/MapToolWindows.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,8 +18,14 @@ namespace vesk {
 
 namespace {
 
-// Styles of the game only add to a font's own.
-void addStyles(QFont& font, const FontStyleSet& styles) {
+// A control's font as a group of the game's settings changes it: the group's family and size
+// (its character set is not applied: Qt's fonts carry none), and its styles, which only add to
+// the font's own.
+QFont gameFont(QFont font, const GameFontGroup& group) {
+    font.setFamily(QString::fromStdString(group.FontName));
+    if (group.Size > 0)
+        font.setPointSize(group.Size);
+    const FontStyleSet& styles = group.Styles;
     if (styles.Bold)
         font.setBold(true);
     if (styles.Italic)
@@ -25,6 +34,7 @@ void addStyles(QFont& font, const FontStyleSet& styles) {
         font.setUnderline(true);
     if (styles.StrikeOut)
         font.setStrikeOut(true);
+    return font;
 }
 
 void paintPanel(QWidget* panel, TColor colour) {
@@ -42,21 +52,24 @@ void setGameMenuItem(QAction* item, const std::string& text) {
 
 } // namespace
 
-// The conversation's and the map notes' groups belong to their windows; the main window takes
-// the third: the font of the page tabs (its character set is not applied: Qt's fonts carry
-// none) and the colour of the compass panel and the splitters.
-void PlayerWindows::ApplyGameFonts(const GameFontGroup&, const GameFontGroup&,
+// The conversation's group belongs to its window. The map notes' memo takes the second group's
+// font, text colour and panel colour; the main window takes the third: the font of the page
+// tabs and the colour of the compass panel and the splitters.
+void PlayerWindows::ApplyGameFonts(const GameFontGroup&, const GameFontGroup& notesAndChoices,
                                    const GameFontGroup& pages) {
+    if (MapController* map = program_.map()) {
+        QPlainTextEdit* memo = map->notesWindow().memo();
+        memo->setFont(gameFont(memo->font(), notesAndChoices));
+        QPalette colours = memo->palette();
+        colours.setColor(QPalette::Text, ToQColor(notesAndChoices.TextColour));
+        colours.setColor(QPalette::Base, ToQColor(notesAndChoices.PanelColour));
+        memo->setPalette(colours);
+    }
     MainWindow* main = program_.mainWindow();
     if (!main)
         return;
     QTabBar* tabs = main->pages()->tabBar();
-    QFont font = tabs->font();
-    font.setFamily(QString::fromStdString(pages.FontName));
-    if (pages.Size > 0)
-        font.setPointSize(pages.Size);
-    addStyles(font, pages.Styles);
-    tabs->setFont(font);
+    tabs->setFont(gameFont(tabs->font(), pages));
     QPalette colours = tabs->palette();
     colours.setColor(QPalette::WindowText, ToQColor(pages.TextColour));
     colours.setColor(QPalette::ButtonText, ToQColor(pages.TextColour));
@@ -76,8 +89,11 @@ void PlayerWindows::SetGameWebsiteMenu(const std::string& address) {
         setGameMenuItem(main->gameWebsiteAction(), address);
 }
 
-// The Main Game page's half; the map page's views join with the map page.
+// The map's half first: it switches to the Main Game page without the page handlers, which
+// must not deal with the note of the game that went.
 void PlayerWindows::ResetGameViews() {
+    if (MapController* map = program_.map())
+        map->resetForNewGame();
     MainWindow* main = program_.mainWindow();
     if (!main)
         return;

@@ -4,6 +4,8 @@
 #include "app/SystemColours.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapController.h"
+#include "widgets/CompassPad.h"
 #include "widgets/HtmlPane.h"
 
 #include <QAction>
@@ -59,13 +61,9 @@ void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
     MainWindow* main = program_.mainWindow();
     if (!main)
         return;
-    for (int direction = 1; direction <= 10; ++direction) {
-        const bool on = enabled[static_cast<std::size_t>(direction - 1)];
-        QToolButton* button = main->compassButton(direction);
-        button->setEnabled(on);
-        button->setToolTip(on ? SharedState::DirectionNames[static_cast<std::size_t>(direction)]
-                              : "");
-    }
+    EnableCompassPad(main->compassButtons(), enabled);
+    if (MapController* map = program_.map())
+        map->setCompassButtons(enabled);
 }
 
 void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {

@@ -4,9 +4,13 @@
 #include "app/PlayerProgram.h"
 #include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapActions.h"
+#include "map/MapController.h"
 #include "map/MapLevelRedraw.h"
 #include "map/MapPage.h"
 #include "widgets/PanelStatusBar.h"
+
+#include <QAction>
 
 namespace vesk {
 
@@ -19,15 +23,17 @@ void PlayerWindows::showMapLevel(int level) {
     main->mapLevels()->showLevel(level, &map_.LevelImage(level), ToQColor(background));
 }
 
-void PlayerWindows::SetupAllMapLevels() {
+void PlayerWindows::SetupMapLevel(int level) {
     MainWindow* main = program_.mainWindow();
-    for (int level = 1; level <= MapLevelCount; ++level) {
-        const QSize area = main ? main->mapLevels()->scrollAreaSize(level) : QSize();
-        if (const std::optional<std::string> caption = map_.SetupMapLevel(level, area);
-            caption && main)
-            main->mapLevels()->setLevelCaption(level, QString::fromStdString(*caption));
-        showMapLevel(level);
-    }
+    const QSize area = main ? main->mapLevels()->scrollAreaSize(level) : QSize();
+    if (const std::optional<std::string> caption = map_.SetupMapLevel(level, area); caption && main)
+        main->mapLevels()->setLevelCaption(level, QString::fromStdString(*caption));
+    showMapLevel(level);
+}
+
+void PlayerWindows::SetupAllMapLevels() {
+    for (int level = 1; level <= MapLevelCount; ++level)
+        SetupMapLevel(level);
 }
 
 TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {
@@ -57,7 +63,31 @@ void PlayerWindows::RedrawMapLevel(int level) {
 }
 
 void PlayerWindows::ToggleMapSelection() {
-    showMapLevel(map_.DrawMapSelection());
+    const int level = map_.DrawMapSelection();
+    if (level == 0)
+        return;
+    showMapLevel(level);
+    // A frame drawn or erased leaves a selection to view, describe and note.
+    if (MainWindow* main = program_.mainWindow()) {
+        const MapActions& actions = *main->mapActions();
+        for (QAction* command : {actions.centreSelected(), actions.description(), actions.notes()})
+            command->setEnabled(true);
+    }
+}
+
+void PlayerWindows::SelectCurrentRoom() {
+    if (MapController* map = program_.map())
+        map->selectCurrentRoom();
+}
+
+bool PlayerWindows::IsMapPageActive() {
+    const MapController* map = program_.map();
+    return map && map->isMapPageActive();
+}
+
+bool PlayerWindows::IsMapLocked() {
+    const MapController* map = program_.map();
+    return map && map->isLocked();
 }
 
 } // namespace vesk

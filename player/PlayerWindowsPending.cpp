@@ -4,16 +4,6 @@
 
 namespace vesk {
 
-// ----- Map -----
-
-void PlayerWindows::SelectCurrentRoom() {}
-bool PlayerWindows::IsMapPageActive() {
-    return false;
-}
-bool PlayerWindows::IsMapLocked() {
-    return false;
-}
-
 // ----- Conversation window -----
 
 void PlayerWindows::SetConversationCaption(const std::string&) {}

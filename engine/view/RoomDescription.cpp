@@ -6,7 +6,9 @@
 #include "narrative/Html.h"
 #include "narrative/Messages.h"
 #include "narrative/Narrative.h"
+#include "view/RoomNotes.h"
 #include "world/ItemData.h"
+#include "world/Map.h"
 
 #include <string>
 #include <vector>
@@ -14,11 +16,6 @@
 namespace vesk {
 
 namespace {
-
-// MDrawType of a room drawn inside its parent's map cell.
-constexpr int DrawnInParent = 2;
-// CType of the c row that holds the player's note on a map cell.
-constexpr int NoteCommentType = 4;
 
 // What the room's row says for its description.
 struct RoomDetails {
@@ -33,8 +30,9 @@ bool readRoomDetails(TSKELDM& dm, int room, bool lit, RoomDetails& details) {
     if (!rooms.findKey({room}))
         return false;
     details.picture = rooms.field("RImage").asInt();
-    details.mapCell =
-        rooms.field("MDrawType").asInt() == DrawnInParent ? rooms.field("MParent").asInt() : room;
+    details.mapCell = rooms.field("MDrawType").asInt() == DrawnInParentCell
+                          ? rooms.field("MParent").asInt()
+                          : room;
     details.message = rooms.field(lit ? "RDescMsg" : "RDarkMsg").asInt();
     return true;
 }
@@ -89,12 +87,6 @@ std::string noteLine(std::string_view note) {
     return line;
 }
 
-std::string noteOn(TSKELDM& dm, int mapCell) {
-    if (!dm.tblComment.findKey({mapCell, NoteCommentType}))
-        return {};
-    return dm.tblComment.field("CText").asString();
-}
-
 } // namespace
 
 void DescribeRoom(EngineContext& ctx, bool lit) {
@@ -111,7 +103,7 @@ void DescribeRoom(EngineContext& ctx, bool lit) {
             BuildMessage(ctx, true, details.message, switchValue);
         else
             state.MessageText =
-                lit ? "Error retrieving description for room " + roomText : "It is pitch dark.";
+                lit ? "Error retrieving description for room " + roomText : PitchDarkText;
     }
 
     if (lit) {
@@ -123,7 +115,7 @@ void DescribeRoom(EngineContext& ctx, bool lit) {
     }
     AppendNarrative(state, state.MessageText);
 
-    const std::string note = noteOn(ctx.Data, details.mapCell);
+    const std::string note = ReadRoomNote(ctx.Data, details.mapCell).value_or("");
     if (!note.empty())
         AppendNarrative(state, noteLine(note));
     state.RefreshFlags[RefreshDescription] = false;

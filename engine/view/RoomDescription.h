@@ -4,6 +4,9 @@ namespace vesk {
 
 struct EngineContext;
 
+// The text of a dark room that has no dark message of its own.
+inline constexpr const char* PitchDarkText = "It is pitch dark.";
+
 // Appends the current room's description to the narrative, as one line, then the player's
 // note on the room (the CText of the c row (map cell, 4)) as a further line when it is not
 // empty; the note is the user's own text, so it is HTML-escaped and its line breaks become

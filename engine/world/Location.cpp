@@ -57,8 +57,9 @@ bool isPlayer(int item, int kind) {
 }
 
 // Whether anything in the room or, to any depth, in a container room read from it has the
-// light-source bit; the player does not count. The current room includes what is carried.
-bool roomHoldsLight(EngineContext& ctx, int room, std::set<int>& visited) {
+// light-source bit; the player does not count. The current room includes what is carried
+// unless that is ignored.
+bool roomHoldsLight(EngineContext& ctx, int room, CarriedLight carried, std::set<int>& visited) {
     if (!visited.insert(room).second)
         return false;
     // The room's items are read whole before the search goes on into their containers.
@@ -68,9 +69,10 @@ bool roomHoldsLight(EngineContext& ctx, int room, std::set<int>& visited) {
             HasProperty(ctx.Data, item.number, item.kind, BitLightSource))
             return true;
     for (const StandingItem& item : items)
-        if (item.container > 0 && roomHoldsLight(ctx, item.container, visited))
+        if (item.container > 0 && roomHoldsLight(ctx, item.container, carried, visited))
             return true;
-    return room == ctx.State.CurrentRoom && roomHoldsLight(ctx, CarriedRoom, visited);
+    return carried == CarriedLight::Counts && room == ctx.State.CurrentRoom &&
+           roomHoldsLight(ctx, CarriedRoom, carried, visited);
 }
 
 } // namespace
@@ -102,9 +104,9 @@ bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room) {
     return searchRoom(ctx, item, kind, room, visited);
 }
 
-bool RoomHasLightSource(EngineContext& ctx, int room) {
+bool RoomHasLightSource(EngineContext& ctx, int room, CarriedLight carried) {
     std::set<int> visited;
-    if (roomHoldsLight(ctx, room, visited))
+    if (roomHoldsLight(ctx, room, carried, visited))
         return true;
     return room == ctx.State.CurrentRoom &&
            HasProperty(ctx.Data, PlayerNumber, KindPerson, BitLightSource);

@@ -26,11 +26,14 @@ bool IsItemDirectlyInRoom(TSKELDM& dm, int item, int kind, int room);
 // each other end the search instead of recursing without end.
 bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room);
 
+// Whether what the player carries counts as being in the current room when light is looked for.
+enum class CarriedLight { Counts, Ignored };
+
 // Whether something in the room gives light: an object, scenery item or person other than the
 // player that is in the room (as IsItemInRoom counts it: inside containers, and in the current
-// room what the player carries) and has property bit 1; or, in the current room only, the
-// player himself with bit 1. Each container room is read once.
-bool RoomHasLightSource(EngineContext& ctx, int room);
+// room what the player carries, unless `carried` ignores it) and has property bit 1; or, in
+// the current room only, the player himself with bit 1. Each container room is read once.
+bool RoomHasLightSource(EngineContext& ctx, int room, CarriedLight carried = CarriedLight::Counts);
 
 // The summed weights (OWeight, SWeight, PWeight) of the chosen kinds of item standing in the
 // room; contents of containers are not counted, every item is (also two of equal weight).

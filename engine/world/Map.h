@@ -8,6 +8,14 @@ struct EngineContext;
 inline constexpr int FirstMapLevel = 1;
 inline constexpr int LastMapLevel = 10;
 
+// Whether a level number is one of the map's levels.
+constexpr bool IsMapLevel(int level) {
+    return level >= FirstMapLevel && level <= LastMapLevel;
+}
+
+// MDrawType of a room drawn inside the map cell of its parent (MParent).
+inline constexpr int DrawnInParentCell = 2;
+
 // Has a map level (1 to 10) redrawn after a procedure changed what it shows: at once in map
 // update mode, otherwise marked dirty so that it is redrawn when next shown. Other numbers
 // change nothing. The caller holds the progress pause at 0 around it (MapRedrawPause).

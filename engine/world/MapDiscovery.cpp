@@ -9,8 +9,7 @@ namespace vesk {
 
 namespace {
 
-// MDrawType of a room drawn inside its parent's cell; RDrawType of a drawn room or level.
-constexpr int DrawnInParent = 2;
+// RDrawType of a drawn room or level.
 constexpr int Drawn = 2;
 
 // The room statuses a first entry moves on by one: 0 to 1 and 2 to 3.
@@ -39,7 +38,7 @@ void DiscoverRoomOnMap(EngineContext& ctx, int oldRoom, int room) {
     TABSTable2& rooms = dm.tblRooms;
     if (!rooms.findKey({room}))
         return;
-    const bool inParent = rooms.field("MDrawType").asInt() == DrawnInParent;
+    const bool inParent = rooms.field("MDrawType").asInt() == DrawnInParentCell;
     state.CurrentRoomParent = inParent ? rooms.field("MParent").asInt() : 0;
     const int parent = state.CurrentRoomParent;
 

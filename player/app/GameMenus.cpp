@@ -7,6 +7,7 @@
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapController.h"
 #include "start/StartScreen.h"
 
 #include <QAction>
@@ -83,6 +84,7 @@ void GameMenus::saveAs() {
 
 void GameMenus::welcome() {
     MainWindow* main = program_.mainWindow();
+    // Leaving the Map page puts its windows away and offers an edited note for saving.
     if (main->pages()->currentWidget() == main->mapPage())
         main->pages()->setCurrentWidget(main->mainGamePage());
     program_.windows().HideItemList();
@@ -95,6 +97,8 @@ void GameMenus::welcome() {
 }
 
 void GameMenus::quickInstall() {
+    if (MapController* map = program_.map())
+        map->hideWindowsForInstall();
     program_.windows().SetStartScreenCalledBack(true);
     if (program_.installer().InstallCommand())
         program_.mainWindow()->hide();

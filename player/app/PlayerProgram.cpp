@@ -6,7 +6,9 @@
 #include "folder/DataFolder.h"
 #include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
+#include "mainwindow/MainInput.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapController.h"
 #include "positions/PositionFiles.h"
 #include "qt/TestingViews.h"
 #include "start/StartScreen.h"
@@ -68,6 +70,7 @@ PlayerProgram::~PlayerProgram() {
     aboutVesk_.reset();
     aboutGame_.reset();
     testingViews_ = nullptr;
+    map_.reset();
     mainWindow_.reset();
 }
 
@@ -109,10 +112,17 @@ void PlayerProgram::createMainWindow() {
 // windows of the map, the conversations, the cut scenes, the end of a game, the tutorial offer
 // and the testing views take their places among them as they come.
 void PlayerProgram::createWindows() {
+    map_ = std::make_unique<MapController>(*this);
+    // The floating compass runs the main window's compass buttons.
+    map_->runDirection = [this](int verb) {
+        if (MainInput* input = mainWindow_->input())
+            input->verbTools().runCommandButton(verb);
+    };
     aboutGame_ = std::make_unique<AboutGameDialog>();
     aboutVesk_ = std::make_unique<AboutVeskDialog>();
     transcript_ = std::make_unique<TranscriptWindow>();
-    testingViews_ = new TestingViews(engine_, mainWindow_.get(), {});
+    testingViews_ =
+        new TestingViews(engine_, mainWindow_.get(), [this] { map_->centreOnCurrentRoom(); });
 }
 
 void PlayerProgram::formCreate() {

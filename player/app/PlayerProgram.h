@@ -25,6 +25,7 @@ class AboutVeskDialog;
 class ConstructorLink;
 class HelpService;
 class MainWindow;
+class MapController;
 class PlayerWindows;
 class StartScreen;
 class TestingViews;
@@ -85,6 +86,8 @@ public:
     HelpService& help();
 
     MainWindow* mainWindow() const { return mainWindow_.get(); }
+    // The Map page at work with its floating windows; null before the windows are made.
+    MapController* map() const { return map_.get(); }
     StartScreen* startScreen() const { return startScreen_.get(); }
     TranscriptWindow* transcript() const { return transcript_.get(); }
     AboutGameDialog* aboutGame() const { return aboutGame_.get(); }
@@ -130,6 +133,7 @@ private:
 
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpService> help_;
+    std::unique_ptr<MapController> map_;
     std::unique_ptr<AboutGameDialog> aboutGame_;
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;

@@ -1,5 +1,6 @@
 // The main window's tool bar and compass pad.
 #include "mainwindow/MainWindow.h"
+#include "widgets/CompassPad.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,36 +39,6 @@ constexpr std::array<ToolButton, 13> verbButtons{{
     {67, "Drink"},
     {66, "Eat"},
 }};
-
-struct CompassPlace {
-    const char* Arrow;
-    int Row;
-    int Column;
-};
-
-// Directions 1 to 10: north, north-east, east, south-east, south, south-west, west,
-// north-west, up, down. Rows and columns of the pad, whose letters lie around it.
-constexpr std::array<CompassPlace, 10> compassPlaces{{
-    {"\u2191", 1, 2},
-    {"\u2197", 1, 3},
-    {"\u2192", 2, 3},
-    {"\u2198", 3, 3},
-    {"\u2193", 3, 2},
-    {"\u2199", 3, 1},
-    {"\u2190", 2, 1},
-    {"\u2196", 1, 1},
-    {"\u21e7", 1, 6},
-    {"\u21e9", 3, 6},
-}};
-
-struct CompassLetter {
-    const char* Letter;
-    int Row;
-    int Column;
-};
-
-constexpr std::array<CompassLetter, 6> compassLetters{
-    {{"N", 0, 2}, {"E", 2, 4}, {"S", 4, 2}, {"W", 2, 0}, {"U", 0, 6}, {"D", 4, 6}}};
 
 } // namespace
 
@@ -112,22 +83,7 @@ QWidget* MainWindow::buildCompass() {
     pnlCompass_->setObjectName("pnlCompass");
     auto* grid = new QGridLayout(pnlCompass_);
     grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(1);
-    for (std::size_t i = 0; i < compassPlaces.size(); ++i) {
-        const CompassPlace& place = compassPlaces[i];
-        auto* button = new QToolButton;
-        button->setText(QString::fromUtf8(place.Arrow));
-        button->setFixedSize(26, 26);
-        button->setProperty("tag", 20 + 2 * static_cast<int>(i));
-        compassButtons_[i] = button;
-        grid->addWidget(button, place.Row, place.Column, Qt::AlignCenter);
-    }
-    for (const CompassLetter& letter : compassLetters) {
-        auto* label = new QLabel(letter.Letter);
-        label->setAlignment(Qt::AlignCenter);
-        grid->addWidget(label, letter.Row, letter.Column, Qt::AlignCenter);
-    }
-    grid->setColumnMinimumWidth(5, 10);
+    compassButtons_ = BuildCompassPad(*grid);
     return pnlCompass_;
 }
 

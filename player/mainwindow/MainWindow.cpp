@@ -3,6 +3,7 @@
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainInput.h"
 #include "mainwindow/Themes.h"
+#include "map/MapActions.h"
 #include "map/MapPage.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -62,6 +63,8 @@ MainWindow::MainWindow() {
     setStatusBar(statusMain_);
     buildMenus();
     buildVerbPopup();
+    mapActions_ = new MapActions(this);
+    mapActions_->placeIn(menuBar(), menuView2_, tbrTop_);
     showPageControls(true);
     sizeStatusPanels();
     // Laid out at once, so that the map levels are sized for their real scroll areas even
@@ -204,6 +207,7 @@ void MainWindow::showPageControls(bool mainPageShown) {
     sepObjects_->setVisible(gameTools);
     for (const auto& [tag, action] : toolActions_)
         action->setVisible(gameTools);
+    mapActions_->setShown(!mainPageShown);
 }
 
 void MainWindow::showNarrative(const std::vector<std::string>& lines) {

@@ -29,6 +29,7 @@ class CommandEngine;
 class HtmlPane;
 class ListBoxOver;
 class MainInput;
+class MapActions;
 class MapPage;
 class PanelStatusBar;
 struct SharedState;
@@ -61,6 +62,8 @@ public:
     QWidget* mapPage() const { return tbsMap_; }
     // The Map page's level tabs.
     MapPage* mapLevels() const { return mapLevels_; }
+    // The Map page's View menu and tool buttons.
+    MapActions* mapActions() const { return mapActions_; }
     QWidget* listPanel() const { return pnlInvEnvComp_; }
     ListBoxOver* environmentList() const { return lbEnv_; }
     ListBoxOver* inventoryList() const { return lbInv_; }
@@ -69,6 +72,8 @@ public:
     QSplitter* listSplitter() const { return splitInvEnv_; }
     // The compass button of direction 1 (north) to 10 (down).
     QToolButton* compassButton(int direction) const;
+    // The compass buttons of directions 1 to 10 (entries 0 to 9).
+    const std::array<QToolButton*, 10>& compassButtons() const { return compassButtons_; }
     QLabel* hintLabel() const { return lblStaticText_; }
     HtmlPane* narrative() const { return htmlNarrative_; }
     QLabel* prompt() const { return lblWhatNext_; }
@@ -175,6 +180,7 @@ private:
     QWidget* tbsMain_ = nullptr;
     QWidget* tbsMap_ = nullptr;
     MapPage* mapLevels_ = nullptr;
+    MapActions* mapActions_ = nullptr;
     QSplitter* splitMain_ = nullptr;
     QSplitter* splitInvEnv_ = nullptr;
     QWidget* pnlInvEnvComp_ = nullptr;

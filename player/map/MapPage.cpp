@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -60,6 +61,12 @@ void MapLevelView::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.drawImage(event->rect(), *image_, event->rect());
+}
+
+void MapLevelView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit pressed(level_, event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 MapPage::MapPage(QWidget* parent) : QWidget(parent) {

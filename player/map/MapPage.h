@@ -22,8 +22,13 @@ public:
     // Shows `image`, which must outlive the view (null: nothing); call again after each change.
     void showImage(const QImage* image);
 
+signals:
+    // The left mouse button went down on the picture: where, in the picture's pixels.
+    void pressed(int level, QPoint position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int level_;

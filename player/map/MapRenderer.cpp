@@ -7,6 +7,7 @@
 #include "map/MapCanvas.h"
 #include "map/MapExits.h"
 #include "map/MapGeometry.h"
+#include "world/Map.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -19,8 +20,6 @@ namespace {
 
 const QImage noImage;
 
-// A room drawn inside the cell of its parent (MDrawType).
-constexpr int DrawnInParent = 2;
 // The lowest room that can be a parent: 1 holds what the player carries, 2 is limbo.
 constexpr int LowestParent = 3;
 // The cell outline of a room seen but not yet entered (RDrawType).
@@ -104,6 +103,7 @@ std::optional<std::string> MapRenderer::SetupMapLevel(int level, QSize scrollAre
     view.OriginX = picture.OriginX;
     view.OriginY = picture.OriginY;
 
+    forgetFrame(level);
     QImage& image = images_[static_cast<std::size_t>(level)];
     image = QImage();
     if (picture.Width > 0 && picture.Height > 0) {
@@ -127,6 +127,7 @@ void MapRenderer::clear(MapCanvas& canvas, int level) {
 void MapRenderer::ClearMapImage(int level) {
     if (!isLevel(level))
         return;
+    forgetFrame(level);
     PaintSession session(*this);
     if (MapCanvas* canvas = session.canvas(level))
         clear(*canvas, level);
@@ -232,7 +233,7 @@ std::optional<MapRenderer::RoomRow> MapRenderer::readRoom(int room) {
 }
 
 void MapRenderer::drawRoom(PaintSession& session, const RoomRow& row, std::vector<int>& chain) {
-    if (row.MDrawType == DrawnInParent) {
+    if (row.MDrawType == DrawnInParentCell) {
         const int parent = row.MParent;
         if (parent < LowestParent) {
             if (state_.TestingMode)
@@ -322,6 +323,7 @@ void MapRenderer::RedrawLevel(int level) {
                                 {text(7), text(8), text(9)}});
     query.close();
 
+    forgetFrame(level);
     std::vector<std::string> warnings;
     {
         PaintSession session(*this);
@@ -341,34 +343,48 @@ void MapRenderer::RedrawLevel(int level) {
 }
 
 int MapRenderer::DrawMapSelection() {
+    if (frame_) {
+        const PaintedFrame painted = *frame_;
+        frame_.reset();
+        paintFrame(painted);
+        return painted.Level;
+    }
     const TSelectedRoom& selected = state_.SelectedRoom;
     if (!isLevel(selected.Level))
         return 0;
-    QImage& image = images_[static_cast<std::size_t>(selected.Level)];
+    const QImage& image = images_[static_cast<std::size_t>(selected.Level)];
     const TMapView& view = state_.MapViews[static_cast<std::size_t>(selected.Level)];
     const int size = MapCellSize(view.Zoom);
     if (image.isNull() || size == 0)
         return 0;
     const PixelBox cell = MapCellBox(view.OriginX, view.OriginY, size, selected.Col, selected.Row);
-    const SelectionFrame frame = MapSelectionFrame(cell, view.Zoom);
     const TColor background =
         state_.MapColours[static_cast<std::size_t>(selected.Level)].Background;
-    const QColor pen = ToQColor(background == MapGrey ? MapSilver : MapGrey);
+    frame_ = PaintedFrame{selected.Level, MapSelectionFrame(cell, view.Zoom),
+                          ToQColor(background == MapGrey ? MapSilver : MapGrey)};
+    paintFrame(*frame_);
+    return selected.Level;
+}
 
+void MapRenderer::paintFrame(const PaintedFrame& frame) {
     // The band around the cell as four rectangles that do not overlap, so that every pixel of
     // the frame is turned exactly once.
-    const PixelBox& o = frame.Outer;
-    const PixelBox& i = frame.Inner;
+    const PixelBox& o = frame.Band.Outer;
+    const PixelBox& i = frame.Band.Inner;
     const auto box = [](int left, int top, int right, int bottom) {
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
-    QPainter painter(&image);
+    QPainter painter(&images_[static_cast<std::size_t>(frame.Level)]);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.fillRect(box(o.Left, o.Top, o.Right, i.Top - 1), pen);
-    painter.fillRect(box(o.Left, i.Bottom + 1, o.Right, o.Bottom), pen);
-    painter.fillRect(box(o.Left, i.Top, i.Left - 1, i.Bottom), pen);
-    painter.fillRect(box(i.Right + 1, i.Top, o.Right, i.Bottom), pen);
-    return selected.Level;
+    painter.fillRect(box(o.Left, o.Top, o.Right, i.Top - 1), frame.Pen);
+    painter.fillRect(box(o.Left, i.Bottom + 1, o.Right, o.Bottom), frame.Pen);
+    painter.fillRect(box(o.Left, i.Top, i.Left - 1, i.Bottom), frame.Pen);
+    painter.fillRect(box(i.Right + 1, i.Top, o.Right, i.Bottom), frame.Pen);
+}
+
+void MapRenderer::forgetFrame(int level) {
+    if (frame_ && frame_->Level == level)
+        frame_.reset();
 }
 
 TMapColours MapRenderer::MeasureColours(const TMapColours& colours) {

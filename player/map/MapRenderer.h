@@ -3,7 +3,9 @@
 #include "StateTypes.h"
 #include "map/MapCanvas.h"
 #include "map/MapExits.h"
+#include "map/MapGeometry.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <array>
@@ -55,8 +57,13 @@ public:
     void RedrawLevel(int level);
 
     // Toggles the frame around the selected room (not-xor: painting it twice leaves the picture
-    // as it was). Answers the level it painted on, or 0 when no room is selected.
+    // as it was): while the frame painted last is still on its picture, that frame is erased
+    // where it was painted, whatever is selected now; otherwise a frame is painted around the
+    // selected room. Sizing, clearing or redrawing a level takes its frame away with the old
+    // picture. Answers the level it painted on, or 0 when no room is selected.
     int DrawMapSelection();
+    // Whether a selection frame is on a level's picture now.
+    bool IsSelectionFramed() const { return frame_.has_value(); }
 
     // The colours as a level picture shows them: each painted as a 10 x 10 square on level 1's
     // picture (or, when that is smaller, on one of the same format) and read back at (5, 5).
@@ -82,8 +89,19 @@ private:
                   const std::array<std::string, 3>& texts, bool highlighted, int drawMode);
     void warnAll(std::vector<std::string> warnings);
 
+    // The selection frame on a picture: where it was painted, and in which colour.
+    struct PaintedFrame {
+        int Level = 0;
+        SelectionFrame Band;
+        QColor Pen;
+    };
+    void paintFrame(const PaintedFrame& frame);
+    // The level's picture is painted anew: a frame on it is gone.
+    void forgetFrame(int level);
+
     SharedState& state_;
     TSKELDM& data_;
+    std::optional<PaintedFrame> frame_;
     std::array<QImage, MapLevelCount + 1> images_;
     MapFonts fonts_;
 };

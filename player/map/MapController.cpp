@@ -1,0 +1,272 @@
+#include "map/MapController.h"
+
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "app/SystemColours.h"
+#include "mainwindow/MainWindow.h"
+#include "map/MapActions.h"
+#include "map/MapGeometry.h"
+#include "map/MapPage.h"
+#include "map/MapToolWindows.h"
+#include "view/MapRoomText.h"
+#include "widgets/HtmlPane.h"
+#include "world/Map.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace vesk {
+
+namespace {
+
+// The scroll position that puts a cell's start `cellStart` in the middle of a view `viewSize`
+// wide or high.
+int centredPosition(int cellStart, int cellSize, int viewSize) {
+    return cellStart - (viewSize - cellSize) / 2;
+}
+
+} // namespace
+
+MapController::MapController(PlayerProgram& program)
+    : program_(program), state_(program.state()), main_(*program.mainWindow()),
+      actions_(*program.mainWindow()->mapActions()),
+      description_(std::make_unique<MapDescriptionWindow>()),
+      notes_(std::make_unique<MapNotesWindow>()), compass_(std::make_unique<CompassWindow>()) {
+    PlayerWindows& windows = program_.windows();
+    HtmlPane* pane = description_->pane();
+    pane->setPictureSource([&windows](const QString& name) { return windows.GamePicture(name); });
+    windows.AddStyledPane(pane);
+    compass_->setButtonCursor(program_.cursors().Hand);
+    for (MapToolWindow* window :
+         {static_cast<MapToolWindow*>(description_.get()),
+          static_cast<MapToolWindow*>(notes_.get()), static_cast<MapToolWindow*>(compass_.get())})
+        window->centreOnScreen();
+
+    connect(description_.get(), &MapToolWindow::hidden, this,
+            [this] { windowHidden(description_->guard, actions_.description()); });
+    connect(notes_.get(), &MapToolWindow::hidden, this,
+            [this] { windowHidden(description_->guard, actions_.notes()); });
+    connect(compass_.get(), &MapToolWindow::hidden, this,
+            [this] { windowHidden(compass_->guard, actions_.compass()); });
+    connect(compass_.get(), &CompassWindow::directionClicked, this, &MapController::compassClicked);
+    connect(notes_.get(), &MapNotesWindow::edited, this,
+            [this] { setNoteState(NoteState::Edited); });
+    connect(notes_.get(), &MapNotesWindow::saveAsked, this, &MapController::saveNote);
+    connect(notes_.get(), &MapNotesWindow::resetAsked, this, &MapController::resetNote);
+    connect(notes_.get(), &MapNotesWindow::clearAllAsked, this, &MapController::clearAllNote);
+
+    connect(actions_.centreCurrent(), &QAction::triggered, this,
+            &MapController::centreOnCurrentRoom);
+    connect(actions_.centreSelected(), &QAction::triggered, this,
+            &MapController::centreOnSelectedRoom);
+    connect(actions_.lock(), &QAction::triggered, this, &MapController::lockToggled);
+    connect(actions_.description(), &QAction::triggered, this,
+            [this](bool shown) { switchWindow(*description_, description_->guard, shown); });
+    connect(actions_.notes(), &QAction::triggered, this,
+            [this](bool shown) { switchWindow(*notes_, description_->guard, shown); });
+    connect(actions_.compass(), &QAction::triggered, this,
+            [this](bool shown) { switchWindow(*compass_, compass_->guard, shown); });
+    connect(&actions_, &MapActions::zoomChosen, this, &MapController::zoomChosen);
+
+    QTabWidget* pages = main_.pages();
+    shownPage_ = pages->currentIndex();
+    connect(pages, &QTabWidget::currentChanged, this, &MapController::mainPageChanged);
+    MapPage* levels = main_.mapLevels();
+    // The user picks another level: the note of the room shown so far is dealt with first.
+    connect(levels->levelTabs()->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != main_.mapLevels()->levelTabs()->currentIndex())
+            showSelectedRoom();
+    });
+    connect(levels->levelTabs(), &QTabWidget::currentChanged, this, [this] {
+        if (isMapPageActive())
+            levelTabShown();
+    });
+    for (int level = 1; level <= MapLevelCount; ++level)
+        connect(levels->levelView(level), &MapLevelView::pressed, this,
+                &MapController::levelPressed);
+    levels->installEventFilter(this);
+}
+
+bool MapController::eventFilter(QObject* watched, QEvent* event) {
+    // The page's scroll areas take their new sizes after this: the view moves once they have.
+    if (watched == main_.mapLevels() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &MapController::pageResized, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+// The pictures keep their size; the room the player looks at stays in the middle of the view:
+// the selected room when it is on the shown level, else the current room when it is.
+void MapController::pageResized() {
+    if (!isMapPageActive() || !main_.isVisible())
+        return;
+    const int level = shownLevel();
+    const TSelectedRoom& selected = state_.SelectedRoom;
+    if (selected.Level == level) {
+        scrollToCell(level, selected.Col, selected.Row);
+    } else if (const std::optional<TSelectedRoom> current = currentRoomCell(CellOf::DrawnCell);
+               current && current->Level == level) {
+        scrollToCell(level, current->Col, current->Row);
+    }
+}
+
+MapController::~MapController() = default;
+
+bool MapController::gameOpen() const {
+    return program_.data().tblRooms.active();
+}
+
+std::optional<TSelectedRoom> MapController::currentRoomCell(CellOf cell) const {
+    if (!gameOpen())
+        return std::nullopt;
+    return cell == CellOf::DrawnCell ? CurrentRoomMapCell(program_.engine())
+                                     : RoomMapCell(program_.data(), state_.CurrentRoom);
+}
+
+bool MapController::isMapPageActive() const {
+    return main_.pages()->currentWidget() == main_.mapPage();
+}
+
+bool MapController::isLocked() const {
+    return actions_.lock()->isChecked();
+}
+
+int MapController::shownLevel() const {
+    return main_.mapLevels()->levelTabs()->currentIndex() + 1;
+}
+
+QScrollArea* MapController::scrollArea(int level) const {
+    return main_.mapLevels()->scrollArea(level);
+}
+
+// ----- The selection frame -----
+
+void MapController::eraseFrame() {
+    if (program_.windows().Map().IsSelectionFramed())
+        program_.windows().ToggleMapSelection();
+}
+
+void MapController::drawFrame() {
+    if (!program_.windows().Map().IsSelectionFramed() && state_.SelectedRoom.Level >= 0)
+        program_.windows().ToggleMapSelection();
+}
+
+void MapController::redrawIfDirty(int level) {
+    if (!IsMapLevel(level) || !state_.MapViews[static_cast<std::size_t>(level)].Dirty)
+        return;
+    program_.windows().RedrawMapLevel(level);
+    // The new picture has lost the frame that the page shows.
+    if (isMapPageActive() && state_.SelectedRoom.Level == level)
+        drawFrame();
+}
+
+// ----- Zoom, clicks and the lock -----
+
+void MapController::zoomChosen(int code) {
+    const int level = shownLevel();
+    if (!IsMapLevel(level))
+        return;
+    TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
+    if (view.Zoom == code)
+        return;
+    view.Zoom = code;
+    actions_.showZoom(code);
+    PlayerWindows& windows = program_.windows();
+    windows.SetScreenCursor(ScreenCursor::Hourglass);
+    windows.SetupMapLevel(level);
+    windows.RedrawMapLevel(level);
+    if (state_.SelectedRoom.Level == level) {
+        drawFrame();
+        centreOnSelectedRoom();
+    } else if (const std::optional<TSelectedRoom> current = currentRoomCell(CellOf::OwnCell);
+               current && current->Level == level) {
+        centreOnCurrentRoom();
+    }
+    windows.SetScreenCursor(ScreenCursor::Default);
+}
+
+void MapController::levelPressed(int level, QPoint position) {
+    if (isLocked() || !IsMapLevel(level))
+        return;
+    const QImage& picture = program_.windows().Map().LevelImage(level);
+    if (!picture.valid(position))
+        return;
+    const TColor pixel = FromQColor(QColor(picture.pixel(position)));
+    const TMapColours& shown = state_.ShownMapColours[static_cast<std::size_t>(level)];
+    if (pixel != shown.Fill && pixel != shown.Text && pixel != shown.Highlight)
+        return;
+    const TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
+    const int size = MapCellSize(view.Zoom);
+    if (size == 0)
+        return;
+    const TSelectedRoom cell{(position.y() - view.OriginY) / size,
+                             (position.x() - view.OriginX) / size, level};
+    if (cell == state_.SelectedRoom)
+        return;
+    eraseFrame();
+    state_.SelectedRoom = cell;
+    drawFrame();
+    showSelectedRoom();
+}
+
+void MapController::lockToggled(bool locked) {
+    if (locked)
+        selectCurrentRoom();
+}
+
+// ----- Centring and selecting -----
+
+void MapController::centreOnCurrentRoom() {
+    if (const std::optional<TSelectedRoom> cell = currentRoomCell(CellOf::DrawnCell))
+        centreOnCell(cell->Level, cell->Col, cell->Row);
+}
+
+void MapController::centreOnSelectedRoom() {
+    const TSelectedRoom& selected = state_.SelectedRoom;
+    if (selected.Level < 0) {
+        program_.windows().SetStatusText(0, "No room selected");
+        return;
+    }
+    if (IsMapLevel(selected.Level))
+        centreOnCell(selected.Level, selected.Col, selected.Row);
+}
+
+void MapController::centreOnCell(int level, int col, int row) {
+    {
+        // The tab is chosen here, and its handlers run below in their order.
+        const QSignalBlocker quiet(main_.mapLevels()->levelTabs());
+        main_.mapLevels()->levelTabs()->setCurrentIndex(level - 1);
+    }
+    showSelectedRoom();
+    levelTabShown();
+    scrollToCell(level, col, row);
+}
+
+void MapController::scrollToCell(int level, int col, int row) {
+    const TMapView& view = state_.MapViews[static_cast<std::size_t>(level)];
+    const int size = MapCellSize(view.Zoom);
+    QScrollArea* area = scrollArea(level);
+    area->horizontalScrollBar()->setValue(
+        centredPosition(view.OriginX + col * size, size, area->width()));
+    area->verticalScrollBar()->setValue(
+        centredPosition(view.OriginY + row * size, size, area->height()));
+}
+
+void MapController::selectCurrentRoom() {
+    const std::optional<TSelectedRoom> cell = currentRoomCell(CellOf::OwnCell);
+    if (!cell)
+        return;
+    const bool onMap = isMapPageActive();
+    if (onMap)
+        eraseFrame();
+    state_.SelectedRoom = *cell;
+    if (onMap)
+        drawFrame();
+    showSelectedRoom();
+}
+
+} // namespace vesk

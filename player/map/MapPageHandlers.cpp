@@ -1,0 +1,157 @@
+// The Map page at work: the main window's pages, the level tabs and the three floating
+// windows with their switches, a new game and an installation.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "mainwindow/MainWindow.h"
+#include "map/MapActions.h"
+#include "map/MapController.h"
+#include "map/MapPage.h"
+#include "map/MapToolWindows.h"
+#include "world/Map.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace vesk {
+
+// ----- Pages and level tabs -----
+
+void MapController::mainPageChanged(int index) {
+    QTabWidget* pages = main_.pages();
+    const QWidget* left = pages->widget(shownPage_);
+    shownPage_ = index;
+    if (pagesQuiet_)
+        return;
+    if (left == main_.mapPage())
+        leaveMapPage();
+    else if (pages->widget(index) == main_.mapPage())
+        enterMapPage();
+    afterPageChange();
+}
+
+void MapController::leaveMapPage() {
+    eraseFrame();
+    description_->guard = true;
+    compass_->guard = true;
+    hideWindows();
+    description_->guard = false;
+    compass_->guard = false;
+    askToSaveEditedNote();
+}
+
+void MapController::enterMapPage() {
+    levelTabShown();
+    showSelectedRoom();
+    const bool selected = state_.SelectedRoom.Level >= 0;
+    if (!selected) {
+        description_->guard = false;
+        notes_->room = 0;
+        description_->hide();
+        notes_->hide();
+        actions_.description()->setChecked(false);
+        actions_.notes()->setChecked(false);
+        centreOnCurrentRoom();
+    } else {
+        drawFrame();
+    }
+    actions_.description()->setEnabled(selected);
+    actions_.notes()->setEnabled(selected);
+}
+
+void MapController::afterPageChange() {
+    const bool onMap = isMapPageActive();
+    main_.showPageControls(!onMap);
+    if (!onMap)
+        return;
+    for (const auto& [window, action] :
+         {std::pair<MapToolWindow*, QAction*>{description_.get(), actions_.description()},
+          {notes_.get(), actions_.notes()},
+          {compass_.get(), actions_.compass()}})
+        if (action->isChecked()) {
+            window->show();
+            window->raise();
+        }
+    actions_.centreSelected()->setEnabled(state_.SelectedRoom.Level >= 0);
+}
+
+void MapController::levelTabShown() {
+    const int level = shownLevel();
+    if (!IsMapLevel(level))
+        return;
+    actions_.showZoom(state_.MapViews[static_cast<std::size_t>(level)].Zoom);
+    redrawIfDirty(level);
+}
+
+// ----- The three windows -----
+
+void MapController::switchWindow(MapToolWindow& window, bool& guard, bool shown) {
+    guard = true;
+    if (shown) {
+        window.show();
+        window.raise();
+    } else {
+        window.hide();
+    }
+    guard = false;
+}
+
+void MapController::windowHidden(const bool& guard, QAction* item) {
+    if (!guard)
+        item->setChecked(false);
+}
+
+void MapController::hideWindows() {
+    description_->hide();
+    notes_->hide();
+    compass_->hide();
+}
+
+void MapController::compassClicked(int verb) {
+    if (runDirection)
+        runDirection(verb);
+    if (state_.GameState == GameRunning)
+        centreOnCurrentRoom();
+}
+
+void MapController::setCompassButtons(const std::array<bool, 10>& enabled) {
+    compass_->setButtons(enabled);
+}
+
+// ----- A new game and an installation -----
+
+void MapController::resetForNewGame() {
+    actions_.lock()->setChecked(false);
+    actions_.description()->setChecked(false);
+    actions_.notes()->setChecked(false);
+    {
+        pagesQuiet_ = true;
+        main_.pages()->setCurrentWidget(main_.mainGamePage());
+        pagesQuiet_ = false;
+    }
+    // The description guard stays raised until the Map page is next entered without a
+    // selection, as it always has.
+    description_->guard = true;
+    hideWindows();
+    // A note being written belongs to the game that went: it is dropped with it.
+    notes_->setNoteText("");
+    notes_->room = 0;
+    setNoteState(NoteState::AsStored);
+    {
+        const QSignalBlocker quiet(main_.mapLevels()->levelTabs());
+        main_.mapLevels()->levelTabs()->setCurrentIndex(0);
+    }
+    actions_.showZoom(1);
+    main_.showPageControls(true);
+}
+
+void MapController::hideWindowsForInstall() {
+    if (!isMapPageActive())
+        return;
+    description_->guard = false;
+    compass_->guard = false;
+    hideWindows();
+    notes_->setNoteText("");
+    notes_->setModified(false);
+}
+
+} // namespace vesk
