@@ -84,6 +84,32 @@ TEST_F(MapToolWindowsTest, CaptionsAndHints) {
     }
 }
 
+TEST_F(MapToolWindowsTest, TheSecondFontGroupDressesTheNotesMemo) {
+    runOnMap();
+    QPlainTextEdit* memo = map().notesWindow().memo();
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(Qt::white)) << "before a game's fonts";
+    EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(memo->font().styleHint(), QFont::SansSerif);
+
+    GameFontGroup notes;
+    notes.TextColour = 0x800000; // navy as the game stores it
+    notes.Size = 13;
+    notes.FontName = "Courier New";
+    notes.Styles.Italic = true;
+    notes.PanelColour = 0x00FFFF; // yellow
+    GameFontGroup other;
+    other.FontName = "Other";
+    other.Size = 20;
+    program->windows().ApplyGameFonts(other, notes, other);
+
+    EXPECT_EQ(memo->font().family(), "Courier New");
+    EXPECT_EQ(memo->font().pointSize(), 13);
+    EXPECT_TRUE(memo->font().italic());
+    EXPECT_FALSE(memo->font().bold());
+    EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
 TEST_F(MapToolWindowsTest, TheMapsControlsShowWithItsPage) {
     runOnMap();
     EXPECT_FALSE(actions().menu()->menuAction()->isVisible());
