@@ -5,6 +5,7 @@
 #include "MapWindowsTest.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapPage.h"
+#include "view/RoomNotes.h"
 
 #include <QAction>
 #include <QLayout>
@@ -259,6 +260,28 @@ TEST_F(MapToolWindowsTest, ANewGameResetsTheMapPage) {
     EXPECT_TRUE(map().notesWindow().memo()->toPlainText().isEmpty());
     EXPECT_FALSE(map().notesWindow().modified());
     EXPECT_EQ(map().notesWindow().room, 0);
+}
+
+TEST_F(MapToolWindowsTest, WelcomeFromTheMapPageLeavesThePageFirst) {
+    runOnMap();
+    showMapPage();
+    selectTower();
+    for (const Switched& s : switched())
+        s.item->trigger();
+    QTest::keyClicks(map().notesWindow().memo(), "Climb it.");
+    modals.clickNext("Yes");
+
+    main().welcomeAction()->trigger();
+    ASSERT_EQ(modals.seen().size(), 1U);
+    EXPECT_EQ(modals.seen().back().Text, "Save changes to Location note?");
+    EXPECT_EQ(ReadRoomNote(program->data(), 4), "Climb it.");
+    for (const Switched& s : switched()) {
+        EXPECT_FALSE(s.window->isVisible()) << s.name;
+        EXPECT_TRUE(s.item->isChecked()) << s.name << ": the switch stays for the page's return";
+    }
+    EXPECT_FALSE(program->windows().Map().IsSelectionFramed());
+    EXPECT_EQ(main().pages()->currentWidget(), main().mainGamePage());
+    EXPECT_FALSE(main().isVisible());
 }
 
 TEST_F(MapToolWindowsTest, AnInstallationFromTheMapPagePutsTheWindowsAway) {
