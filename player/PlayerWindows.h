@@ -22,7 +22,8 @@ class PlayerProgram;
 // Its methods are spread over several files by the windows they reach: dialogs and the status
 // bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
 // menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), the
-// item list (PlayerWindowsTesting.cpp), what a game sets up in the main window and its sounds
+// item list (PlayerWindowsTesting.cpp), the conversation, cut-scene and game-over windows
+// (PlayerWindowsModal.cpp), what a game sets up in the main window and its sounds
 // (PlayerWindowsGame.cpp), and the windows still to come (PlayerWindowsPending.cpp).
 class PlayerWindows final : public GameWindows {
 public:
@@ -116,7 +117,7 @@ public:
     bool IsMapPageActive() override;
     bool IsMapLocked() override;
 
-    // ----- GameWindows: windows still to come -----
+    // ----- GameWindows: the conversation, cut-scene and game-over windows -----
 
     void SetConversationCaption(const std::string& caption) override;
     void ShowConversationSpeaker(bool visible) override;
@@ -131,6 +132,9 @@ public:
     void CloseConversation() override;
     void RunCutScene(const std::string& caption, const std::string& html) override;
     GameOverChoice RunGameOver() override;
+
+    // ----- GameWindows: windows still to come -----
+
     void FillNameList(int list) override;
     void BuildItemTree() override;
     void HideItemList() override;

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
+#include "modals/ConversationWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,11 +53,15 @@ void setGameMenuItem(QAction* item, const std::string& text) {
 
 } // namespace
 
-// The conversation's group belongs to its window. The map notes' memo takes the second group's
-// font, text colour and panel colour; the main window takes the third: the font of the page
-// tabs and the colour of the compass panel and the splitters.
-void PlayerWindows::ApplyGameFonts(const GameFontGroup&, const GameFontGroup& notesAndChoices,
+// The conversation window takes the first group's panel colour and the second group's text for
+// its choices. The map notes' memo takes the second group's font, text colour and panel colour;
+// the main window takes the third: the font of the page tabs and the colour of the compass
+// panel and the splitters.
+void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
+                                   const GameFontGroup& notesAndChoices,
                                    const GameFontGroup& pages) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->applyGameFonts(conversation, notesAndChoices);
     if (MapController* map = program_.map()) {
         QPlainTextEdit* memo = map->notesWindow().memo();
         memo->setFont(gameFont(memo->font(), notesAndChoices));

@@ -4,29 +4,6 @@
 
 namespace vesk {
 
-// ----- Conversation window -----
-
-void PlayerWindows::SetConversationCaption(const std::string&) {}
-void PlayerWindows::ShowConversationSpeaker(bool) {}
-void PlayerWindows::SetConversationName(const std::string&) {}
-void PlayerWindows::ShowAttitude(int) {}
-void PlayerWindows::HideAttitude() {}
-void PlayerWindows::ClearConversation() {}
-void PlayerWindows::AddConversationLine(const std::string&, bool) {}
-void PlayerWindows::HideChoices() {}
-void PlayerWindows::ShowChoices(const std::vector<std::string>&) {}
-bool PlayerWindows::RunConversation() {
-    return false;
-}
-void PlayerWindows::CloseConversation() {}
-
-// ----- Cut scene and game over -----
-
-void PlayerWindows::RunCutScene(const std::string&, const std::string&) {}
-GameOverChoice PlayerWindows::RunGameOver() {
-    return GameOverChoice::Exit;
-}
-
 // ----- Testing views: the procedure viewer and step debugger -----
 
 void PlayerWindows::BuildProcedureTree() {}

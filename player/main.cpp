@@ -3,6 +3,7 @@
 #include "folder/AppDir.h"
 #include "help/DesktopOpener.h"
 #include "sound/SoundOutput.h"
+#include "start/FileAssociation.h"
 
 int main(int argc, char* argv[]) {
     vesk::PlayerApplication app(argc, argv);
@@ -11,10 +12,11 @@ int main(int argc, char* argv[]) {
     vesk::ImmediateExit exit;
     vesk::SystemDesktopOpener desktop;
     vesk::DeviceSoundOutput sounds;
+    vesk::DesktopFileTypeRegistrar fileTypes;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     vesk::PlayerProgram program(vesk::resolveAppDir(vesk::programFolder()), arguments,
-                                {files, pause, exit, desktop, sounds});
+                                {files, pause, exit, desktop, sounds, &fileTypes});
     if (!program.start())
         return 1;
     return QApplication::exec();

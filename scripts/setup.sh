@@ -10,6 +10,7 @@ packages=(
     libsqlite3-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation
+    xdg-utils shared-mime-info
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/PlayerProgram.h"
 
 #include "PlayerWindows.h"
+#include "conversation/ChoiceLinks.h"
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
 #include "folder/DataFolder.h"
@@ -9,8 +10,12 @@
 #include "mainwindow/MainInput.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
+#include "modals/ConversationWindow.h"
+#include "modals/CutSceneWindow.h"
+#include "modals/GameOverDialog.h"
 #include "positions/PositionFiles.h"
 #include "qt/TestingViews.h"
+#include "start/FileAssociation.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "world/ItemNames.h"
@@ -71,6 +76,9 @@ PlayerProgram::~PlayerProgram() {
     aboutGame_.reset();
     testingViews_ = nullptr;
     map_.reset();
+    conversation_ = nullptr;
+    gameOver_ = nullptr;
+    cutScene_ = nullptr;
     mainWindow_.reset();
 }
 
@@ -123,6 +131,17 @@ void PlayerProgram::createWindows() {
     transcript_ = std::make_unique<TranscriptWindow>();
     testingViews_ =
         new TestingViews(engine_, mainWindow_.get(), [this] { map_->centreOnCurrentRoom(); });
+    conversation_ = new ConversationWindow(mainWindow_.get());
+    conversation_->gamePictures = [this](const QString& name) {
+        return windows_->GamePicture(name);
+    };
+    conversation_->choiceClicked = [this](const QString& address) {
+        ClickChoiceLink(engine_, address.toStdString());
+    };
+    gameOver_ = new GameOverDialog(mainWindow_.get());
+    cutScene_ = new CutSceneWindow(mainWindow_.get());
+    cutScene_->pane()->setPictureSource(
+        [this](const QString& name) { return windows_->GamePicture(name); });
 }
 
 void PlayerProgram::formCreate() {
@@ -177,6 +196,8 @@ void PlayerProgram::firstIdle() {
 }
 
 void PlayerProgram::createStartScreen() {
+    if (services_.FileTypes)
+        services_.FileTypes->registerFileType();
     startScreen_ = std::make_unique<StartScreen>(appDir_);
     startScreen_->closeRoutine = [this] { return closeProgram(); };
     startScreen_->pane()->setPictureSource([](const QString&) { return FrontPicture(); });

@@ -23,6 +23,9 @@ namespace vesk {
 class AboutGameDialog;
 class AboutVeskDialog;
 class ConstructorLink;
+class ConversationWindow;
+class CutSceneWindow;
+class GameOverDialog;
 class HelpService;
 class MainWindow;
 class MapController;
@@ -94,6 +97,10 @@ public:
     AboutVeskDialog* aboutVesk() const { return aboutVesk_.get(); }
     // The item list and report windows; null before the windows are made.
     TestingViews* testingViews() const { return testingViews_; }
+    // The modal windows a game's procedures open; null before the windows are made.
+    ConversationWindow* conversationWindow() const { return conversation_; }
+    CutSceneWindow* cutSceneWindow() const { return cutScene_; }
+    GameOverDialog* gameOverDialog() const { return gameOver_; }
     // The link with the constructor program, made when the program starts.
     ConstructorLink* constructorLink() const { return link_.get(); }
 
@@ -137,7 +144,10 @@ private:
     std::unique_ptr<AboutGameDialog> aboutGame_;
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;
-    TestingViews* testingViews_ = nullptr; // owned by the main window
+    TestingViews* testingViews_ = nullptr;       // owned by the main window
+    ConversationWindow* conversation_ = nullptr; // owned by the main window
+    GameOverDialog* gameOver_ = nullptr;         // owned by the main window
+    CutSceneWindow* cutScene_ = nullptr;         // owned by the main window
     std::unique_ptr<StartScreen> startScreen_;
     std::unique_ptr<ConstructorLink> link_;
 

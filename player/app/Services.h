@@ -39,6 +39,7 @@ public:
 };
 
 class DesktopOpener;
+class FileTypeRegistrar;
 class SoundOutput;
 
 // The services one player program uses; they outlive it.
@@ -48,6 +49,9 @@ struct PlayerServices {
     ProcessExit& Exit;
     DesktopOpener& Desktop; // opens the game's help file and web site
     SoundOutput& Sounds;    // plays the game's sounds
+    // Registers game files with the desktop when the start screen is made; none: the desktop
+    // is left alone (tests).
+    FileTypeRegistrar* FileTypes = nullptr;
 };
 
 // The real services: Qt's file dialogs, a sleep of the window thread, the end of the process.

@@ -28,10 +28,11 @@ QString bodyBackground(const QString& html) {
 }
 
 QString defaultStyleSheetOf(const PaneLook& look) {
-    return QString("body { font-family: \"%1\"; font-size: %2pt; color: %3; } a { color: %4; }")
+    return QString("body { font-family: \"%1\"; font-size: %2pt; color: %3; } a { color: %4;%5 }")
         .arg(look.FontName)
         .arg(look.PointSize)
-        .arg(look.Text.name(), look.Link.name());
+        .arg(look.Text.name(), look.Link.name(),
+             look.UnderlineLinks ? QString() : QString(" text-decoration: none;"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ struct PaneLook {
     QColor Background = Qt::white;
     QColor Text = Qt::black;
     QColor Link = Qt::blue;
+    bool UnderlineLinks = true;
     bool operator==(const PaneLook&) const = default;
 };
 

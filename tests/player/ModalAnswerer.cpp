@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +59,19 @@ void ModalAnswerer::clickButton(QWidget* window, const QString& caption) {
                   << window->windowTitle().toStdString() << "\"";
 }
 
+void ModalAnswerer::markAnswered(QWidget* window) {
+    window->setProperty(answeredMark, true);
+    window->installEventFilter(this);
+}
+
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->setProperty(answeredMark, false);
+        watched->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ModalAnswerer::poll() {
     if (stopped_)
         return;
@@ -74,12 +88,12 @@ void ModalAnswerer::poll() {
             return;
         ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString()
                       << "\": " << describe(modal).Text.toStdString();
-        modal->setProperty(answeredMark, true);
+        markAnswered(modal);
         modal->close();
         return;
     }
     unansweredPolls_ = 0;
-    modal->setProperty(answeredMark, true);
+    markAnswered(modal);
     seen_.push_back(describe(modal));
     std::function<void(QWidget*)> answer = std::move(answers_.front());
     answers_.pop_front();

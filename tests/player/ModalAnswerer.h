@@ -39,8 +39,14 @@ public:
     const std::vector<SeenModal>& seen() const { return seen_; }
     bool allAnswered() const { return answers_.empty(); }
 
+protected:
+    // Forgets that a window was answered once it hides, so that a window shown again (the
+    // program keeps its dialogs) is answered again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void poll();
+    void markAnswered(QWidget* window);
 
     std::deque<std::function<void(QWidget*)>> answers_;
     std::vector<SeenModal> seen_;

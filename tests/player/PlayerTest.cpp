@@ -62,8 +62,8 @@ void RecordingSounds::play(const std::string& name) {
 }
 
 PlayerProgram& PlayerTest::makeProgram(const fs::path& appDir, const QStringList& arguments) {
-    program = std::make_unique<PlayerProgram>(appDir, arguments,
-                                              PlayerServices{files, pause, exit, desktop, sounds});
+    program = std::make_unique<PlayerProgram>(
+        appDir, arguments, PlayerServices{files, pause, exit, desktop, sounds, fileTypes});
     return *program;
 }
 

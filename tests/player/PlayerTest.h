@@ -97,6 +97,7 @@ protected:
     RecordingDesktop desktop;
     RecordingSounds sounds;
     ModalAnswerer modals;
+    FileTypeRegistrar* fileTypes = nullptr; // none: the desktop is left alone
     std::unique_ptr<PlayerProgram> program;
 };
 

@@ -4,6 +4,7 @@
 #include "folder/DataFolder.h"
 #include "folder/DataFolderLock.h"
 #include "mainwindow/MainWindow.h"
+#include "start/FileAssociation.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -37,6 +38,20 @@ TEST_F(StartUpTest, TheFoldersBesideTheProgramAreMade) {
     EXPECT_FALSE(fs::exists(folder.path() / "Game Files"));
     EXPECT_EQ(program->state().AppDir, folder.path());
     EXPECT_EQ(program->state().FirstIdle, 0);
+}
+
+TEST_F(StartUpTest, GameFilesAreRegisteredWhenTheStartScreenIsMade) {
+    struct CountingRegistrar final : FileTypeRegistrar {
+        int calls = 0;
+        void registerFileType() override { ++calls; }
+    } registrar;
+    fileTypes = &registrar;
+    makeProgram();
+    ASSERT_TRUE(program->start());
+    EXPECT_EQ(registrar.calls, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registrar.calls, 1);
+    program.reset();
 }
 
 TEST_F(StartUpTest, AWaitingDatabaseReplacesTheGameDatabase) {

@@ -1,0 +1,107 @@
+// The windows adapter: the modal windows that a game's procedures open, the conversation, the
+// cut scene and the game-over dialog.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "mainwindow/MainWindow.h"
+#include "modals/ConversationWindow.h"
+#include "modals/CutSceneWindow.h"
+#include "modals/GameOverDialog.h"
+#include "widgets/HtmlPane.h"
+
+#include <QLabel>
+
+namespace vesk {
+
+namespace {
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// ----- Conversation window -----
+
+void PlayerWindows::SetConversationCaption(const std::string& caption) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->setCaption(fromStd(caption));
+}
+
+void PlayerWindows::ShowConversationSpeaker(bool visible) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->showSpeaker(visible);
+}
+
+void PlayerWindows::SetConversationName(const std::string& name) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->setPartnerName(fromStd(name));
+}
+
+void PlayerWindows::ShowAttitude(int attitude) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->showAttitude(attitude);
+}
+
+void PlayerWindows::HideAttitude() {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->hideAttitude();
+}
+
+void PlayerWindows::ClearConversation() {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->clearConversation();
+}
+
+void PlayerWindows::AddConversationLine(const std::string& html, bool highlight) {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->addConversationLine(fromStd(html), highlight);
+}
+
+void PlayerWindows::HideChoices() {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->hideChoices();
+}
+
+void PlayerWindows::ShowChoices(const std::vector<std::string>& lines) {
+    ConversationWindow* window = program_.conversationWindow();
+    if (!window)
+        return;
+    QStringList choices;
+    for (const std::string& line : lines)
+        choices.append(fromStd(line));
+    window->showChoices(choices);
+}
+
+bool PlayerWindows::RunConversation() {
+    ConversationWindow* window = program_.conversationWindow();
+    MainWindow* main = program_.mainWindow();
+    if (!window || !main)
+        return false;
+    return window->run(main->narrative()->look().PointSize);
+}
+
+void PlayerWindows::CloseConversation() {
+    if (ConversationWindow* window = program_.conversationWindow())
+        window->closeWithOk();
+}
+
+// ----- Cut scene and game over -----
+
+void PlayerWindows::RunCutScene(const std::string& caption, const std::string& html) {
+    CutSceneWindow* window = program_.cutSceneWindow();
+    MainWindow* main = program_.mainWindow();
+    if (!window || !main)
+        return;
+    window->showCutScene(fromStd(caption), fromStd(html), main->narrative()->look(),
+                         program_.state().BackgroundImage);
+    RedrawMainWindow();
+}
+
+GameOverChoice PlayerWindows::RunGameOver() {
+    GameOverDialog* dialog = program_.gameOverDialog();
+    if (!dialog)
+        return GameOverChoice::Exit;
+    return dialog->askRestart() ? GameOverChoice::Restart : GameOverChoice::Exit;
+}
+
+} // namespace vesk
