@@ -3,13 +3,16 @@
 #include "actions/ActionCodes.h"
 #include "actions/ConversationAction.h"
 #include "actions/FlowActions.h"
+#include "actions/GameOverAction.h"
 #include "actions/ItemActions.h"
 #include "actions/MapActions.h"
 #include "actions/MessageActions.h"
 #include "actions/MoveActions.h"
 #include "actions/MoveVerdictAction.h"
 #include "actions/PathActions.h"
+#include "actions/PresentationActions.h"
 #include "actions/ValueActions.h"
+#include "actions/VerdictActions.h"
 #include "actions/WeightActions.h"
 
 #include <iterator>
@@ -34,53 +37,53 @@ constexpr ActionFunction actionTable[] = {
     &BreakLoop,        // 10 Break Loop
     &CallProcedure,    // 11 Call Procedure
     &JumpToProcedure,  // 12 Jump to Procedure
-    nullptr,           // 13 Cut Scene
+    &CutScene,         // 13 Cut Scene
     &MoveRoomOnMap,    // 14 Move room to co-ordinates
-    nullptr,           // 15 Enable / Disable a mode
+    &SetMode,          // 15 Enable / Disable a mode
     &CreatePath,       // 16 Create a path
     &DestroyPath,      // 17 Destroy path
     &SetPathStatus,    // 18 Set path Status
     &SetVisibility,    // 19 Set path Visibility
     &SetPathProcedure, // 20 For path, set Move / Look / Throw Procedure
-    nullptr,           // 21 Set Active Task
+    &SetActiveTask,    // 21 Set Active Task
     &EndProcedure,     // 22 End Procedure - Relative / Absolute
     &OpenConversation, // 23 Open Conversation
-    nullptr,           // 24 Overwrite / Append Message
+    &WriteMessage,     // 24 Overwrite / Append Message
     nullptr,           // 25 Standard response
     &MoveToFoundRoom,  // 26 Move an item to a room, to the room of an item or to Room GV
-    nullptr,           // 27 Game Turn, Game Days and Game Time arithmetic
-    nullptr,           // 28 Allow / Prevent Look (Dir)
-    nullptr,           // 29 Set Choice to Valid / Invalid
+    &ClockArithmetic,  // 27 Game Turn, Game Days and Game Time arithmetic
+    &PathVerdict,      // 28 Allow / Prevent Look (Dir)
+    &SetChoiceValid,   // 29 Set Choice to Valid / Invalid
     &ChangeKnowledge,  // 30 Set Knowledge / Unset Knowledge
     &ChangeAttitude,   // 31 Set / Improve / Worsen Attitude
-    nullptr,           // 32 End Game
+    &EndGame,          // 32 End Game
     &CountItemsInRoom, // 33 Count items in a room and store in GV
     &SetActiveMessage, // 34 Set Active Message
-    nullptr,           // 35 Set Response
-    nullptr,           // 36 Score arithmetic
-    nullptr,           // 37 Allow / Prevent Throw (Dir)
-    nullptr,           // 38 Store Score, Strength, Game Turn, Days or Time in GV
+    &SetResponse,      // 35 Set Response
+    &ChangeScore,      // 36 Score arithmetic
+    &PathVerdict,      // 37 Allow / Prevent Throw (Dir)
+    &StoreInGlobal,    // 38 Store Score, Strength, Game Turn, Days or Time in GV
     nullptr,           // 39 Move person in direction
     nullptr,           // 40 Set room Status: nothing happens
-    nullptr,           // 41 Set Choice Active / Inactive
-    nullptr,           // 42 Set Context
+    &SetChoiceActive,  // 41 Set Choice Active / Inactive
+    &SetContextSlot,   // 42 Set Context
     &StoreRoom,        // 43 Store a room in GV
-    nullptr,           // 44 Set Pre-Process / Post-Process Procedure
+    &SetTurnProcedure, // 44 Set Pre-Process / Post-Process Procedure
     nullptr,           // 45
     nullptr,           // 46
     nullptr,           // 47
     nullptr,           // 48
     nullptr,           // 49
-    nullptr,           // 50 Show Image
+    &ShowImage,        // 50 Show Image
     nullptr,           // 51 Change Style
     nullptr,           // 52
-    nullptr,           // 53 Clear Narrative
+    &ClearPage,        // 53 Clear Narrative
     nullptr,           // 54
-    nullptr,           // 55 Strength arithmetic
+    &ChangeStrength,   // 55 Strength arithmetic
     &SetWeight,        // 56 Set Weight
     &StoreWeight,      // 57 Store Weight in GV
     &StoreRoomWeight,  // 58 Store weight in room in GV
-    nullptr,           // 59 Play Sound
+    &PlaySound,        // 59 Play Sound
     nullptr,           // 60 List items of room in message
     &MakeContainer,    // 61 Make an item a container, or not
 };

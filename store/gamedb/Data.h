@@ -18,6 +18,9 @@ namespace vesk {
 // Builds the name of an item (number, kind) as the player shows it.
 using ItemNamer = std::function<std::string(int number, int kind)>;
 
+// The sound name that GetSoundName gives for a sound the game does not have.
+inline constexpr const char* NoSoundName = "<None>";
+
 // Values for the named parameters of a statement (names with or without the leading ':').
 using SqlParams = std::vector<std::pair<std::string, Value>>;
 
@@ -79,7 +82,7 @@ public:
     // escape character), bound as a parameter so that no character of it changes the statement.
     void CompleteVerb(std::string& word, int& verb, int& verbID);
 
-    // The name of a sound, or "<None>" when the game has no such sound.
+    // The name of a sound, or NoSoundName when the game has no such sound.
     std::string GetSoundName(int number);
     // Empties the wave list and adds every sound of the game under its name.
     void LoadSounds(WaveList& waves);

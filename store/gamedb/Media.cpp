@@ -7,7 +7,7 @@ namespace vesk {
 
 std::string TSKELDM::GetSoundName(int number) {
     if (!tblSound.findKey({number}))
-        return "<None>";
+        return NoSoundName;
     return tblSound.field("SoundName").asString();
 }
 

@@ -26,17 +26,15 @@ protected:
     // check's outcome; a procedure that did not run fails the test.
     bool check(int code, const std::string& params) {
         constexpr int procedure = 500;
-        dm.SkeletonDB.run("DELETE FROM p WHERE GNum = ?", {procedure});
-        dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = ?", {procedure});
-        add(procedure, "[Condition]\n"
-                       "  IF\n"
-                       "    check " +
-                           std::to_string(code) + " and: " + params +
-                           "\n"
-                           "  THEN\n"
-                           "    action 7: 1 0 1 0 1 0\n"
-                           "  ELSE\n"
-                           "    action 7: 1 0 1 0 2 0\n");
+        replace(procedure, "[Condition]\n"
+                           "  IF\n"
+                           "    check " +
+                               std::to_string(code) + " and: " + params +
+                               "\n"
+                               "  THEN\n"
+                               "    action 7: 1 0 1 0 1 0\n"
+                               "  ELSE\n"
+                               "    action 7: 1 0 1 0 2 0\n");
         setGv(1, 0);
         run(procedure);
         const int outcome = gv(1);

@@ -33,6 +33,13 @@ protected:
         fixture::AddProcedure(dm.SkeletonDB, procedure, listing, header);
     }
 
+    // Adds a procedure as `add` does, in place of an earlier procedure of that number.
+    void replace(int procedure, std::string_view listing) {
+        dm.SkeletonDB.run("DELETE FROM p WHERE GNum = ?", {procedure});
+        dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = ?", {procedure});
+        add(procedure, listing);
+    }
+
     // Runs a procedure top-level, as a command does, and returns the pending message: the
     // trace letters of the steps that ran, in order.
     std::string run(int procedure) {

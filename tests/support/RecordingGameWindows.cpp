@@ -273,6 +273,8 @@ void RecordingGameWindows::RunCutScene(const std::string& caption, const std::st
 
 GameOverChoice RecordingGameWindows::RunGameOver() {
     record("RunGameOver");
+    if (onGameOver)
+        onGameOver();
     return takeFirst(gameOverChoices, "the game-over dialog");
 }
 
