@@ -35,9 +35,11 @@ TEST_F(GameOverActionTest, TheTurnsMessageShowsBeforeTheDialogAndEveryProcedureE
         windows.gameOverChoices = {c.choice};
         std::vector<std::string> pageAtDialog;
         int depthAtDialog = 0;
-        windows.onGameOver = [&] {
-            pageAtDialog = state.NarrativeList;
-            depthAtDialog = state.ProcDepth;
+        windows.onRecord = [&](const std::string& call) {
+            if (call == "RunGameOver") {
+                pageAtDialog = state.NarrativeList;
+                depthAtDialog = state.ProcDepth;
+            }
         };
         EXPECT_EQ(run(c.procedure), "") << c.what;
         EXPECT_EQ(pageAtDialog, page) << c.what;

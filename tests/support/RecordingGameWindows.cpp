@@ -273,8 +273,6 @@ void RecordingGameWindows::RunCutScene(const std::string& caption, const std::st
 
 GameOverChoice RecordingGameWindows::RunGameOver() {
     record("RunGameOver");
-    if (onGameOver)
-        onGameOver();
     return takeFirst(gameOverChoices, "the game-over dialog");
 }
 

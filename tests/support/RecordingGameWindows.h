@@ -34,8 +34,6 @@ public:
     // The engine that clicked links go to; set by a test that clicks links.
     EngineContext* engine = nullptr;
     std::deque<GameOverChoice> gameOverChoices;
-    // Run by RunGameOver while the dialog shows, before it answers, when set.
-    std::function<void()> onGameOver;
     // What the user does while the step debugger shows.
     std::deque<std::function<void()>> debuggerScripts;
     // Run by StartNewGame and ShowStartScreen when set.
