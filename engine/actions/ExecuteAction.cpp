@@ -49,7 +49,7 @@ constexpr ActionFunction actionTable[] = {
     &EndProcedure,     // 22 End Procedure - Relative / Absolute
     &OpenConversation, // 23 Open Conversation
     &WriteMessage,     // 24 Overwrite / Append Message
-    nullptr,           // 25 Standard response
+    &StandardResponse, // 25 Standard response
     &MoveToFoundRoom,  // 26 Move an item to a room, to the room of an item or to Room GV
     &ClockArithmetic,  // 27 Game Turn, Game Days and Game Time arithmetic
     &PathVerdict,      // 28 Allow / Prevent Look (Dir)
@@ -75,7 +75,7 @@ constexpr ActionFunction actionTable[] = {
     nullptr,           // 48
     nullptr,           // 49
     &ShowImage,        // 50 Show Image
-    nullptr,           // 51 Change Style
+    &ChangeStyle,      // 51 Change Style
     nullptr,           // 52
     &ClearPage,        // 53 Clear Narrative
     nullptr,           // 54
@@ -84,7 +84,7 @@ constexpr ActionFunction actionTable[] = {
     &StoreWeight,      // 57 Store Weight in GV
     &StoreRoomWeight,  // 58 Store weight in room in GV
     &PlaySound,        // 59 Play Sound
-    nullptr,           // 60 List items of room in message
+    &WriteRoomList,    // 60 List items of room in message
     &MakeContainer,    // 61 Make an item a container, or not
 };
 static_assert(std::size(actionTable) == ActionCodeCount, "one entry per action code");

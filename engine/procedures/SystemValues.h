@@ -36,9 +36,12 @@ enum TSystemGV : int {
     SystemThirdFontCharset = -29,  // third group's charset; GVDesc its text colour
     SystemThirdFontSize = -30,     // third group's font size; GVDesc its font name
     SystemStrength = -31,          // the weight the player can carry
-    SystemMapBackground1 = -51,    // GVDesc: map level 1's background; -52 to -55 levels 2 to 5
-    SystemFirstPerson = -98,       // 1: first-person narration
-    SystemArticles = -99,          // 0 definite articles, else indefinite
+    // The current narrative style. A positive row: read and written as a game's own variable
+    // (GetGlobalValue, SetGlobalValue).
+    SystemNarrativeStyle = 31,
+    SystemMapBackground1 = -51, // GVDesc: map level 1's background; -52 to -55 levels 2 to 5
+    SystemFirstPerson = -98,    // 1: first-person narration
+    SystemArticles = -99,       // 0 definite articles, else indefinite
 };
 
 // The GVVal of a system row; empty when the row is missing or its value is empty. Database
