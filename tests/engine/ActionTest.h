@@ -16,11 +16,9 @@ protected:
 
     // Runs a procedure of the one action `code` with the parameters P0 .. P5 as a listing writes
     // them ("1 5 0 0 11"), and returns its pending message.
-    std::string act(int code, const std::string& params) {
+    std::string act(int code, const std::string& params = {}) {
         constexpr int procedure = 500;
-        dm.SkeletonDB.run("DELETE FROM p WHERE GNum = ?", {procedure});
-        dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = ?", {procedure});
-        add(procedure, "action " + std::to_string(code) + ": " + params + "\n");
+        replace(procedure, "action " + std::to_string(code) + ": " + params + "\n");
         return run(procedure);
     }
 

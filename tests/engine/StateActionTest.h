@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcedureTest.h"
+#include "ActionTest.h"
 #include "turn/Clock.h"
 
 #include <initializer_list>
@@ -9,18 +9,10 @@
 namespace vesk {
 
 // A test of the actions on game state, flow and presentation, on the cottage with the rows of
-// procedures.sql and state-actions.sql. Each action is seen as a game sees it: as a step of a
-// procedure that runs top-level, as a command runs it.
-class StateActionTest : public ProcedureTest {
+// procedures.sql and state-actions.sql.
+class StateActionTest : public ActionTest {
 protected:
-    StateActionTest() : ProcedureTest({"state-actions.sql"}) {}
-
-    // Runs a procedure of one step, action `code` with the parameters as a listing writes them.
-    void act(int code, const std::string& params = {}) {
-        constexpr int procedure = 500;
-        replace(procedure, "action " + std::to_string(code) + ": " + params + "\n");
-        run(procedure);
-    }
+    StateActionTest() : ActionTest({"state-actions.sql"}) {}
 
     // The first row that a query gives, its columns joined by blanks ("null" for an empty
     // value); "none" when there is no row.
