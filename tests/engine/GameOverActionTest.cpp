@@ -2,7 +2,9 @@
 // game state, and every running procedure ends.
 #include "StateActionTest.h"
 #include "narrative/Narrative.h"
+#include "turn/EndOfTurn.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,28 @@ TEST_F(GameOverActionTest, TheTurnsMessageShowsBeforeTheDialogAndEveryProcedureE
         EXPECT_EQ(state.GameState, c.gameState) << c.what;
         EXPECT_EQ(depthAtDialog, -1) << c.what;
         EXPECT_EQ(windows.calls, std::vector<std::string>{"RunGameOver"}) << c.what;
+    }
+}
+
+// Exit empties the data folder, so the Restart case comes first.
+TEST_F(GameOverActionTest, TheEndOfTheTurnRestartsOrLeavesTheGame) {
+    const struct {
+        const char* what;
+        GameOverChoice choice;
+        const char* next;
+        bool dataLeft;
+    } cases[] = {
+        {"Restart", GameOverChoice::Restart, "StartNewGame", true},
+        {"Exit", GameOverChoice::Exit, "ShowStartScreen", false},
+    };
+    for (const auto& c : cases) {
+        state.GameState = GameRunning;
+        windows.calls.clear();
+        windows.gameOverChoices = {c.choice};
+        act(32);
+        RunEndOfTurn(ctx);
+        EXPECT_EQ(windows.calls, (std::vector<std::string>{"RunGameOver", c.next})) << c.what;
+        EXPECT_EQ(std::filesystem::is_empty(game.dataFolder()), !c.dataLeft) << c.what;
     }
 }
 

@@ -2,6 +2,8 @@
 // procedures, active tasks and the game's modes, each through a procedure's step.
 #include "StateActionTest.h"
 #include "game/Score.h"
+#include "narrative/Narrative.h"
+#include "turn/EndOfTurn.h"
 
 #include <string>
 #include <vector>
@@ -236,6 +238,25 @@ TEST_F(ValueActionsTest, SetActiveTask) {
         EXPECT_EQ(firstRow(task, {2, 3}), c.gardener) << c.what;
         EXPECT_EQ(firstRow("SELECT COUNT(*) FROM v WHERE VerbNum = 11"), c.tasks) << c.what;
     }
+}
+
+TEST_F(ValueActionsTest, TheEndOfTurnRunsTheTasksThatProceduresSet) {
+    dm.SkeletonDB.run("DELETE FROM v WHERE VerbNum = 11");
+    add(600, "action 1: 900 0 1", 3);
+    state.CurrentRoom = 3;
+
+    act(21, "4 1 1 600");
+    RunEndOfTurn(ctx);
+    EXPECT_EQ(state.NarrativeList,
+              (std::vector<std::string>{"<BODY>", "a<BR>", NarrativeAnchorLine, NarrativeEndLine}))
+        << "the apple's new task ran";
+
+    ClearNarrative(state);
+    act(21, "4 1 1 0");
+    RunEndOfTurn(ctx);
+    EXPECT_EQ(state.NarrativeList,
+              (std::vector<std::string>{"<BODY>", NarrativeAnchorLine, NarrativeEndLine}))
+        << "the removed task did not run";
 }
 
 TEST_F(ValueActionsTest, EnableAndDisableModes) {
