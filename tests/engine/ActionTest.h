@@ -52,15 +52,6 @@ protected:
         return values;
     }
 
-    // The refresh flags that are set, in order.
-    std::vector<int> raisedFlags() const {
-        std::vector<int> raised;
-        for (int flag = 0; flag < RefreshFlagCount; ++flag)
-            if (state.RefreshFlags[static_cast<std::size_t>(flag)])
-                raised.push_back(flag);
-        return raised;
-    }
-
     // The map levels whose dirty flag is set, in order.
     std::vector<int> dirtyLevels() const {
         std::vector<int> dirty;
