@@ -63,7 +63,7 @@ constexpr ActionFunction actionTable[] = {
     &ChangeScore,      // 36 Score arithmetic
     &PathVerdict,      // 37 Allow / Prevent Throw (Dir)
     &StoreInGlobal,    // 38 Store Score, Strength, Game Turn, Days or Time in GV
-    nullptr,           // 39 Move person in direction
+    &MovePersonAlong,  // 39 Move person in direction
     nullptr,           // 40 Set room Status: nothing happens
     &SetChoiceActive,  // 41 Set Choice Active / Inactive
     &SetContextSlot,   // 42 Set Context

@@ -2,6 +2,7 @@
 
 #include "EngineContext.h"
 #include "checks/CheckOperands.h"
+#include "commands/Movement.h"
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
@@ -40,6 +41,9 @@ std::optional<int> targetRoom(EngineContext& ctx, const TEvalObj& step) {
     const int kind = form == TargetItemRoom ? item.kind : form - TargetObjectRoom + KindObject;
     return RoomOfItem(ctx.Data, item.number, kind);
 }
+
+// The P4 of action 39 that has the path's move procedure run (any other: ignored).
+constexpr int ObeyPathProcedures = 2;
 
 // The room that actions 8 and 9 name by P2 and P4; empty for an unknown form.
 std::optional<int> sceneryRoom(EngineContext& ctx, const TEvalObj& step) {
@@ -90,6 +94,15 @@ TActionResult CopyScenery(EngineContext& ctx, const TEvalObj& step) {
 TActionResult DeleteScenery(EngineContext& ctx, const TEvalObj& step) {
     if (const std::optional<SceneryPlace> place = sceneryPlace(ctx, step))
         RemoveSceneryFromRoom(ctx, place->item, place->room);
+    return FlowDone;
+}
+
+TActionResult MovePersonAlong(EngineContext& ctx, const TEvalObj& step) {
+    const auto& p = step.GParam;
+    const ItemRef person = ResolveItemRef(ctx.State, p, 1, ItemParameter);
+    const int direction = ResolveDirection(ctx.State, p[2]);
+    if (person.kind == KindPerson && IsDirection(direction))
+        MovePerson(ctx, person.number, direction, p[4] == ObeyPathProcedures);
     return FlowDone;
 }
 

@@ -25,4 +25,10 @@ TActionResult CopyScenery(EngineContext& ctx, const TEvalObj& step);
 // Action 9, Delete scenery from room: as action 8, with RemoveSceneryFromRoom.
 TActionResult DeleteScenery(EngineContext& ctx, const TEvalObj& step);
 
+// Action 39, Move person in direction: person (P0, P1) (kind 3 only) goes along the path of its
+// room in direction P2 (11: the context's; 1 to 10, any other does nothing) through
+// MovePerson, which runs the path's move procedure only when P4 is 2 ("obeying path
+// Procedures"; any other P4 ignores them).
+TActionResult MovePersonAlong(EngineContext& ctx, const TEvalObj& step);
+
 } // namespace vesk

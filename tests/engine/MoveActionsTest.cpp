@@ -88,5 +88,42 @@ TEST_F(MoveActionsTest, CopiesAndRemovesSceneryInTheRoomItsFormNames) {
         });
 }
 
+// The meadow's path east leads to the orchard (room 31); its move procedure counts in GV 10 and
+// says nothing of the move, which leaves it prevented. The player and the shepherd (person 30)
+// are in the meadow; the context's subject is the shepherd, its direction east.
+TEST_F(MoveActionsTest, MovesAPersonAlongAPathObeyingOrIgnoringItsProcedure) {
+    add(60, "action 7: 10 1 1 0 1\n");
+    dm.SkeletonDB.run("UPDATE x SET XPgmMove = 60 WHERE RNum = 30 AND XNum = 3");
+    dm.SkeletonDB.run("UPDATE pp SET PRm = 30 WHERE PNum = 1");
+    state.ProcContext = {30, 3, 0, 0, 30, 30, 3};
+    const struct {
+        const char* what;
+        const char* params;
+        int person;
+        int room;
+        bool procedureRan;
+    } cases[] = {
+        {"the player obeying the path procedure", "1 3 3 0 2", 1, 30, true},
+        {"the player ignoring it", "1 3 3 0 1", 1, 31, false},
+        {"another person obeying it", "30 3 3 0 2", 30, 30, true},
+        {"another person ignoring it (any P4 but 2)", "30 3 3 0 0", 30, 31, false},
+        {"the context's subject and direction", "1 5 11 0 1", 30, 31, false},
+        {"an object is no person", "30 1 3 0 1", 30, 30, false},
+        {"direction 12", "30 3 12 0 1", 30, 30, false},
+        {"a direction without a path", "30 3 5 0 2", 30, 30, false},
+    };
+    for (const auto& c : cases)
+        isolated([&] {
+            state.CurrentRoom = 30;
+            setGv(10, 0);
+            act(39, c.params);
+            EXPECT_EQ(column(dm.tblPeople, {c.person}, "PRm").asInt(), c.room) << c.what;
+            EXPECT_EQ(gv(10), c.procedureRan ? 1 : 0) << c.what;
+            if (c.person == 1) {
+                EXPECT_EQ(state.CurrentRoom, c.room) << c.what;
+            }
+        });
+}
+
 } // namespace
 } // namespace vesk
