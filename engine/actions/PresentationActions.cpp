@@ -13,7 +13,6 @@
 #include "view/ItemLists.h"
 #include "view/Refresh.h"
 #include "world/ItemNames.h"
-#include "world/Location.h"
 
 #include <optional>
 #include <string>
@@ -34,50 +33,8 @@ enum TMessagePiece : int {
 
 constexpr int AppendToMessage = 1;
 
-// How action 60 names its room (its P0).
-enum TListedRoomForm : int {
-    RoomConstant = 1,  // room P1
-    RoomOfObject = 2,  // the room of object P1
-    RoomOfScenery = 3, // the room of scenery item P1
-    RoomOfPerson = 4,  // the room of person P1
-    RoomOfContext = 5, // a room of the context, chosen by P1
-    RoomInGlobal = 6,  // the room in GV P1
-};
-
-// The room of an item that has none, for action 60.
-constexpr int NoRoom = -1;
-
 // Action 60 lists links when its P3 is this.
 constexpr int ListAsLinks = 2;
-
-// The room action 60 lists; empty for a form that names none.
-std::optional<int> listedRoom(EngineContext& ctx, int form, int operand) {
-    const TProcedureContext& context = ctx.State.ProcContext;
-    switch (form) {
-    case RoomConstant:
-        return operand;
-    case RoomInGlobal:
-        return GetGlobalValue(ctx.Data, operand);
-    case RoomOfObject:
-    case RoomOfScenery:
-    case RoomOfPerson:
-        // The item's kind is one below the form.
-        return RoomOfItem(ctx.Data, operand, form - 1).value_or(NoRoom);
-    case RoomOfContext:
-        switch (operand) {
-        case ContextSubject:
-            return ItemRoom(ctx.Data, context.Subject, context.SubjectKind);
-        case ContextObject:
-            return ItemRoom(ctx.Data, context.Object, context.ObjectKind);
-        case ContextActionRoom:
-            return context.ActionRoom;
-        default:
-            return context.PersonRoom;
-        }
-    default:
-        return std::nullopt;
-    }
-}
 
 // Message `msgNum` built anew with this switch value, without a leading paragraph's breaks.
 std::string builtText(EngineContext& ctx, int msgNum, int switchValue) {
@@ -184,7 +141,7 @@ TActionResult PlaySound(EngineContext& ctx, const TEvalObj& step) {
 
 TActionResult WriteRoomList(EngineContext& ctx, const TEvalObj& step) {
     const auto& p = step.GParam;
-    const std::optional<int> room = listedRoom(ctx, p[0], p[1]);
+    const std::optional<int> room = ReadRoomForm(ctx, p[0], p[1]);
     if (!room)
         return FlowDone;
     const std::string text = ListRoomItems(ctx, *room, p[3] == ListAsLinks);

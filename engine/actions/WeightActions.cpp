@@ -4,6 +4,7 @@
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
+#include "procedures/ValueForms.h"
 #include "world/Location.h"
 #include "world/Reveal.h"
 
@@ -63,52 +64,6 @@ bool itemExists(TSKELDM& dm, ItemRef item) {
            (dm.*weightColumns[item.kind - KindObject].table).findKey({item.number});
 }
 
-// The forms of the room that actions 33 and 58 look in (P1).
-enum TContentsRoomForm : int {
-    ContentsRoomConstant = 1, // room P2
-    ContentsRoomObject = 2,   // the room of object P2
-    ContentsRoomScenery = 3,  // the room of scenery item P2 (its first row)
-    ContentsRoomPerson = 4,   // the room of person P2
-    ContentsRoomContext = 5,  // by P2: a TContextRef from subject to person room
-    ContentsRoomGlobal = 6,   // the room whose number GV P2 holds
-};
-
-// The room that no item stands in: what an item without a room names.
-constexpr int NoRoom = -1;
-
-int roomOf(TSKELDM& dm, int item, int kind) {
-    return RoomOfItem(dm, item, kind).value_or(NoRoom);
-}
-
-// The room of actions 33 and 58.
-int contentsRoom(EngineContext& ctx, const TEvalObj& step) {
-    const auto& p = step.GParam;
-    const TProcedureContext& context = ctx.State.ProcContext;
-    switch (p[1]) {
-    case ContentsRoomConstant:
-        return p[2];
-    case ContentsRoomObject:
-    case ContentsRoomScenery:
-    case ContentsRoomPerson:
-        return roomOf(ctx.Data, p[2], p[1] - ContentsRoomObject + KindObject);
-    case ContentsRoomContext:
-        switch (p[2]) {
-        case ContextSubject:
-            return roomOf(ctx.Data, context.Subject, context.SubjectKind);
-        case ContextObject:
-            return roomOf(ctx.Data, context.Object, context.ObjectKind);
-        case ContextActionRoom:
-            return context.ActionRoom;
-        default:
-            return context.PersonRoom;
-        }
-    case ContentsRoomGlobal:
-        return GetGlobalValue(ctx.Data, p[2]);
-    default:
-        return NoRoom;
-    }
-}
-
 // The kinds of item that actions 33 and 58 take in (P0).
 struct CountedKinds {
     bool objects = false;
@@ -142,7 +97,8 @@ void storeRoomMeasure(EngineContext& ctx, const TEvalObj& step, Measure measure)
     const std::optional<CountedKinds> kinds = countedKinds(step.GParam[0]);
     if (!kinds)
         return;
-    const int room = contentsRoom(ctx, step);
+    // An unknown room form looks in the room of no item.
+    const int room = ReadRoomForm(ctx, step.GParam[1], step.GParam[2]).value_or(NoRoom);
     SetGlobalValue(ctx.Data, step.GParam[3],
                    measure(ctx.Data, room, kinds->objects, kinds->scenery, kinds->people));
 }

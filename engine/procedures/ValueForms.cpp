@@ -2,8 +2,11 @@
 
 #include "EngineContext.h"
 #include "Random.h"
+#include "gamedb/ItemKind.h"
+#include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
 #include "world/ItemData.h"
+#include "world/Location.h"
 
 namespace vesk {
 
@@ -60,6 +63,36 @@ int ReadSwitchValue(EngineContext& ctx, int selector, int operand, ItemRef item)
         return GetState(ctx.Data, item.number, item.kind);
     default:
         return 0;
+    }
+}
+
+std::optional<int> ReadRoomForm(EngineContext& ctx, int form, int operand) {
+    const auto roomOf = [&ctx](int item, int kind) {
+        return RoomOfItem(ctx.Data, item, kind).value_or(NoRoom);
+    };
+    const TProcedureContext& context = ctx.State.ProcContext;
+    switch (form) {
+    case RoomConstant:
+        return operand;
+    case RoomOfObject:
+    case RoomOfScenery:
+    case RoomOfPerson:
+        return roomOf(operand, form - RoomOfObject + KindObject);
+    case RoomOfContext:
+        switch (operand) {
+        case ContextSubject:
+            return roomOf(context.Subject, context.SubjectKind);
+        case ContextObject:
+            return roomOf(context.Object, context.ObjectKind);
+        case ContextActionRoom:
+            return context.ActionRoom;
+        default:
+            return context.PersonRoom;
+        }
+    case RoomInGlobal:
+        return GetGlobalValue(ctx.Data, operand);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -50,4 +50,22 @@ enum TSwitchSelector : int {
 // The switch value chosen by a selector; unknown selectors read 0.
 int ReadSwitchValue(EngineContext& ctx, int selector, int operand, ItemRef item);
 
+// How actions 33, 58 and 60 name a room: a form and its operand.
+enum TRoomForm : int {
+    RoomConstant = 1,  // the operand itself
+    RoomOfObject = 2,  // the room of object `operand`
+    RoomOfScenery = 3, // the room of scenery item `operand` (its first row)
+    RoomOfPerson = 4,  // the room of person `operand`
+    RoomOfContext = 5, // by the operand, a TContextRef: the room of the subject or the object,
+                       // the action room or the person room
+    RoomInGlobal = 6,  // the room whose number global variable `operand` holds
+};
+
+// The room that no item stands in: what an item without a room names.
+inline constexpr int NoRoom = -1;
+
+// The room a form names (an item without a room, or without a row: NoRoom; a room item: the
+// room itself); empty for an unknown form.
+std::optional<int> ReadRoomForm(EngineContext& ctx, int form, int operand);
+
 } // namespace vesk
