@@ -154,6 +154,26 @@ TEST_F(CommandLineTest, ALineStopsWhenItsGameIsLeft) {
     EXPECT_TRUE(std::filesystem::is_empty(game.dataFolder()));
 }
 
+// Poking the apple runs End Game; answered Exit, the game is left and north and look never run.
+TEST_F(CommandLineTest, EndGameAnsweredExitStopsTheLine) {
+    add(960, "action 32");
+    windows.gameOverChoices = {GameOverChoice::Exit};
+
+    type("poke apple, north, look");
+
+    std::vector<std::string> seen;
+    for (const std::string& call : windows.calls)
+        if (call.starts_with("AddTranscriptLine"))
+            seen.push_back("AddTranscriptLine");
+        else if (call == "RunGameOver" || call == "ShowStartScreen" || call == "StartNewGame")
+            seen.push_back(call);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"AddTranscriptLine", "RunGameOver", "ShowStartScreen"}));
+    EXPECT_EQ(state.CurrentRoom, 3);
+    EXPECT_FALSE(dm.Connected());
+    EXPECT_TRUE(std::filesystem::is_empty(game.dataFolder()));
+}
+
 TEST_F(CommandLineTest, AFailingCommandKeepsWhatTheLineDidBeforeIt) {
     windows.onRecord = [](const std::string& line) {
         if (line == "AddTranscriptLine: North ")
