@@ -207,10 +207,15 @@ struct TStepDebuggerState {
     int Procedure = 0;    // the procedure shown
     int Level = 0;        // that procedure's nesting level (index into the step lists)
     int Position = 0;     // the next step to visit
-    // Procedures the runner is running itself while the debugger shows (enter, leave and move
-    // procedures run inline); a Call or Jump inside them runs inline too instead of moving the
-    // debugger to the called procedure.
-    int InlineRuns = 0;
+    // Hand-overs made so far: the runner adds one each time it gives a procedure to the
+    // debugger, so that the debugger and Call Procedure see that another procedure is shown
+    // (also when a procedure calls or jumps to itself).
+    int HandOvers = 0;
+    // Set by the debugger just before it executes a Call or Jump step, cleared after it. While
+    // the debugger shows, only a run started with it set goes to the debugger; every other run
+    // (enter, leave and move procedures, starts inside those) goes on inline. RunProcedure
+    // takes and clears it on entry, so that it never reaches a run started further down.
+    bool HandOverAllowed = false;
 };
 
 } // namespace vesk

@@ -24,15 +24,20 @@ TActionResult CallProcedure(EngineContext& ctx, const TEvalObj& step) {
     const int procedure = step.GParam[0];
     if (!hasSteps(ctx.Data, procedure))
         return FlowDone;
-    RunProcedure(ctx, false, procedure, ProcedureStart::ByCallOrJump);
-    return ctx.State.StepDebugger.Showing ? FlowCallRecorded : FlowLevelsLeft;
+    const TStepDebuggerState& debugger = ctx.State.StepDebugger;
+    const int handOversBefore = debugger.HandOvers;
+    RunProcedure(ctx, false, procedure);
+    // The caller's frame is kept only when the showing debugger took the called procedure;
+    // a callee run inline (or skipped) has finished here, as in play.
+    const bool handedOver = debugger.Showing && debugger.HandOvers != handOversBefore;
+    return handedOver ? FlowCallRecorded : FlowLevelsLeft;
 }
 
 TActionResult JumpToProcedure(EngineContext& ctx, const TEvalObj& step) {
     const int procedure = step.GParam[0];
     if (!hasSteps(ctx.Data, procedure))
         return FlowDone;
-    RunProcedure(ctx, true, procedure, ProcedureStart::ByCallOrJump);
+    RunProcedure(ctx, true, procedure);
     return FlowStopProcedure;
 }
 

@@ -8,8 +8,9 @@ namespace vesk {
 TActionResult BreakLoop(EngineContext& ctx, const TEvalObj& step);
 
 // Action 11, Call Procedure: when procedure P0 has steps, runs it one level below the current
-// one (in the context unchanged) and returns FlowCallRecorded while the step debugger shows,
-// else FlowLevelsLeft; without steps nothing happens (FlowDone).
+// one (in the context unchanged) and returns FlowCallRecorded when the showing step debugger
+// took the called procedure over, else FlowLevelsLeft; without steps nothing happens
+// (FlowDone).
 TActionResult CallProcedure(EngineContext& ctx, const TEvalObj& step);
 
 // Action 12, Jump to Procedure: when procedure P0 has steps, runs it top-level in place of the

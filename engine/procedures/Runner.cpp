@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace vesk {
 
@@ -57,13 +58,13 @@ bool isAutomatic(TSKELDM& dm, int procedure) {
            dm.tblPgmHdr.field("GType").asInt() == AutomaticProcedure;
 }
 
-// Whether the loaded procedure goes to the step debugger rather than running here.
-bool handsOver(EngineContext& ctx, int procedure, ProcedureStart start) {
+// Whether the loaded procedure goes to the step debugger rather than running here. While the
+// debugger shows, only a run that the debugger allowed (its own Call or Jump) goes to it.
+bool handsOver(EngineContext& ctx, int procedure, bool handOverAllowed) {
     SharedState& state = ctx.State;
     if (!state.TestingMode || !ctx.Windows.IsViewProceduresChecked())
         return false;
-    if (state.StepDebugger.Showing &&
-        (start != ProcedureStart::ByCallOrJump || state.StepDebugger.InlineRuns > 0))
+    if (state.StepDebugger.Showing && !handOverAllowed)
         return false;
     return !isAutomatic(ctx.Data, procedure) || ctx.Windows.IsDebugAutoProcsChecked();
 }
@@ -74,6 +75,7 @@ void handOver(EngineContext& ctx, int procedure) {
     debugger.Level = state.ProcDepth;
     debugger.Position = 0;
     debugger.Procedure = procedure;
+    ++debugger.HandOvers;
     ctx.Windows.BuildProcedureTree();
     ctx.Windows.SetScreenCursor(ScreenCursor::Default);
     if (debugger.Showing)
@@ -88,32 +90,11 @@ void handOver(EngineContext& ctx, int procedure) {
         RunPendingConversation(ctx);
 }
 
-// Counts a run made while the debugger shows, for the length of a scope.
-class InlineRun {
-public:
-    explicit InlineRun(TStepDebuggerState& debugger)
-        : debugger_(debugger), counted_(debugger.Showing) {
-        if (counted_)
-            ++debugger_.InlineRuns;
-    }
-    ~InlineRun() {
-        if (counted_)
-            --debugger_.InlineRuns;
-    }
-    InlineRun(const InlineRun&) = delete;
-    InlineRun& operator=(const InlineRun&) = delete;
-
-private:
-    TStepDebuggerState& debugger_;
-    bool counted_;
-};
-
 // Runs the loaded steps of the current level until the procedure ends, stops or is malformed;
 // returns the final position.
 int runSteps(EngineContext& ctx) {
     SharedState& state = ctx.State;
     const auto& steps = state.ProcStepLists[static_cast<std::size_t>(state.ProcDepth)];
-    InlineRun inlineRun(state.StepDebugger);
     int position = 0;
     while (IsProcedureLevel(state.ProcDepth) && position >= 0 &&
            position < static_cast<int>(steps.size()))
@@ -123,8 +104,9 @@ int runSteps(EngineContext& ctx) {
 
 } // namespace
 
-void RunProcedure(EngineContext& ctx, bool topLevel, int procedure, ProcedureStart start) {
+void RunProcedure(EngineContext& ctx, bool topLevel, int procedure) {
     SharedState& state = ctx.State;
+    const bool handOverAllowed = std::exchange(state.StepDebugger.HandOverAllowed, false);
     if (state.ProcCallCount < std::numeric_limits<int>::max())
         ++state.ProcCallCount;
     if (state.ProcCallCount > ProcedureRunLimit || state.ProcRunsActive >= ProcedureRunLimit) {
@@ -146,7 +128,7 @@ void RunProcedure(EngineContext& ctx, bool topLevel, int procedure, ProcedureSta
     steps.clear();
     steps = LoadProcedureSteps(ctx.Data, procedure);
 
-    if (handsOver(ctx, procedure, start)) {
+    if (handsOver(ctx, procedure, handOverAllowed)) {
         handOver(ctx, procedure);
         return;
     }

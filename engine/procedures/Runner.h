@@ -6,11 +6,6 @@ namespace vesk {
 
 struct EngineContext;
 
-// Who starts a procedure: the engine itself (commands, tasks, rooms' enter and leave, a path's
-// move), or a Call or Jump step. While the step debugger shows, only a Call or Jump that the
-// debugger executes hands the new procedure to it; every other run goes on inline.
-enum class ProcedureStart { ByEngine, ByCallOrJump };
-
 // The most procedures started between two resets of ProcCallCount, and the most runs active
 // at once on the native stack (a Jump runs its procedure inside the jumping step).
 inline constexpr int ProcedureRunLimit = 1000;
@@ -24,13 +19,14 @@ inline constexpr const char* RecursionWarning =
 // since the last reset, or one beyond 1000 active runs, is refused (ProcDepth -1, the warning
 // in testing mode). A nested run that would pass level 4, or start while ProcDepth is below
 // -1, is skipped silently. In testing mode with View Procedures checked the loaded procedure
-// is handed to the step debugger instead (automatic procedures only with Debug Auto Procs):
-// the debugger then executes the steps and lowers ProcDepth itself. Otherwise the steps run to
+// is handed to the step debugger instead (automatic procedures only with Debug Auto Procs;
+// while the debugger already shows, only when StepDebugger.HandOverAllowed was set, which the
+// run takes and clears on entry; StepDebugger.HandOvers counts each hand-over): the debugger
+// then executes the steps and lowers ProcDepth itself. Otherwise the steps run to
 // their end; a malformed procedure shows "Invalid Procedure : " and its number in status panel
 // 0, and the turn goes on. ProcDepth is one lower afterwards (back to its value before a nested
 // run). Database errors propagate; ProcDepth is then restored to its value before the call.
-void RunProcedure(EngineContext& ctx, bool topLevel, int procedure,
-                  ProcedureStart start = ProcedureStart::ByEngine);
+void RunProcedure(EngineContext& ctx, bool topLevel, int procedure);
 
 // Sets the procedure context, then runs the procedure top-level, as the engine starts the
 // procedures of commands, active tasks and turns. Throws as RunProcedure does.

@@ -1,6 +1,8 @@
 // The procedure runner: loading, the guards against runaway runs, nesting through Call, Jump
 // and End Procedure, and the hand-over to the step debugger.
 #include "ProcedureTest.h"
+#include "actions/ExecuteAction.h"
+#include "procedures/StepFlow.h"
 #include "procedures/StepLoading.h"
 
 #include <string>
@@ -225,23 +227,75 @@ TEST_F(HandOverTest, AnAutomaticProcedureRunsAndWhatItCallsIsShown) {
     EXPECT_EQ(windows.callsTo("RunStepDebugger").size(), 1u);
 }
 
-TEST_F(HandOverTest, WhileTheDebuggerShowsOnlyItsCallsMoveIt) {
+TEST_F(HandOverTest, WhileTheDebuggerShowsOnlyTheRunItAllowsMovesIt) {
     add(110, "action 1: 903\naction 11: 100\n"); // runs inline and calls inline
     windows.debuggerScripts.push_back([&] {
+        EXPECT_EQ(state.StepDebugger.HandOvers, 1);
         // A run the engine starts (an enter procedure) goes on inline, and so does its Call.
         RunProcedure(ctx, false, 110);
         EXPECT_EQ(state.DeferredMessage, "d a");
         EXPECT_EQ(state.ProcDepth, 0);
         EXPECT_EQ(state.StepDebugger.Procedure, 102);
-        // A Call the debugger executes hands the called procedure over.
-        RunProcedure(ctx, false, 100, ProcedureStart::ByCallOrJump);
+        EXPECT_EQ(state.StepDebugger.HandOvers, 1);
+        // A run the debugger allows takes the permission and is handed over.
+        state.StepDebugger.HandOverAllowed = true;
+        RunProcedure(ctx, false, 100);
+        EXPECT_FALSE(state.StepDebugger.HandOverAllowed);
         EXPECT_EQ(state.StepDebugger.Procedure, 100);
         EXPECT_EQ(state.StepDebugger.Level, 1);
+        EXPECT_EQ(state.StepDebugger.HandOvers, 2);
         EXPECT_EQ(state.ProcDepth, 1);
+        // The permission does not outlive the run that took it, even one refused as too deep.
+        state.ProcDepth = 4;
+        state.StepDebugger.HandOverAllowed = true;
+        RunProcedure(ctx, false, 100);
+        EXPECT_FALSE(state.StepDebugger.HandOverAllowed);
+        EXPECT_EQ(state.StepDebugger.HandOvers, 2);
+        EXPECT_EQ(state.ProcDepth, 4);
     });
     EXPECT_EQ(run(102), "d a");
     EXPECT_EQ(windows.callsTo("RunStepDebugger").size(), 1u);
     EXPECT_EQ(windows.callsTo("BuildProcedureTree").size(), 2u);
+    EXPECT_EQ(state.StepDebugger.HandOvers, 2);
+}
+
+TEST_F(HandOverTest, ACallKeepsItsFrameOnlyWhenItsCalleeWasHandedOver) {
+    // Procedure 120 at level 1 calls 100: the step is the second of its list.
+    add(120, "action 1: 903\naction 11: 100\naction 1: 904\n");
+    const struct {
+        const char* what;
+        bool allowed;
+        TActionResult result;
+        const char* trace; // of the step and of the action executed again
+        TProcFrame frame;
+    } cases[] = {
+        {"handed over", true, FlowCallRecorded, "", {1, 77}},
+        {"run inline", false, FlowLevelsLeft, "a a", {}},
+    };
+    for (const auto& c : cases) {
+        state.DeferredMessage.clear();
+        state.ProcFrames.fill(TProcFrame{});
+        windows.debuggerScripts.push_back([&] {
+            state.ProcStepLists[1] = LoadProcedureSteps(dm, 120);
+            state.ProcDepth = 1;
+            state.StepDebugger.Procedure = 77; // the procedure shown before the step
+            state.StepDebugger.HandOverAllowed = c.allowed;
+            int position = 1;
+            ExecuteStep(ctx, position);
+            state.StepDebugger.HandOverAllowed = false;
+            EXPECT_EQ(state.ProcDepth, c.allowed ? 2 : 1) << c.what;
+            EXPECT_EQ(position, 1) << c.what;
+            EXPECT_TRUE(state.ProcStepLists[1][1].Done) << c.what;
+            EXPECT_EQ(state.ProcFrames[1].Position, c.frame.Position) << c.what;
+            EXPECT_EQ(state.ProcFrames[1].Procedure, c.frame.Procedure) << c.what;
+            const TEvalObj call = state.ProcStepLists[1][1];
+            state.ProcDepth = 1;
+            state.StepDebugger.HandOverAllowed = c.allowed;
+            EXPECT_EQ(ExecuteAction(ctx, call), c.result) << c.what;
+            state.StepDebugger.HandOverAllowed = false;
+        });
+        EXPECT_EQ(run(102), c.trace) << c.what;
+    }
 }
 
 } // namespace

@@ -298,6 +298,8 @@ bool RecordingGameWindows::IsDebugAutoProcsChecked() {
 
 void RecordingGameWindows::BuildProcedureTree() {
     record("BuildProcedureTree");
+    if (onBuildProcedureTree)
+        onBuildProcedureTree();
 }
 
 void RecordingGameWindows::RunStepDebugger() {

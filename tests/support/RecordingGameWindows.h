@@ -36,6 +36,8 @@ public:
     std::deque<GameOverChoice> gameOverChoices;
     // What the user does while the step debugger shows.
     std::deque<std::function<void()>> debuggerScripts;
+    // Run by BuildProcedureTree when set (typically: a real stepper's HandOver).
+    std::function<void()> onBuildProcedureTree;
     // Run by StartNewGame and ShowStartScreen when set.
     std::function<void()> onStartNewGame;
     std::function<void()> onShowStartScreen;
