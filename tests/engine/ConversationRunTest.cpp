@@ -8,6 +8,7 @@
 #include "actions/ExecuteAction.h"
 #include "commands/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -142,6 +143,34 @@ TEST_F(ConversationRunTest, OpenConversationInsideAConversationDoesNothing) {
     EXPECT_EQ(windows.callsTo("ShowChoices").back(),
               "ShowChoices: <body> | <a href=\"1:2\">Layer two.</a><br> | "
               "<a href=\"2:2\">Call on.</a><br> | </body>");
+}
+
+TEST_F(ConversationRunTest, EndGameInsideAConversationEndsItWithOk) {
+    // Choice 2 of layer 2 plays response 48, whose procedure ends the game.
+    add(630, "action 1: 900\naction 32: 0\naction 1: 901\n");
+    windows.gameOverChoices.push_back(GameOverChoice::Restart);
+    windows.queueConversationClicks({"2:1", "2:2"});
+    PlayConversation(ctx, 4, 2, 3, false);
+    const Lines calls = windows.calls;
+    const auto clicked = std::find(calls.begin(), calls.end(), "ClickChoiceLink: 2:2");
+    ASSERT_NE(clicked, calls.end());
+    EXPECT_EQ(Lines(clicked + 1, calls.end()), (Lines{"AddConversationLine highlighted: Call on.",
+                                                      "RunGameOver", "CloseConversation"}))
+        << "no layer is offered after the end and no abort question asked";
+    EXPECT_EQ(state.GameState, GameRestartAsked);
+
+    // A conversation whose opening ends the game is not shown: the first condition of layer 1
+    // ends it, and no other runs.
+    state.GameState = GameRunning;
+    windows.calls.clear();
+    windows.gameOverChoices.push_back(GameOverChoice::Exit);
+    add(620, "action 32: 0\n");
+    PlayConversation(ctx, 6, 2, 3, false);
+    EXPECT_EQ(windows.callsTo("RunGameOver").size(), 1u);
+    EXPECT_TRUE(windows.callsTo("ShowChoices").empty());
+    EXPECT_TRUE(windows.callsTo("RunConversation").empty());
+    EXPECT_TRUE(windows.callsTo("MessageDlg").empty());
+    EXPECT_EQ(state.GameState, GameLeaveAsked);
 }
 
 TEST_F(ConversationRunTest, ADeferredConversationOpensWhenTheDebuggerCloses) {

@@ -233,6 +233,65 @@ TEST_F(ConversationTest, TheResponseIsPickedByTypeFrequencyAndAttitude) {
     EXPECT_TRUE(conversationLines().empty());
 }
 
+TEST_F(ConversationTest, AProcedurePicksTheResponseOfType4) {
+    const struct {
+        const char* what;
+        const char* procedure; // 610, choice 5's VCParam0
+        const char* response;  // empty: none
+    } cases[] = {
+        {"a response given as a number", "action 35: 0 0 1 36", "second time, friendly"},
+        {"a response in a global value", "action 35: 0 0 0 10", "third time, neutral"},
+        {"no response set: the one an earlier choice left is not played", "action 1: 900", ""},
+    };
+    for (const auto& c : cases) {
+        isolated([&] {
+            add(610, std::string(c.procedure) + "\n");
+            setGv(10, 38);
+            StartConversation(ctx, 3, 2, 3, false);
+            windows.calls.clear();
+            state.ConversationResponse = 31;
+            click("5:1");
+            const std::string response = c.response;
+            // The response is played once, and the layer offered again after it.
+            EXPECT_EQ(conversationLines(),
+                      response.empty() ? Lines{} : Lines{"AddConversationLine: " + response})
+                << c.what;
+            EXPECT_EQ(windows.callsTo("ShowChoices").size(), response.empty() ? 0u : 1u) << c.what;
+            EXPECT_EQ(frequency(3, 1, 5), 1) << c.what;
+        });
+    }
+}
+
+TEST_F(ConversationTest, TheFirstValidChoiceIsTakenAutomatically) {
+    const std::string layer1 = "ShowChoices: <body> | <a href=\"1:1\">Stay.</a><br> | </body>";
+    const struct {
+        const char* what;
+        const char* first;  // condition 701 of choice 1
+        const char* second; // condition 702 of choice 2
+        Lines echoes;
+    } cases[] = {
+        {"the first choice valid", "action 29: 1", "action 29: 1", {"First."}},
+        {"an invalid choice is passed over", "action 29: 0", "action 29: 1", {"Second."}},
+        {"no valid choice: layer 1 is offered", "action 29: 0", "action 29: 0", {}},
+        {"a choice switched off by a condition is still taken this time",
+         "action 41: 7 0 0 0 2 0\naction 29: 0",
+         "action 29: 1",
+         {"Second."}},
+    };
+    for (const auto& c : cases) {
+        isolated([&] {
+            add(701, std::string(c.first) + "\n");
+            add(702, std::string(c.second) + "\n");
+            StartConversation(ctx, 7, 2, 3, false);
+            Lines echoes;
+            for (const std::string& echo : c.echoes)
+                echoes.push_back("AddConversationLine highlighted: " + echo);
+            EXPECT_EQ(conversationLines(), echoes) << c.what;
+            EXPECT_EQ(windows.callsTo("ShowChoices"), Lines{layer1}) << c.what;
+        });
+    }
+}
+
 TEST_F(ConversationTest, TheResponseLeadsOnByTFollowAndTAuto) {
     const std::string layer1 = "<body> | <a href=\"1:1\">Stay.</a><br> | "
                                "<a href=\"2:1\">Go on.</a><br> | "
