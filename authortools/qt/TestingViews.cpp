@@ -1,6 +1,7 @@
 #include "qt/TestingViews.h"
 
 #include "EngineContext.h"
+#include "commands/CommandErrors.h"
 #include "itemlist/ItemTree.h"
 #include "itemlist/Report.h"
 #include "qt/ItemListWindow.h"
@@ -36,23 +37,30 @@ void TestingViews::HideItemList() {
 
 void TestingViews::moveTo() {
     if (const std::optional<TTreeData2> node = itemList_->selectedNode())
-        TestingMoveTo(ctx_, *node, centreMap_);
+        RunShowingDatabaseErrors(ctx_, [&] { TestingMoveTo(ctx_, *node, centreMap_); });
 }
 
 void TestingViews::takeDrop() {
     if (const std::optional<TTreeData2> node = itemList_->selectedNode())
-        TestingTakeDrop(ctx_, *node);
+        RunShowingDatabaseErrors(ctx_, [&] { TestingTakeDrop(ctx_, *node); });
 }
 
 void TestingViews::viewDetails() {
     const std::optional<TTreeData2> node = itemList_->selectedNode();
     if (!node || !EnabledItemActions(&*node).ViewDetails)
         return;
-    report_->showReport(ItemDetailsReport(ctx_, node->Kind, node->Number));
+    std::optional<Report> report;
+    RunShowingDatabaseErrors(ctx_,
+                             [&] { report = ItemDetailsReport(ctx_, node->Kind, node->Number); });
+    if (report)
+        report_->showReport(*report);
 }
 
 void TestingViews::reportGlobals() {
-    report_->showReport(GlobalVariablesReport(ctx_.Data));
+    std::optional<Report> report;
+    RunShowingDatabaseErrors(ctx_, [&] { report = GlobalVariablesReport(ctx_.Data); });
+    if (report)
+        report_->showReport(*report);
 }
 
 } // namespace vesk

@@ -15,7 +15,8 @@ class ReportDialog;
 // The testing views of the player: the item list and the report window. The player makes one
 // at start, with its main window as parent, and forwards to it what the engine and the Tools
 // menu ask of these windows; the commands of the item list run here, on the engine context
-// handed in, which must outlive this object.
+// handed in, which must outlive this object. A database error in one of them is shown in an
+// error message and ends only that command.
 class TestingViews : public QObject {
     Q_OBJECT
 public:

@@ -1,7 +1,9 @@
 #include "app/EngineCommands.h"
 
 #include "EngineContext.h"
+#include "GameWindows.h"
 #include "commands/Builtins.h"
+#include "commands/CommandErrors.h"
 #include "commands/CommandLine.h"
 #include "commands/EchoText.h"
 #include "commands/VerbWords.h"
@@ -28,26 +30,34 @@ constexpr std::array<DefaultVerbColumn, 3> defaultVerbColumns{{
 
 } // namespace
 
+// Every call comes from a window event: a database error ends it with an error message.
+
 void EngineCommands::RunCommandLine() {
-    vesk::RunCommandLine(engine_);
+    RunShowingDatabaseErrors(engine_, [this] { vesk::RunCommandLine(engine_); });
 }
 
 void EngineCommands::RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) {
-    vesk::RunClickedCommand(engine_, verb, number1, kind1, kind2, number2);
+    const bool ran = RunShowingDatabaseErrors(
+        engine_, [&] { vesk::RunClickedCommand(engine_, verb, number1, kind1, kind2, number2); });
+    // What the command wrote before it failed is shown all the same.
+    if (!ran)
+        engine_.Windows.LoadNarrative(engine_.State.NarrativeList);
 }
 
 void EngineCommands::EchoVerb(int verb) {
-    vesk::EchoVerb(engine_, verb);
+    RunShowingDatabaseErrors(engine_, [&] { vesk::EchoVerb(engine_, verb); });
 }
 
 // A click names the item itself: no prefix, so the name takes its article.
 void EngineCommands::EchoVerbAndObject(int verb, int number, int kind) {
-    vesk::EchoVerbAndObject(engine_, verb, number, kind, "");
+    RunShowingDatabaseErrors(engine_,
+                             [&] { vesk::EchoVerbAndObject(engine_, verb, number, kind, ""); });
 }
 
 // The verb's own conjunction goes before the second item.
 void EngineCommands::EchoSecondObject(int verb, int number, int kind) {
-    vesk::EchoSecondObject(engine_, verb, number, kind, "");
+    RunShowingDatabaseErrors(engine_,
+                             [&] { vesk::EchoSecondObject(engine_, verb, number, kind, ""); });
 }
 
 void EngineCommands::ClearEcho() {
@@ -61,7 +71,8 @@ void EngineCommands::RestoreDefaultCursor() {
 std::optional<VerbWords> EngineCommands::FindVerb(int verb) {
     if (!engine_.Data.tblVerbWords.active())
         return std::nullopt;
-    const std::optional<VerbWordRow> row = ReadVerbWord(engine_.Data, verb);
+    std::optional<VerbWordRow> row;
+    RunShowingDatabaseErrors(engine_, [&] { row = ReadVerbWord(engine_.Data, verb); });
     if (!row)
         return std::nullopt;
     // The hint shows no conjunction where the game has none.
@@ -75,7 +86,11 @@ int EngineCommands::ItemDefaultVerb(int kind, int number) {
     TABSTable2& table = engine_.Data.*where.Table;
     if (!table.active())
         return 0;
-    return table.LocateLookup(where.Key, {number}, where.Column).value().asInt();
+    int verb = 0;
+    RunShowingDatabaseErrors(engine_, [&] {
+        verb = table.LocateLookup(where.Key, {number}, where.Column).value().asInt();
+    });
+    return verb;
 }
 
 } // namespace vesk

@@ -8,7 +8,9 @@ struct EngineContext;
 
 // The engine behind the main window's commands: the parser, the echo and the clicked command
 // on the program's engine context, and the lookups in the open game's tables. Without an open
-// game the lookups find nothing; a conjunction written "Null" is none.
+// game the lookups find nothing; a conjunction written "Null" is none. Each call comes from a
+// window event: a DatabaseError ends it with an error message dialog and goes no further (a
+// lookup then finds nothing, a failed clicked command still shows the narrative).
 class EngineCommands final : public CommandEngine {
 public:
     explicit EngineCommands(EngineContext& engine) : engine_(engine) {}

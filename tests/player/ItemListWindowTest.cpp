@@ -260,5 +260,30 @@ TEST_F(ItemListWindowTest, MoveToMovesThePlayerAndShowsTheNarrative) {
         player.mainWindow()->narrative()->toPlainText().contains("<< Testing Mode Move >>"));
 }
 
+TEST_F(ItemListWindowTest, ADatabaseErrorEndsOnlyTheCommandWithAnErrorMessage) {
+    PlayerProgram& player = runInTestingMode();
+    itemList().showWindow();
+    const struct {
+        const char* what;
+        const char* table; // dropped before the command
+        const char* button;
+    } cases[] = {
+        {"the report on the global variables", "gv", "spdGVs"},
+        {"Move To, whose end of turn reads the active tasks", "v", "spdMagicMove"},
+    };
+    tree().setCurrentItem(item("Hall"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.data().SkeletonDB.run(std::string("DROP TABLE ") + c.table);
+        modals.clickNext("OK");
+        button(c.button)->click();
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_FALSE(modals.seen().empty());
+        EXPECT_EQ(modals.seen().back().Title, "Error");
+    }
+    EXPECT_EQ(player.state().CurrentRoom, 4) << "the move before the error stays done";
+    EXPECT_TRUE(itemList().isVisible());
+}
+
 } // namespace
 } // namespace vesk::test

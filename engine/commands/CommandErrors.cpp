@@ -1,0 +1,25 @@
+#include "commands/CommandErrors.h"
+
+#include "EngineContext.h"
+#include "GameWindows.h"
+#include "dataset/DatabaseError.h"
+
+#include <string>
+
+namespace vesk {
+
+bool RunShowingDatabaseErrors(EngineContext& ctx, const std::function<void()>& command) {
+    std::string message;
+    try {
+        command();
+        return true;
+    } catch (const DatabaseError& error) {
+        message = error.what();
+    }
+    // Shown outside the handler: the dialog runs the event loop, which may start other
+    // commands.
+    ctx.Windows.MessageDlg(message, DialogType::Error, DialogButtons::Ok);
+    return false;
+}
+
+} // namespace vesk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace vesk {
+
+struct EngineContext;
+
+// Runs a command that a window event started (a typed line, a click, a command of the testing
+// views) so that a DatabaseError leaving it ends only that command: the error's text is shown
+// in an error message dialog with an OK button, and the program goes on with what the command
+// wrote before the error (the command's transaction keeps it). The error never unwinds
+// through the window toolkit's event handling. Other exceptions pass on. Answers false when an
+// error was shown.
+bool RunShowingDatabaseErrors(EngineContext& ctx, const std::function<void()>& command);
+
+} // namespace vesk

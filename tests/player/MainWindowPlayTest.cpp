@@ -1,0 +1,160 @@
+// The main window with the engine on the fixture game: typed commands, their echo and history,
+// keys typed into the narrative, and a command that ends the game.
+#include "FixtureGame.h"
+#include "PlayerTest.h"
+#include "ProcedureListing.h"
+#include "mainwindow/MainWindow.h"
+#include "view/Refresh.h"
+#include "widgets/HtmlPane.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+
+namespace vesk::test {
+namespace {
+
+// The player on the cottage, its game database open, the player in the garden with the views
+// drawn (as entering the game leaves them), and the main window shown and active.
+class MainWindowPlayTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        makeProgram(game.folder());
+        ASSERT_TRUE(startProgram());
+        program->data().DatabaseFile = game.databaseFile();
+        program->database().OpenGameDatabase();
+        ASSERT_TRUE(program->state().DatabaseOK);
+        SharedState& state = program->state();
+        state.CurrentRoom = 3;
+        state.RefreshFlags.fill(true);
+        state.RoomLit = -1;
+        RefreshViews(program->engine());
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+
+    MainWindow& main() { return *program->mainWindow(); }
+    QComboBox* box() { return main().commandBox(); }
+    HtmlPane* narrative() { return main().narrative(); }
+    // The narrative pane's text with its line breaks and runs of blanks as single blanks.
+    QString shownText() { return narrative()->toPlainText().simplified(); }
+
+    void type(const QString& line) {
+        box()->setFocus();
+        box()->setEditText(line);
+        QTest::keyClick(box()->lineEdit(), Qt::Key_Return);
+    }
+
+    fixture::FixtureGame game{{"cottage.sql", "procedures.sql", "conversations.sql"}};
+};
+
+TEST_F(MainWindowPlayTest, ATypedCommandIsEchoedShownAtTheEndAndKeptOnceInTheHistory) {
+    // Enough turns to fill the pane beyond its height.
+    for (int turn = 0; turn < 8; ++turn) {
+        type("look");
+        EXPECT_EQ(box()->currentText(), "");
+    }
+    type("wait");
+
+    // The echo, the reply to Wait, then what the cottage's active tasks say at the end of the
+    // turn.
+    const QString shown = shownText();
+    EXPECT_TRUE(shown.endsWith("Wait Time passes. Zo\u00EB hums as she weeds. The lamp flickers. "
+                               "The shed door creaks."))
+        << shown.right(200).toStdString();
+    EXPECT_EQ(box()->currentText(), "");
+    QScrollBar* scroll = narrative()->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    // Eight looks and a wait: each command once, the newest first.
+    ASSERT_EQ(box()->count(), 2);
+    EXPECT_EQ(box()->itemText(0), "Wait ");
+    EXPECT_EQ(box()->itemText(1), "Look ");
+}
+
+TEST_F(MainWindowPlayTest, KeysTypedIntoTheNarrativeGoToTheEndOfTheBox) {
+    box()->setEditText("wai");
+    narrative()->setFocus();
+    ASSERT_TRUE(narrative()->hasFocus());
+    QTest::keyClick(narrative(), Qt::Key_T);
+    EXPECT_EQ(box()->currentText(), "wait");
+    EXPECT_TRUE(box()->lineEdit()->hasFocus());
+    EXPECT_EQ(box()->lineEdit()->cursorPosition(), 4);
+
+    narrative()->setFocus();
+    QTest::keyClick(narrative(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(box()->currentText(), "wait");
+
+    narrative()->setFocus();
+    QTest::keyClick(narrative(), Qt::Key_Return);
+    EXPECT_EQ(box()->currentText(), "");
+    EXPECT_TRUE(shownText().contains("Time passes."));
+}
+
+TEST_F(MainWindowPlayTest, AfterTheGameEndsTheTypedLineAndTheNarrativeStay) {
+    // Talking to the gardener opens a conversation; the user closes its window and answers
+    // Yes to the abort question, which ends the game at the end of the turn.
+    TSKELDM& data = program->data();
+    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
+    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
+    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    std::function<void(QWidget*)> abort = [&](QWidget* window) {
+        if (!qobject_cast<QMessageBox*>(window)) {
+            modals.answerNext(abort); // the conversation window: the question follows
+            window->close();
+            return;
+        }
+        EXPECT_EQ(modals.seen().back().Text,
+                  "Cancelling the Conversation will abort the game.\nDo you wish to abort?");
+        ModalAnswerer::clickButton(window, "Yes");
+    };
+    modals.answerNext(abort);
+
+    type("talk zo\u00EB");
+    EXPECT_TRUE(modals.allAnswered());
+    EXPECT_NE(program->state().GameState, GameRunning);
+    EXPECT_FALSE(data.Connected());
+    // The line stays. The modal windows took the focus from the box, and a combo box whose
+    // focus leaves shows the entry of its history that its text matches, case aside: the
+    // echo of the same command.
+    EXPECT_EQ(box()->currentText().compare("talk zo\u00EB", Qt::CaseInsensitive), 0)
+        << box()->currentText().toStdString();
+    EXPECT_TRUE(shownText().contains("Talk Zo\u00EB")) << shownText().toStdString();
+}
+
+TEST_F(MainWindowPlayTest, ADatabaseErrorEndsOnlyTheCommandWithAnErrorMessage) {
+    // The table of verb handlers is gone: a command is parsed and echoed, then fails where it
+    // looks for the game's procedure.
+    program->data().SkeletonDB.run("DROP TABLE v");
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        const char* echo;
+    } cases[] = {
+        {"a typed command", [&] { type("wait"); }, "Wait"},
+        {"the Look button", [&] { main().toolAction(8)->trigger(); }, "Look"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = modals.seen().size();
+        modals.clickNext("OK");
+        c.command();
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_EQ(modals.seen().size(), before + 1);
+        EXPECT_EQ(modals.seen().back().Title, "Error");
+        EXPECT_FALSE(modals.seen().back().Text.isEmpty());
+        // The echo written before the error is shown, and the program goes on.
+        EXPECT_TRUE(shownText().contains(c.echo)) << shownText().toStdString();
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_TRUE(program->data().Connected());
+        EXPECT_FALSE(program->data().SkeletonDB.inTransaction());
+    }
+}
+
+} // namespace
+} // namespace vesk::test
