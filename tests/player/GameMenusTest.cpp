@@ -8,6 +8,8 @@
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
+#include "qt/ItemListWindow.h"
+#include "qt/TestingViews.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -224,8 +226,11 @@ TEST_F(GameMenusTest, NewAsksTwiceAndStartsTheGameFromItsFirstPosition) {
 
     modals.clickNext("No");
     modals.clickNext("Yes");
+    ItemListWindow* itemList = player.testingViews()->itemList();
+    itemList->show();
     main().newMenuAction()->trigger();
     EXPECT_EQ(modals.seen().size(), 5u);
+    EXPECT_FALSE(itemList->isVisible());
     EXPECT_TRUE(modals.allAnswered());
     const QStringList lines = player.transcript()->lines();
     ASSERT_EQ(lines.size(), 1);
@@ -264,9 +269,12 @@ TEST_F(GameMenusTest, WelcomeCallsTheStartScreenBack) {
     start->hide();
     main().show();
     main().pages()->setCurrentWidget(main().mapPage());
+    ItemListWindow* itemList = player.testingViews()->itemList();
+    itemList->show();
 
     main().welcomeAction()->trigger();
     EXPECT_FALSE(main().isVisible());
+    EXPECT_FALSE(itemList->isVisible());
     EXPECT_EQ(main().pages()->currentWidget(), main().mainGamePage());
     EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(start->continueButton()->isEnabled());
