@@ -14,8 +14,7 @@
 namespace vesk {
 
 PlayerWindows::PlayerWindows(PlayerProgram& program)
-    : program_(program), waves_(program.services().Sounds),
-      map_(program.state(), program.data()) {
+    : program_(program), waves_(program.services().Sounds), map_(program.state(), program.data()) {
     map_.Warn = [this](const std::string& warning) {
         MessageDlg(warning, DialogType::Warning, DialogButtons::Ok);
     };
@@ -156,17 +155,16 @@ void PlayerWindows::ReloadWelcomePane() {
 }
 
 void PlayerWindows::ShowGameInfo() {
-    // Reading the installed game's texts comes with the start screen's game page; until then
-    // the start screen shows itself as it is.
-    if (StartScreen* start = program_.startScreen())
-        start->show();
+    program_.welcome().showGameInfo();
 }
 
-// ----- Setting up and entering a game (they come with the engine's set-up) -----
+// ----- Setting up and entering a game -----
 
 void PlayerWindows::SetUpGame(StatusBar, int) {}
 
-void PlayerWindows::EnterGame() {}
+void PlayerWindows::EnterGame() {
+    program_.welcome().enterGame();
+}
 
 // ----- Ending -----
 

@@ -60,7 +60,7 @@ PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServi
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
       windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
       store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_, database_},
-      positions_(store_), installer_(store_), commands_(engine_), menus_(*this) {
+      positions_(store_), installer_(store_), commands_(engine_), menus_(*this), welcome_(*this) {
     // The item-name table is built with the names the engine shows, whenever a game opens.
     InstallItemNamer(engine_);
 }
@@ -200,23 +200,14 @@ void PlayerProgram::createStartScreen() {
         services_.FileTypes->registerFileType();
     startScreen_ = std::make_unique<StartScreen>(appDir_);
     startScreen_->closeRoutine = [this] { return closeProgram(); };
-    startScreen_->pane()->setPictureSource([](const QString&) { return FrontPicture(); });
+    welcome_.connectTo(*startScreen_);
     data_.DatabaseFile = GameDatabasePath(appDir_);
-    std::error_code error;
-    if (fs::exists(GameDatabasePath(appDir_), error)) {
-        startScreen_->continueButton()->setEnabled(true);
-        windows_->ShowGameInfo();
-    } else {
-        startScreen_->showNoGame();
-    }
+    welcome_.formCreate();
     startScreen_->show();
 }
 
-// The command line: "start" from the constructor program; a saved position or a game file is
-// handled with the start screen's game page, and until then left alone.
 void PlayerProgram::processCommandLine() {
-    if (JoinedCommandLine(arguments_) == StartCommandLine)
-        link_->StartFromCommandLine();
+    welcome_.processCommandLine(arguments_);
 }
 
 HelpService& PlayerProgram::help() {

@@ -13,6 +13,7 @@
 #include "positions/GameInstall.h"
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
+#include "start/WelcomeRoutines.h"
 
 #include <QStringList>
 #include <filesystem>
@@ -85,6 +86,8 @@ public:
     // The engine as the main window's commands reach it.
     EngineCommands& commands() { return commands_; }
     GameMenus& menus() { return menus_; }
+    // The start screen's routines, entering a game and the command line.
+    WelcomeRoutines& welcome() { return welcome_; }
     // The player's help window; made when first asked for.
     HelpService& help();
 
@@ -137,6 +140,7 @@ private:
     PlayerCursors cursors_;
     EngineCommands commands_;
     GameMenus menus_;
+    WelcomeRoutines welcome_;
 
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<HelpService> help_;

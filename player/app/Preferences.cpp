@@ -102,4 +102,23 @@ bool WritePreferences(const fs::path& file, const ViewPreferences& preferences) 
     return ini.status() != QSettings::AccessError;
 }
 
+bool ReadShowTutorial(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return true;
+    QSettings ini(qtPath(file), QSettings::IniFormat);
+    ini.beginGroup(section);
+    return readInteger(ini, "ShowTutorial", 1) != 0;
+}
+
+bool WriteShowTutorial(const fs::path& file, bool show) {
+    QSettings ini(qtPath(file), QSettings::IniFormat);
+    ini.setAtomicSyncRequired(true);
+    ini.beginGroup(section);
+    ini.setValue("ShowTutorial", QString(show ? "1" : "0"));
+    ini.endGroup();
+    ini.sync();
+    return ini.status() != QSettings::AccessError;
+}
+
 } // namespace vesk

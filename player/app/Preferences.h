@@ -43,4 +43,12 @@ ViewPreferences ReadPreferences(const std::filesystem::path& file);
 // not be written.
 bool WritePreferences(const std::filesystem::path& file, const ViewPreferences& preferences);
 
+// Whether the tutorial is offered when a game is entered: key ShowTutorial of the file, true
+// when the file or the key is missing or its value is no whole number, else whether it is not 0.
+bool ReadShowTutorial(const std::filesystem::path& file);
+
+// Writes ShowTutorial as 1 or 0, keeping every other key of the file; false when it could not
+// be written.
+bool WriteShowTutorial(const std::filesystem::path& file, bool show);
+
 } // namespace vesk

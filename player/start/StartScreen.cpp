@@ -1,11 +1,15 @@
 #include "start/StartScreen.h"
 
 #include "folder/DataFolder.h"
+#include "help/HelpService.h"
 #include "positions/PositionFiles.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,6 +23,9 @@ namespace {
 constexpr int buttonWidth = 75;
 constexpr int buttonStep = 80;
 constexpr int buttonPanelHeight = 38;
+// Where the Help popup opens, from the window's top left corner.
+constexpr QPoint helpPopupOffset(360, 270);
+constexpr const char* helpContextProperty = "helpContext";
 
 } // namespace
 
@@ -41,17 +48,28 @@ StartScreen::StartScreen(std::filesystem::path appDir) : appDir_(std::move(appDi
     auto* sPanel1 = new QWidget;
     sPanel1->setObjectName("sPanel1");
     sPanel1->setFixedHeight(buttonPanelHeight);
-    const std::array<std::pair<QPushButton**, const char*>, 5> buttons{{
-        {&bitbtnWelcInstall_, "&Install"},
-        {&btnWelcNew_, "&New"},
-        {&btnWelcLoad_, "&Load"},
-        {&btnWelcCont_, "&Continue"},
-        {&btnHelp_, "&Help"},
+    struct Button {
+        QPushButton** Made;
+        const char* Caption;
+        HelpContext Context;
+    };
+    const std::array<Button, 5> buttons{{
+        {&bitbtnWelcInstall_, "&Install", HelpContext::Install},
+        {&btnWelcNew_, "&New", HelpContext::NewGame},
+        {&btnWelcLoad_, "&Load", HelpContext::Load},
+        {&btnWelcCont_, "&Continue", HelpContext::Continue},
+        {&btnHelp_, "&Help", HelpContext::Index},
     }};
-    for (const auto& [button, caption] : buttons) {
-        *button = new QPushButton(caption, sPanel1);
-        (*button)->setFixedWidth(buttonWidth);
+    for (const Button& button : buttons) {
+        *button.Made = new QPushButton(button.Caption, sPanel1);
+        (*button.Made)->setFixedWidth(buttonWidth);
+        if (button.Context != HelpContext::Index)
+            (*button.Made)->setProperty(helpContextProperty, static_cast<int>(button.Context));
     }
+    ppuHelp_ = new QMenu(this);
+    ppuHelp_->setObjectName("ppuHelp");
+    menuHelp_ = ppuHelp_->addAction("Game Help");
+    menuWeb_ = ppuHelp_->addAction("Game Web Page");
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -82,16 +100,56 @@ void StartScreen::layoutWelcomeButtons(bool noHelp) {
     btnHelp_->setVisible(!noHelp);
 }
 
-void StartScreen::enableGameButtons() {
+void StartScreen::enableNewButton() {
     std::error_code error;
     btnWelcNew_->setEnabled(std::filesystem::exists(InitialPositionPath(appDir_), error));
+}
+
+void StartScreen::enableGameButtons() {
+    enableNewButton();
+    std::error_code error;
     btnWelcCont_->setEnabled(std::filesystem::exists(GameDatabasePath(appDir_), error));
 }
 
+QString StartScreen::helpFileHint() const {
+    return menuHelp_->data().toString();
+}
+
+QString StartScreen::webPageHint() const {
+    return menuWeb_->data().toString();
+}
+
+void StartScreen::setHelpHints(const QString& helpFile, const QString& webPage) {
+    menuHelp_->setData(helpFile);
+    menuHelp_->setToolTip(helpFile);
+    menuWeb_->setData(webPage);
+    menuWeb_->setToolTip(webPage);
+}
+
+void StartScreen::popUpHelp() {
+    ppuHelp_->popup(geometry().topLeft() + helpPopupOffset);
+}
+
 void StartScreen::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        enableGameButtons();
     QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    enableGameButtons();
+    if (shown)
+        shown();
+}
+
+void StartScreen::keyPressEvent(QKeyEvent* event) {
+    // F1 on a button that a button did not take.
+    if (event->key() == Qt::Key_F1) {
+        const QWidget* focused = focusWidget();
+        const QVariant context = focused ? focused->property(helpContextProperty) : QVariant();
+        if (context.isValid() && helpRequested) {
+            helpRequested(context.toInt());
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void StartScreen::closeEvent(QCloseEvent* event) {

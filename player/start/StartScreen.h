@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+class QAction;
+class QMenu;
 class QPushButton;
 
 namespace vesk {
@@ -21,6 +23,11 @@ public:
 
     // The routine that runs when the window is closed; false keeps it open.
     std::function<bool()> closeRoutine;
+    // Runs each time the window is shown, after the buttons are enabled.
+    std::function<void()> shown;
+    // Runs for F1 on a button that has a help context (Install 12, New 13, Load 14,
+    // Continue 15).
+    std::function<void(int context)> helpRequested;
 
     HtmlPane* pane() const { return htmlNarrative_; }
     PanelStatusBar* status() const { return statusWelcome_; }
@@ -29,6 +36,17 @@ public:
     QPushButton* loadButton() const { return btnWelcLoad_; }
     QPushButton* continueButton() const { return btnWelcCont_; }
     QPushButton* helpButton() const { return btnHelp_; }
+    // The Help button's popup: "Game Help" and "Game Web Page", whose data hold the game's
+    // help-file name and web page.
+    QMenu* helpMenu() const { return ppuHelp_; }
+    QAction* gameHelpItem() const { return menuHelp_; }
+    QAction* gameWebItem() const { return menuWeb_; }
+    // The game's help-file name and web page, as the popup's items hold them.
+    QString helpFileHint() const;
+    QString webPageHint() const;
+    void setHelpHints(const QString& helpFile, const QString& webPage);
+    // Opens the Help popup at the window's left + 360, top + 270.
+    void popUpHelp();
 
     // The look without an installed game: Continue disabled, Help hidden, the built-in front
     // picture.
@@ -39,10 +57,13 @@ public:
     // New is enabled exactly when the installed game's first position exists, Continue exactly
     // when a game database is installed.
     void enableGameButtons();
+    // New is enabled exactly when the installed game's first position exists.
+    void enableNewButton();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::filesystem::path appDir_;
@@ -53,6 +74,9 @@ private:
     QPushButton* btnWelcLoad_ = nullptr;
     QPushButton* btnWelcCont_ = nullptr;
     QPushButton* btnHelp_ = nullptr;
+    QMenu* ppuHelp_ = nullptr;
+    QAction* menuHelp_ = nullptr;
+    QAction* menuWeb_ = nullptr;
 };
 
 // The caption the start screen has before a game's title is read.

@@ -226,10 +226,11 @@ TEST_F(GameMenusTest, NewAsksTwiceAndStartsTheGameFromItsFirstPosition) {
 
     modals.clickNext("No");
     modals.clickNext("Yes");
+    modals.clickNext("Maybe Later..."); // the tutorial offer as the game is entered
     ItemListWindow* itemList = player.testingViews()->itemList();
     itemList->show();
     main().newMenuAction()->trigger();
-    EXPECT_EQ(modals.seen().size(), 5u);
+    EXPECT_EQ(modals.seen().size(), 6u);
     EXPECT_FALSE(itemList->isVisible());
     EXPECT_TRUE(modals.allAnswered());
     const QStringList lines = player.transcript()->lines();

@@ -69,8 +69,10 @@ TEST_F(GameSoundsTest, TheGamesSoundsLoadFromItsDatabase) {
     program->data().DatabaseFile = game.databaseFile();
     program->data().OpenDataSets();
     program->data().LoadSounds(program->windows().Waves());
-    program->windows().PlayWave(program->data().GetSoundName(1));
+    // The start screen played the game's intro sound as it showed.
     EXPECT_EQ(sounds.played, std::vector<std::string>{"chime"});
+    program->windows().PlayWave(program->data().GetSoundName(1));
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"chime", "chime"}));
     EXPECT_EQ(bytesOf(sounds.prepared.at("chime")), waveBytes());
     program->data().Disconnect();
 }

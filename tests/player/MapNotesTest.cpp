@@ -14,8 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 

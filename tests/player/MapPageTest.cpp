@@ -40,8 +40,9 @@ TEST_F(MapPageTest, TenLevelTabsStartHiddenAndShowWhenAsked) {
     PlayerProgram& player = runOnMap();
     PlayerWindows& windows = player.windows();
     ASSERT_EQ(page().levelTabs()->count(), 10);
+    // The start screen's session set-up has shown level 1's tab.
     for (int level = 1; level <= 10; ++level)
-        EXPECT_FALSE(windows.IsMapLevelTabVisible(level)) << level;
+        EXPECT_EQ(windows.IsMapLevelTabVisible(level), level == 1) << level;
     windows.SetMapLevelTabVisible(3, true);
     EXPECT_TRUE(windows.IsMapLevelTabVisible(3));
     EXPECT_TRUE(page().levelTabs()->isTabVisible(2));
@@ -127,6 +128,7 @@ TEST_F(MapPageTest, RedrawingALevelShowsProgressAndEndsTheMainDisplay) {
     PanelStatusBar* startBar = windows.statusBarOf(StatusBar::StartScreen);
     PanelStatusBar* mainBar = windows.statusBarOf(StatusBar::Main);
     ASSERT_TRUE(windows.IsStartScreenVisible());
+    pause.pauses.clear(); // the start screen's session set-up ended a display of its own
 
     // During set-up from the start screen: a step there.
     windows.StartProgress(StatusBar::StartScreen, "Rebuilding Maps...");

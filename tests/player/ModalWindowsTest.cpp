@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBlock>

@@ -1,0 +1,85 @@
+// The start screen's routines: entering a game, the tutorial offer and the command line.
+#include "PlayerWindows.h"
+#include "app/PlayerProgram.h"
+#include "app/Preferences.h"
+#include "help/HelpService.h"
+#include "ipc/ConstructorLink.h"
+#include "mainwindow/MainWindow.h"
+#include "modals/TutorialOffer.h"
+#include "narrative/Narrative.h"
+#include "positions/PositionFiles.h"
+#include "start/StartScreen.h"
+#include "start/WelcomeRoutines.h"
+
+#include <system_error>
+
+namespace vesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The engine's half of entering a game; it comes with the engine's set-up.
+void EnterGameEngineHalf(EngineContext&) {}
+
+} // namespace
+
+void WelcomeRoutines::enterGame() {
+    SharedState& state = program_.state();
+    PlayerWindows& windows = program_.windows();
+    // Only a game whose database opened after loading or set-up can be played.
+    if (!program_.data().Connected() || !state.DatabaseOK)
+        return;
+    ClearNarrative(state);
+    windows.LoadNarrative(state.NarrativeList);
+    if (StartScreen* start = program_.startScreen())
+        start->hide();
+    const auto game = state.GameSerial;
+    EnterGameEngineHalf(program_.engine());
+    // A start-up that left the game, or restarted it (which entered the new one), leaves
+    // nothing more to show here.
+    if (state.GameSerial != game || state.GameState != GameRunning)
+        return;
+    windows.LoadNarrative(state.NarrativeList);
+    if (MainWindow* main = program_.mainWindow())
+        main->show();
+    windows.SetScreenCursor(ScreenCursor::Default);
+    offerTutorial();
+}
+
+void WelcomeRoutines::offerTutorial() {
+    const fs::path preferences = PreferencesPath(program_.appDir());
+    if (!ReadShowTutorial(preferences))
+        return;
+    TutorialOffer offer(program_.mainWindow());
+    offer.dontAskAgain = [preferences] { WriteShowTutorial(preferences, false); };
+    if (offer.exec() == TutorialOffer::ShowNowResult)
+        program_.help().showContext(static_cast<int>(HelpContext::Tutorial));
+}
+
+void WelcomeRoutines::processCommandLine(const QStringList& arguments) {
+    const QString text = JoinedCommandLine(arguments);
+    if (text.isEmpty())
+        return;
+    if (text == StartCommandLine) {
+        if (ConstructorLink* link = program_.constructorLink())
+            link->StartFromCommandLine();
+        return;
+    }
+    const fs::path path(text.toStdString());
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return;
+    PlayerWindows& windows = program_.windows();
+    if (hasFileType(path, ".VSG")) {
+        windows.StartProgress(StatusBar::Main, "Open Game Position");
+        program_.positions().LoadPosition(path, StatusBar::Main);
+        enterGame();
+    } else if (hasFileType(path, ".VSK")) {
+        // Installing copies the file into Master Files itself, never onto itself.
+        if (program_.installer().InstallGame(path))
+            windows.ShowGameInfo();
+    }
+}
+
+} // namespace vesk

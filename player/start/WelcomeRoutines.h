@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <filesystem>
+
+namespace vesk {
+
+class PlayerProgram;
+class StartScreen;
+
+// The start screen's routines: what it shows of the installed game, the one-time set-up of a
+// session, its buttons and Help, entering a game (the windows' half around the engine's), and
+// the program's command line. They use the windows adapter and the game store like any other
+// part of the player; the screen itself only shows.
+class WelcomeRoutines {
+public:
+    explicit WelcomeRoutines(PlayerProgram& program) : program_(program) {}
+    WelcomeRoutines(const WelcomeRoutines&) = delete;
+    WelcomeRoutines& operator=(const WelcomeRoutines&) = delete;
+
+    // Connects the start screen's buttons, Help popup, F1 and showing.
+    void connectTo(StartScreen& screen);
+
+    // The start screen's creation: with an installed game Continue is enabled and the game
+    // shown (only the session set up when the program has command-line parameters); without
+    // one the no-game look.
+    void formCreate();
+    // Reads the installed game's title, help file and web page and its front picture, and shows
+    // them on the start screen, which it shows; sets the session up unless the screen was
+    // called back from a running game. The database is connected for the reading when it was
+    // not and left as it was found; a database that does not open shows the no-game look.
+    void showGameInfo();
+    // The one-time set-up of a session: the Main Game page with map level 1's tab only, empty
+    // procedure step lists and frames, no procedure running.
+    void setupSession();
+    // Each time the start screen shows, with a game installed: plays the intro sound.
+    void playIntroSound();
+    // The picture every request of the start screen's pane is answered with.
+    QImage frontPicture() const;
+
+    // ----- The buttons -----
+
+    void install();
+    // Loads the installed game's first position and enters it; called back from a modified
+    // game, offers to save first (Cancel stops).
+    void newGame();
+    // Asks for a position and enters it; called back from a modified game, offers to save first.
+    void load();
+    // Sets the installed game up (unless called back from it) and enters it.
+    void continueGame();
+    // Help: the popup when the game has both a help file and a web page, else the one it has.
+    void help();
+    void openGameHelp();
+    void openGameWebPage();
+
+    // ----- Entering a game (EnteringGame.cpp) -----
+
+    // The windows' half of entering a game around the engine's: the narrative emptied and
+    // shown, the start screen hidden, the engine's entry, the narrative shown again, the main
+    // window shown and the tutorial offered. Nothing happens without an open game database; a
+    // game that its start left or restarted shows nothing more.
+    void enterGame();
+    // Offers the tutorial unless the preferences say not to ask.
+    void offerTutorial();
+    // The command line: its parameters joined, each followed by a blank, and trimmed. An
+    // existing regular file whose upper-cased name ends ".VSG" is loaded and entered; ".VSK" is
+    // installed and shown on the start screen; anything else does nothing. "start" is the
+    // constructor program's.
+    void processCommandLine(const QStringList& arguments);
+
+private:
+    void showNoGame();
+    bool offerToSave();
+    bool readGameInfo();
+
+    PlayerProgram& program_;
+    QImage front_; // the installed game's first picture; null: the built-in one
+    bool gameReadable_ = true; // false: the installed database did not open for reading
+};
+
+} // namespace vesk
