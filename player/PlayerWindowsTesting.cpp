@@ -1,4 +1,5 @@
-// The windows adapter: the item list of the testing views and the name lists it shows.
+// The windows adapter: the testing views (the item list and the name lists it shows, the
+// procedure viewer and step debugger).
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "names/NameListFilling.h"
@@ -18,6 +19,16 @@ void PlayerWindows::BuildItemTree() {
 void PlayerWindows::HideItemList() {
     if (TestingViews* views = program_.testingViews())
         views->HideItemList();
+}
+
+void PlayerWindows::BuildProcedureTree() {
+    if (TestingViews* views = program_.testingViews())
+        views->BuildProcedureTree();
+}
+
+void PlayerWindows::RunStepDebugger() {
+    if (TestingViews* views = program_.testingViews())
+        views->RunStepDebugger();
 }
 
 } // namespace vesk

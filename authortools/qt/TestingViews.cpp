@@ -5,6 +5,7 @@
 #include "itemlist/ItemTree.h"
 #include "itemlist/Report.h"
 #include "qt/ItemListWindow.h"
+#include "qt/ProcedureDialog.h"
 #include "qt/ReportDialog.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@ TestingViews::TestingViews(EngineContext& ctx, QWidget* mainWindow, CentreMapFun
     setObjectName("TestingViews");
     itemList_ = new ItemListWindow(mainWindow);
     report_ = new ReportDialog(itemList_);
+    procedures_ = new ProcedureDialog(ctx_, mainWindow);
     connect(itemList_->moveToAction(), &QAction::triggered, this, &TestingViews::moveTo);
     connect(itemList_->takeDropAction(), &QAction::triggered, this, &TestingViews::takeDrop);
     connect(itemList_->viewDetailsAction(), &QAction::triggered, this, &TestingViews::viewDetails);
@@ -33,6 +35,14 @@ void TestingViews::BuildItemTree() {
 
 void TestingViews::HideItemList() {
     itemList_->hide();
+}
+
+void TestingViews::BuildProcedureTree() {
+    procedures_->handOver();
+}
+
+void TestingViews::RunStepDebugger() {
+    procedures_->runModal();
 }
 
 void TestingViews::moveTo() {

@@ -1,0 +1,294 @@
+// The procedure viewer and step debugger's window in the player: opened by the runner's
+// hand-over while Tools > View Procedures is checked, its bars, buttons, menus and popup,
+// Continuous Play's ticks, and Abort, Esc and the close button.
+#include "qt/ProcedureDialog.h"
+
+#include "FixtureGame.h"
+#include "PlayerTest.h"
+#include "ProcedureListing.h"
+#include "mainwindow/MainWindow.h"
+#include "procedures/Runner.h"
+#include "qt/TestingViews.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace vesk::test {
+namespace {
+
+// The player on the interpreter's test game in testing mode with View Procedures checked;
+// Continuous Play ticks every 10 ms.
+class ProcedureDialogTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        makeProgram(game.folder());
+        ASSERT_TRUE(startProgram());
+        program->data().OpenDataSets();
+        program->state().TestingMode = true;
+        program->mainWindow()->viewProceduresAction()->setChecked(true);
+        dialog().setTickInterval(TickInterval);
+    }
+
+    ProcedureDialog& dialog() { return *program->testingViews()->procedures(); }
+    QTreeWidget& tree() { return *dialog().tree(); }
+
+    void add(int procedure, std::string_view listing, std::optional<int> header = 1) {
+        fixture::AddProcedure(program->data().SkeletonDB, procedure, listing, header);
+    }
+
+    // Runs a procedure as a command does, with `whileShown` run on the debugger's window once
+    // it shows; returns the trace letters of the steps that ran.
+    std::string debug(int procedure, const std::function<void()>& whileShown) {
+        bool shown = false;
+        modals.answerNext([&](QWidget* window) {
+            EXPECT_EQ(window, &dialog());
+            shown = true;
+            whileShown();
+        });
+        program->state().DeferredMessage.clear();
+        RunProcedure(program->engine(), true, procedure);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(dialog().isVisible());
+        return program->state().DeferredMessage;
+    }
+
+    QToolButton* button(const char* name) {
+        return dialog().toolPanel()->findChild<QToolButton*>(QString(name) + "Button");
+    }
+    // Whether Skip Step, Evaluate Check and Set Decision are enabled, as buttons.
+    std::vector<bool> stepCommands() {
+        std::vector<bool> enabled;
+        for (const char* name : {"spdSkip", "spdEval", "spdDecision"})
+            enabled.push_back(button(name)->isEnabled());
+        return enabled;
+    }
+    QTreeWidgetItem* node(int index) {
+        QTreeWidgetItemIterator it(&tree());
+        for (int at = 0; *it; ++it, ++at)
+            if (at == index)
+                return *it;
+        ADD_FAILURE() << "no node " << index;
+        return nullptr;
+    }
+    std::string trace() const { return program->state().DeferredMessage; }
+
+    static constexpr int TickInterval = 10;
+    fixture::FixtureGame game{{"cottage.sql", "procedures.sql"}};
+};
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions)
+        texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+// Node 0 "a", 1 [Condition], 2 IF, 3 the check, 4 THEN, 5 "b", 6 ELSE, 7 "c", 8 "d" calling
+// 101.
+const char* const conditionListing = R"(
+action 1: 900
+[Condition]
+  IF
+    check 5 and: 10 0 1 0 0
+  THEN
+    action 1: 901
+  ELSE
+    action 1: 902
+action 11: 101
+)";
+
+TEST_F(ProcedureDialogTest, TheWindowShowsTheProcedureWithItsCommands) {
+    add(100, conditionListing);
+    program->data().SkeletonDB.run(
+        "UPDATE ph SET GText = '<b>Opening</b> & more' WHERE GNum = 100");
+    QStringList buttons;
+    const std::string trace = debug(100, [&] {
+        EXPECT_TRUE(dialog().isModal());
+        EXPECT_TRUE(dialog().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(dialog().windowTitle(), "Procedure 100");
+        EXPECT_EQ(dialog().titleBar()->text(), "<b>Opening</b> & more");
+        EXPECT_EQ(dialog().titleBar()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(dialog().stepBar()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(dialog().stepBar()->text(), "a");
+        EXPECT_EQ(tree().editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_EQ(tree().topLevelItemCount(), 3);
+        EXPECT_EQ(node(2)->text(0), "IF");
+        EXPECT_EQ(node(2)->parent(), node(1));
+        EXPECT_TRUE(node(1)->isExpanded());
+        EXPECT_FALSE(node(0)->icon(0).isNull());
+        EXPECT_TRUE(node(2)->icon(0).isNull());
+        EXPECT_TRUE(node(0)->isSelected());
+        for (const char* name :
+             {"spdStep", "spdWalk", "spdRun", "spdAbort", "spdSkip", "spdEval", "spdDecision"})
+            buttons << button(name)->text();
+        EXPECT_EQ(captions(dialog().editMenu()->actions()),
+                  (QStringList{"S&kip Step", "&Evaluate Check", "Set &Decision"}));
+        EXPECT_EQ(captions(dialog().viewMenu()->actions()),
+                  (QStringList{"E&xpand All", "&Collapse All"}));
+        EXPECT_EQ(captions(dialog().runMenu()->actions()),
+                  (QStringList{"&Step Through", "Continuous &Play", "&Fast Forward",
+                               "&Abort Procedure"}));
+        EXPECT_EQ(captions(dialog().popup()->actions()).size(), 11);
+        dialog().stepAction()->trigger();
+        EXPECT_TRUE(node(1)->isSelected());
+        dialog().abortAction()->trigger();
+    });
+    EXPECT_EQ(buttons,
+              (QStringList{"Step Through", "Continuous Play", "Fast Forward", "Abort Procedure",
+                           "Skip Step", "Evaluate Check", "Set Decision"}));
+    EXPECT_EQ(trace, "a");
+    EXPECT_EQ(program->state().ProcDepth, -1);
+}
+
+TEST_F(ProcedureDialogTest, ContinuousPlayTicksUntilACallAndStops) {
+    add(100, conditionListing);
+    add(101, "action 1: 903\naction 1: 903\n");
+    bool stoppedInCallee = false;
+    std::string traceAtCall;
+    const std::string ran = debug(100, [&] {
+        dialog().walkAction()->trigger();
+        stoppedInCallee =
+            QTest::qWaitFor([&] { return dialog().windowTitle() == "Procedure 101"; }, 5000);
+        EXPECT_FALSE(dialog().timer()->isActive());
+        traceAtCall = trace();
+        QTest::qWait(TickInterval * 5);
+        EXPECT_EQ(trace(), traceAtCall) << "no tick after the call";
+        EXPECT_TRUE(node(0)->isSelected());
+        dialog().runAction()->trigger(); // to the callee's end: the caller is shown again
+        EXPECT_EQ(dialog().windowTitle(), "Procedure 100");
+        EXPECT_TRUE(node(8)->isSelected());
+        dialog().runAction()->trigger();
+    });
+    EXPECT_TRUE(stoppedInCallee);
+    EXPECT_EQ(traceAtCall, "a b");
+    EXPECT_EQ(ran, "a b d d");
+}
+
+TEST_F(ProcedureDialogTest, NoTickAfterAbortEscOrClose) {
+    add(100, "action 1: 900\naction 1: 901\n");
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } cases[] = {
+        {"Abort", [&] { dialog().abortAction()->trigger(); }},
+        {"Esc", [&] { QTest::keyClick(&dialog(), Qt::Key_Escape); }},
+        {"the close button", [&] { dialog().close(); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(debug(100,
+                        [&] {
+                            dialog().walkAction()->trigger();
+                            c.close();
+                        }),
+                  "")
+            << c.what;
+        EXPECT_FALSE(dialog().timer()->isActive()) << c.what;
+        EXPECT_EQ(program->state().ProcDepth, -1) << c.what;
+        // The window opened again waits at the first step.
+        EXPECT_EQ(debug(100,
+                        [&] {
+                            QTest::qWait(TickInterval * 5);
+                            EXPECT_TRUE(node(0)->isSelected()) << c.what;
+                            dialog().abortAction()->trigger();
+                        }),
+                  "")
+            << c.what;
+    }
+}
+
+TEST_F(ProcedureDialogTest, CommandsFollowTheSelection) {
+    add(100, conditionListing);
+    debug(100, [&] {
+        const struct {
+            int node;
+            std::vector<bool> enabled;
+        } cases[] = {
+            {0, {true, false, false}}, {1, {true, false, false}},  {2, {false, false, true}},
+            {3, {false, true, false}}, {4, {false, false, false}},
+        };
+        for (const auto& c : cases) {
+            tree().setCurrentItem(node(c.node));
+            EXPECT_EQ(stepCommands(), c.enabled) << c.node;
+            EXPECT_EQ(dialog().skipAction()->isEnabled(), c.enabled[0]) << c.node;
+            EXPECT_EQ(dialog().stepper().Selected(), c.node);
+        }
+        // Set Decision through its menu item changes the caption.
+        tree().setCurrentItem(node(2));
+        dialog().decisionAction()->trigger();
+        EXPECT_EQ(node(2)->text(0), "IF [TRUE]");
+
+        // The right button selects the node under it first; below the last node the step
+        // commands are offered disabled.
+        std::vector<bool> inPopup;
+        auto rightClick = [&](QPoint at) {
+            inPopup.clear();
+            QTimer::singleShot(0, [&] {
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(popup, nullptr);
+                for (QAction* action :
+                     {dialog().skipAction(), dialog().evaluateAction(), dialog().decisionAction()})
+                    inPopup.push_back(action->isEnabled());
+                popup->close();
+            });
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                                    tree().viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tree().viewport(), &click);
+        };
+        rightClick(tree().visualItemRect(node(3)).center());
+        EXPECT_EQ(inPopup, (std::vector<bool>{false, true, false}));
+        EXPECT_EQ(dialog().stepper().Selected(), 3);
+        rightClick(QPoint(5, tree().viewport()->height() - 2));
+        EXPECT_EQ(inPopup, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(stepCommands(), (std::vector<bool>{false, true, false})) << "rules again";
+
+        // Collapse All selects the top node first.
+        dialog().collapseAllAction()->trigger();
+        EXPECT_TRUE(node(0)->isSelected());
+        EXPECT_FALSE(node(1)->isExpanded());
+        dialog().expandAllAction()->trigger();
+        EXPECT_TRUE(node(1)->isExpanded());
+        dialog().abortAction()->trigger();
+    });
+}
+
+TEST_F(ProcedureDialogTest, TheToolsMenuDecidesWhichProceduresAreShown) {
+    add(100, "action 1: 900\n");
+    add(101, "action 1: 901\n", 3); // automatic
+    MainWindow& main = *program->mainWindow();
+    const struct {
+        const char* what;
+        int procedure;
+        bool viewProcedures;
+        bool debugAutoProcs;
+        bool shown;
+    } cases[] = {
+        {"ordinary, viewed", 100, true, false, true},
+        {"ordinary, not viewed", 100, false, false, false},
+        {"automatic", 101, true, false, false},
+        {"automatic with Debug Auto Procs", 101, true, true, true},
+    };
+    for (const auto& c : cases) {
+        main.viewProceduresAction()->setChecked(c.viewProcedures);
+        main.debugAutoProcsAction()->setChecked(c.debugAutoProcs);
+        if (c.shown) {
+            EXPECT_EQ(debug(c.procedure, [&] { dialog().runAction()->trigger(); }),
+                      c.procedure == 100 ? "a" : "b")
+                << c.what;
+        } else {
+            program->state().DeferredMessage.clear();
+            RunProcedure(program->engine(), true, c.procedure);
+            EXPECT_EQ(trace(), c.procedure == 100 ? "a" : "b") << c.what;
+        }
+    }
+    EXPECT_TRUE(modals.allAnswered());
+}
+
+} // namespace
+} // namespace vesk::test
