@@ -1,6 +1,7 @@
 #include "debugger/ProcedureStepper.h"
 
 #include "EngineContext.h"
+#include "FlagScope.h"
 #include "actions/ActionCodes.h"
 #include "captions/DataCaptionSource.h"
 #include "checks/EvaluateCheck.h"
@@ -34,18 +35,6 @@ public:
 
 private:
     GameWindows& windows_;
-};
-
-// Sets a flag for the length of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
 };
 
 // The steps of a nesting level; none outside 0..4.

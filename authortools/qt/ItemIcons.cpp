@@ -63,17 +63,21 @@ constexpr std::array<IconPainter, 5> iconPainters{&paintObjects, &paintScenery, 
 
 } // namespace
 
-QIcon ItemTreeIconImage(TItemTreeIcon icon) {
-    if (icon < ObjectsIcon || icon > LevelsIcon)
-        return {};
+QIcon PaintedIcon(void (*paint)(QPainter& painter)) {
     QPixmap picture(IconSize, IconSize);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
-    iconPainters[static_cast<std::size_t>(icon - ObjectsIcon)](painter);
+    paint(painter);
     painter.end();
     return QIcon(picture);
+}
+
+QIcon ItemTreeIconImage(TItemTreeIcon icon) {
+    if (icon < ObjectsIcon || icon > LevelsIcon)
+        return {};
+    return PaintedIcon(iconPainters[static_cast<std::size_t>(icon - ObjectsIcon)]);
 }
 
 } // namespace vesk

@@ -3,7 +3,6 @@
 #include "qt/ItemIcons.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygonF>
 #include <array>
 #include <iterator>
@@ -11,8 +10,6 @@
 namespace vesk {
 
 namespace {
-
-constexpr int IconSize = 16;
 
 // A diamond: a decision.
 void paintCondition(QPainter& painter) {
@@ -108,14 +105,7 @@ QIcon StepIconImage(TStepIcon icon) {
     const IconPainter paint = iconPainters[static_cast<std::size_t>(icon - ConditionIcon)];
     if (paint == nullptr)
         return {};
-    QPixmap picture(IconSize, IconSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    paint(painter);
-    painter.end();
-    return QIcon(picture);
+    return PaintedIcon(paint);
 }
 
 } // namespace vesk

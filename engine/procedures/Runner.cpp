@@ -1,6 +1,7 @@
 #include "procedures/Runner.h"
 
 #include "EngineContext.h"
+#include "FlagScope.h"
 #include "conversation/ConversationRun.h"
 #include "procedures/Context.h"
 #include "procedures/StepFlow.h"
@@ -39,18 +40,6 @@ private:
     SharedState& state_;
     int depthBefore_;
     int errorsBefore_;
-};
-
-// Sets a flag for the length of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
 };
 
 bool isAutomatic(TSKELDM& dm, int procedure) {
