@@ -41,17 +41,6 @@ bool hasRows(Database& db, int procedure) {
     return found;
 }
 
-std::string readTitle(Database& db, int procedure) {
-    Statement& statement = db.statement(titleSql);
-    statement.reset();
-    statement.bind(1, procedure);
-    std::string title = NoTitle;
-    if (statement.step())
-        title = statement.column(0).asString();
-    statement.reset();
-    return title;
-}
-
 // One row as read, before it is captioned.
 struct TreeRow {
     std::int64_t Seq = 0;
@@ -128,6 +117,17 @@ int ProcedureTree::nodeOfStep(int step) const {
     return NodeOfStep[static_cast<std::size_t>(step)];
 }
 
+std::optional<std::string> ProcedureTitle(EngineContext& ctx, int procedure) {
+    Statement& statement = ctx.Data.SkeletonDB.statement(titleSql);
+    statement.reset();
+    statement.bind(1, procedure);
+    std::optional<std::string> title;
+    if (statement.step())
+        title = statement.column(0).asString();
+    statement.reset();
+    return title;
+}
+
 ProcedureTree InvalidProcedureTree(ProcedureTreeReading reading, std::string title) {
     ProcedureTree tree;
     tree.Reading = reading;
@@ -145,7 +145,7 @@ ProcedureTree ReadProcedureTree(EngineContext& ctx, CaptionSource& source, int p
     Database& db = ctx.Data.SkeletonDB;
     if (!hasRows(db, procedure))
         return InvalidProcedureTree(ProcedureTreeReading::NoRows, {});
-    std::string title = readTitle(db, procedure);
+    std::string title = ProcedureTitle(ctx, procedure).value_or(NoTitle);
     const std::vector<TreeRow> rows = readRows(db, procedure);
     if (rows.empty())
         return InvalidProcedureTree(ProcedureTreeReading::NoFirstRow, std::move(title));

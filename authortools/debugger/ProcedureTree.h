@@ -2,6 +2,7 @@
 
 #include "captions/StepCaptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct ProcedureTree {
     // The node of a loaded step; -1 for a number outside the loaded steps.
     int nodeOfStep(int step) const;
 };
+
+// The title of a procedure: GText of its ph row; nothing without one. Database errors
+// propagate.
+std::optional<std::string> ProcedureTitle(EngineContext& ctx, int procedure);
 
 // The caption of the one node that stands for a procedure without rows.
 inline constexpr const char* InvalidProcedureCaption = "[Invalid Procedure]";

@@ -3,6 +3,7 @@
 #include "EngineContext.h"
 #include "actions/ActionCodes.h"
 #include "checks/CheckCodes.h"
+#include "debugger/ProcedureTree.h"
 #include "names/QuietText.h"
 #include "procedures/StepTypes.h"
 
@@ -43,17 +44,6 @@ constexpr ReferenceRule ReferenceRules[] = {
 // The switch parameter counts only when GParam2 says so.
 constexpr int SwitchFlagParam = 2;
 
-std::string procedureTitle(EngineContext& ctx, int procedure) {
-    Statement& statement = ctx.Data.SkeletonDB.statement("SELECT GText FROM ph WHERE GNum = ?1");
-    statement.reset();
-    statement.bind(1, procedure);
-    std::string title;
-    if (statement.step())
-        title = statement.column(0).asString();
-    statement.reset();
-    return title;
-}
-
 } // namespace
 
 std::optional<StepReference> StepReferenceOf(const TTreeData& step) {
@@ -76,7 +66,7 @@ std::string StepReferenceText(EngineContext& ctx, const StepReference& reference
     if (reference.Number == 0)
         return {};
     if (reference.What == Kind::ProcedureTitle)
-        return procedureTitle(ctx, reference.Number);
+        return ProcedureTitle(ctx, reference.Number).value_or(std::string());
     const int switchValue = reference.Switch >= 0 && reference.Switch <= 9 ? reference.Switch : 0;
     return QuietMessageText(ctx, reference.Number, switchValue, LineBreakForm::Blank);
 }
