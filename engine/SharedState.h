@@ -119,8 +119,11 @@ struct SharedState : StoreState {
     std::array<TMapColours, MapLevelCount + 1> ShownMapColours{}; // what the canvas shows for them
 
     std::vector<std::string> NarrativeList; // the narrative page as HTML lines
-    std::string TypedCommand;               // the command line as typed
-    std::string CurrentCommand;             // the part of it being executed
+    // Text lines AppendNarrative has inserted since the program started, also those trimmed or
+    // cleared since: a front end that remembers the count prints exactly the lines added.
+    std::uint64_t NarrativeLinesAdded = 0;
+    std::string TypedCommand;   // the command line as typed
+    std::string CurrentCommand; // the part of it being executed
 
     // ----- The engine's own state beside the windows -----
 

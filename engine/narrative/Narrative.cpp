@@ -17,8 +17,10 @@ void AppendNarrative(SharedState& state, std::string_view html) {
     if (lines.empty())
         lines = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
     lines.front() = BodyTag(state.BackgroundImage);
-    if (!html.empty())
+    if (!html.empty()) {
         lines.insert(lines.end() - 2, std::string(html) + "<BR>");
+        ++state.NarrativeLinesAdded;
+    }
     const auto limit = static_cast<std::size_t>(NarrativeLineLimit(state.MaxNarrativeLines));
     if (lines.size() > limit)
         lines.erase(lines.begin() + 1,

@@ -89,3 +89,21 @@ TEST(NarrativeTest, APreferenceTooSmallNeverTrimsTheFrame) {
 
 } // namespace
 } // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST(NarrativeTest, TheCountOfAddedLinesOutlivesTrimmingAndClearing) {
+    SharedState state;
+    state.MaxNarrativeLines = 30; // the page keeps 27 text lines besides its frame
+    for (int line = 1; line <= 40; ++line)
+        AppendNarrative(state, "Line " + std::to_string(line));
+    AppendNarrative(state, ""); // renews the frame only
+    EXPECT_EQ(state.NarrativeLinesAdded, 40u);
+    ClearNarrative(state);
+    AppendNarrative(state, "After.");
+    EXPECT_EQ(state.NarrativeLinesAdded, 41u);
+}
+
+} // namespace
+} // namespace vesk

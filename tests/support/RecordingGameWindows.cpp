@@ -1,58 +1,13 @@
 #include "RecordingGameWindows.h"
 
+#include "GameCallText.h"
 #include "conversation/ChoiceLinks.h"
 
-#include <sstream>
 #include <stdexcept>
 
 namespace vesk::fixture {
 
 namespace {
-
-std::string joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) {
-        if (!text.empty())
-            text += " | ";
-        text += item;
-    }
-    return text;
-}
-
-std::string text(bool value) {
-    return value ? "true" : "false";
-}
-
-std::string text(ItemListBox box) {
-    return box == ItemListBox::Environment ? "Environment" : "Inventory";
-}
-
-std::string text(const ItemListEntry& entry) {
-    return entry.Name + " [" + std::to_string(entry.Thing.Kind) + ":" +
-           std::to_string(entry.Thing.Number) + "]";
-}
-
-std::string text(const TMapColours& colours) {
-    std::ostringstream out;
-    out << colours.Background << " " << colours.Pen << " " << colours.Fill << " " << colours.Text
-        << " " << colours.Highlight;
-    return out.str();
-}
-
-std::string text(const GameFontGroup& group) {
-    std::string styles;
-    if (group.Styles.Bold)
-        styles += "B";
-    if (group.Styles.Italic)
-        styles += "I";
-    if (group.Styles.Underline)
-        styles += "U";
-    if (group.Styles.StrikeOut)
-        styles += "S";
-    return std::to_string(group.Charset) + " " + std::to_string(group.TextColour) + " " +
-           std::to_string(group.Size) + " " + group.FontName + " [" + styles + "] " +
-           std::to_string(group.PanelColour);
-}
 
 template <typename T> T takeFirst(std::deque<T>& queue, const char* what) {
     if (queue.empty())
@@ -65,18 +20,15 @@ template <typename T> T takeFirst(std::deque<T>& queue, const char* what) {
 } // namespace
 
 void RecordingGameWindows::SetPrompt(const std::string& message) {
-    record("SetPrompt: " + message);
+    record(calltext::SetPrompt(message));
 }
 
 void RecordingGameWindows::SetCommandHistory(const std::vector<std::string>& commands) {
-    record("SetCommandHistory: " + joined(commands));
+    record(calltext::SetCommandHistory(commands));
 }
 
 void RecordingGameWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
-    std::vector<std::string> names;
-    for (const ItemListEntry& entry : entries)
-        names.push_back(text(entry));
-    record("SetItemList " + text(box) + ": " + joined(names));
+    record(calltext::SetItemList(box, entries));
 }
 
 std::string RecordingGameWindows::ItemListHint(ItemListBox box) {
@@ -84,58 +36,55 @@ std::string RecordingGameWindows::ItemListHint(ItemListBox box) {
 }
 
 void RecordingGameWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
-    std::string pattern;
-    for (bool on : enabled)
-        pattern += on ? '1' : '0';
-    record("SetCompassButtons " + pattern);
+    record(calltext::SetCompassButtons(enabled));
 }
 
 void RecordingGameWindows::LoadNarrative(const std::vector<std::string>& lines) {
-    record("LoadNarrative: " + joined(lines));
+    record(calltext::LoadNarrative(lines));
 }
 
 void RecordingGameWindows::ApplyNarrativeStyle(int style) {
-    record("ApplyNarrativeStyle " + std::to_string(style));
+    record(calltext::ApplyNarrativeStyle(style));
 }
 
 void RecordingGameWindows::ApplyGameFonts(const GameFontGroup& conversation,
                                           const GameFontGroup& notesAndChoices,
                                           const GameFontGroup& pages) {
-    record("ApplyGameFonts: " + joined({text(conversation), text(notesAndChoices), text(pages)}));
+    record(calltext::ApplyGameFonts(conversation, notesAndChoices, pages));
 }
 
 void RecordingGameWindows::SetToolsMenuVisible(bool visible) {
-    record("SetToolsMenuVisible " + text(visible));
+    record(calltext::SetToolsMenuVisible(visible));
 }
 
 void RecordingGameWindows::SetGameHelpMenu(const std::string& helpFile) {
-    record("SetGameHelpMenu: " + helpFile);
+    record(calltext::SetGameHelpMenu(helpFile));
 }
 
 void RecordingGameWindows::SetGameWebsiteMenu(const std::string& address) {
-    record("SetGameWebsiteMenu: " + address);
+    record(calltext::SetGameWebsiteMenu(address));
 }
 
 void RecordingGameWindows::SetAboutText(const std::string& message) {
-    record("SetAboutText: " + message);
+    record(calltext::SetAboutText(message));
 }
 
 void RecordingGameWindows::ResetGameViews() {
-    record("ResetGameViews");
+    record(calltext::ResetGameViews());
 }
 
 void RecordingGameWindows::AddTranscriptLine(const std::string& message) {
-    record("AddTranscriptLine: " + message);
+    record(calltext::AddTranscriptLine(message));
 }
 
 void RecordingGameWindows::StartNewGame() {
-    record("StartNewGame");
+    record(calltext::StartNewGame());
     if (onStartNewGame)
         onStartNewGame();
 }
 
 void RecordingGameWindows::ShowStartScreen() {
-    record("ShowStartScreen");
+    record(calltext::ShowStartScreen());
     if (onShowStartScreen)
         onShowStartScreen();
 }
@@ -145,15 +94,15 @@ WaveList& RecordingGameWindows::Waves() {
 }
 
 void RecordingGameWindows::PlayWave(const std::string& name) {
-    record("PlayWave: " + name);
+    record(calltext::PlayWave(name));
 }
 
 void RecordingGameWindows::SetupAllMapLevels() {
-    record("SetupAllMapLevels");
+    record(calltext::SetupAllMapLevels());
 }
 
 TMapColours RecordingGameWindows::MeasureMapColours(const TMapColours& colours) {
-    record("MeasureMapColours " + text(colours));
+    record(calltext::MeasureMapColours(colours));
     return colours;
 }
 
@@ -162,7 +111,7 @@ bool RecordingGameWindows::IsMapLevelTabVisible(int level) {
 }
 
 void RecordingGameWindows::SetMapLevelTabVisible(int level, bool visible) {
-    record("SetMapLevelTabVisible " + std::to_string(level) + " " + text(visible));
+    record(calltext::SetMapLevelTabVisible(level, visible));
     if (visible)
         visibleLevelTabs.insert(level);
     else
@@ -170,19 +119,19 @@ void RecordingGameWindows::SetMapLevelTabVisible(int level, bool visible) {
 }
 
 void RecordingGameWindows::DrawRoom(int room) {
-    record("DrawRoom " + std::to_string(room));
+    record(calltext::DrawRoom(room));
 }
 
 void RecordingGameWindows::RedrawMapLevel(int level) {
-    record("RedrawMapLevel " + std::to_string(level));
+    record(calltext::RedrawMapLevel(level));
 }
 
 void RecordingGameWindows::ToggleMapSelection() {
-    record("ToggleMapSelection");
+    record(calltext::ToggleMapSelection());
 }
 
 void RecordingGameWindows::SelectCurrentRoom() {
-    record("SelectCurrentRoom");
+    record(calltext::SelectCurrentRoom());
 }
 
 bool RecordingGameWindows::IsMapPageActive() {
@@ -194,43 +143,43 @@ bool RecordingGameWindows::IsMapLocked() {
 }
 
 void RecordingGameWindows::SetConversationCaption(const std::string& caption) {
-    record("SetConversationCaption: " + caption);
+    record(calltext::SetConversationCaption(caption));
 }
 
 void RecordingGameWindows::ShowConversationSpeaker(bool visible) {
-    record("ShowConversationSpeaker " + text(visible));
+    record(calltext::ShowConversationSpeaker(visible));
 }
 
 void RecordingGameWindows::SetConversationName(const std::string& name) {
-    record("SetConversationName: " + name);
+    record(calltext::SetConversationName(name));
 }
 
 void RecordingGameWindows::ShowAttitude(int attitude) {
-    record("ShowAttitude " + std::to_string(attitude));
+    record(calltext::ShowAttitude(attitude));
 }
 
 void RecordingGameWindows::HideAttitude() {
-    record("HideAttitude");
+    record(calltext::HideAttitude());
 }
 
 void RecordingGameWindows::ClearConversation() {
-    record("ClearConversation");
+    record(calltext::ClearConversation());
 }
 
 void RecordingGameWindows::AddConversationLine(const std::string& html, bool highlight) {
-    record(std::string("AddConversationLine") + (highlight ? " highlighted" : "") + ": " + html);
+    record(calltext::AddConversationLine(html, highlight));
 }
 
 void RecordingGameWindows::HideChoices() {
-    record("HideChoices");
+    record(calltext::HideChoices());
 }
 
 void RecordingGameWindows::ShowChoices(const std::vector<std::string>& lines) {
-    record("ShowChoices: " + joined(lines));
+    record(calltext::ShowChoices(lines));
 }
 
 bool RecordingGameWindows::RunConversation() {
-    record("RunConversation");
+    record(calltext::RunConversation());
     std::function<void()> script = takeFirst(conversationScripts, "the conversation window");
     conversationClosedWithOk_ = false;
     conversationShowing_ = true;
@@ -263,29 +212,29 @@ void RecordingGameWindows::queueConversationClicks(std::vector<std::string> addr
 }
 
 void RecordingGameWindows::CloseConversation() {
-    record("CloseConversation");
+    record(calltext::CloseConversation());
     conversationClosedWithOk_ = true;
 }
 
 void RecordingGameWindows::RunCutScene(const std::string& caption, const std::string& html) {
-    record("RunCutScene: " + joined({caption, html}));
+    record(calltext::RunCutScene(caption, html));
 }
 
 GameOverChoice RecordingGameWindows::RunGameOver() {
-    record("RunGameOver");
+    record(calltext::RunGameOver());
     return takeFirst(gameOverChoices, "the game-over dialog");
 }
 
 void RecordingGameWindows::FillNameList(int list) {
-    record("FillNameList " + std::to_string(list));
+    record(calltext::FillNameList(list));
 }
 
 void RecordingGameWindows::BuildItemTree() {
-    record("BuildItemTree");
+    record(calltext::BuildItemTree());
 }
 
 void RecordingGameWindows::HideItemList() {
-    record("HideItemList");
+    record(calltext::HideItemList());
 }
 
 bool RecordingGameWindows::IsViewProceduresChecked() {
@@ -297,13 +246,13 @@ bool RecordingGameWindows::IsDebugAutoProcsChecked() {
 }
 
 void RecordingGameWindows::BuildProcedureTree() {
-    record("BuildProcedureTree");
+    record(calltext::BuildProcedureTree());
     if (onBuildProcedureTree)
         onBuildProcedureTree();
 }
 
 void RecordingGameWindows::RunStepDebugger() {
-    record("RunStepDebugger");
+    record(calltext::RunStepDebugger());
     std::function<void()> script = takeFirst(debuggerScripts, "the step debugger");
     script();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreCallText.h"
 #include "StoreWindows.h"
 
 #include <deque>
@@ -61,7 +62,7 @@ public:
 
     DialogResult MessageDlg(const std::string& text, DialogType type,
                             DialogButtons buttons) override {
-        record("MessageDlg " + typeName(type) + " " + buttonsName(buttons) + ": " + text);
+        record(calltext::MessageDlg(text, type, buttons));
         if (!answers.empty()) {
             DialogResult answer = answers.front();
             answers.pop_front();
@@ -78,49 +79,48 @@ public:
         return DialogResult::Cancel;
     }
 
-    void ShowMessage(const std::string& text) override { record("ShowMessage: " + text); }
+    void ShowMessage(const std::string& text) override { record(calltext::ShowMessage(text)); }
 
     std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override {
-        record("OpenFileDialog: " + dialogText(options));
+        record(calltext::OpenFileDialog(options));
         return takeFile(openFiles);
     }
 
     std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override {
-        record("SaveFileDialog: " + dialogText(options));
+        record(calltext::SaveFileDialog(options));
         return takeFile(saveFiles);
     }
 
     void StartProgress(StatusBar bar, const std::string& caption) override {
-        record("StartProgress " + barName(bar) + ": " + caption);
+        record(calltext::StartProgress(bar, caption));
     }
 
     void StepProgress(StatusBar bar, const std::string& caption, int percent) override {
-        record("StepProgress " + barName(bar) + " " + std::to_string(percent) + ": " + caption);
+        record(calltext::StepProgress(bar, caption, percent));
         if (onStepProgress)
             onStepProgress(caption);
     }
 
-    void EndProgress(StatusBar bar) override { record("EndProgress " + barName(bar)); }
+    void EndProgress(StatusBar bar) override { record(calltext::EndProgress(bar)); }
 
     void SetScreenCursor(ScreenCursor cursor) override {
-        record(std::string("SetScreenCursor ") +
-               (cursor == ScreenCursor::Default ? "Default" : "Hourglass"));
+        record(calltext::SetScreenCursor(cursor));
     }
 
     void SetStatusText(int panel, const std::string& text) override {
-        record("SetStatusText " + std::to_string(panel) + ": " + text);
+        record(calltext::SetStatusText(panel, text));
     }
 
     std::string ApplicationTitle() override { return applicationTitle; }
 
     void SetMainCaption(const std::string& caption) override {
-        record("SetMainCaption: " + caption);
+        record(calltext::SetMainCaption(caption));
     }
 
-    void RedrawMainWindow() override { record("RedrawMainWindow"); }
+    void RedrawMainWindow() override { record(calltext::RedrawMainWindow()); }
 
     void SetStartScreenStatusText(int panel, const std::string& text) override {
-        record("SetStartScreenStatusText " + std::to_string(panel) + ": " + text);
+        record(calltext::SetStartScreenStatusText(panel, text));
     }
 
     bool IsStartScreenVisible() override { return startScreenVisible; }
@@ -128,28 +128,28 @@ public:
     bool IsStartScreenCalledBack() override { return startScreenCalledBack; }
 
     void SetStartScreenCalledBack(bool calledBack) override {
-        record(std::string("SetStartScreenCalledBack ") + (calledBack ? "true" : "false"));
+        record(calltext::SetStartScreenCalledBack(calledBack));
         startScreenCalledBack = calledBack;
     }
 
-    void ReloadWelcomePane() override { record("ReloadWelcomePane"); }
+    void ReloadWelcomePane() override { record(calltext::ReloadWelcomePane()); }
 
-    void ShowGameInfo() override { record("ShowGameInfo"); }
+    void ShowGameInfo() override { record(calltext::ShowGameInfo()); }
 
     void SetUpGame(StatusBar bar, int step) override {
-        record("SetUpGame " + barName(bar) + " " + std::to_string(step));
+        record(calltext::SetUpGame(bar, step));
         if (onSetUpGame)
             onSetUpGame(bar, step);
     }
 
     void EnterGame() override {
-        record("EnterGame");
+        record(calltext::EnterGame());
         if (onEnterGame)
             onEnterGame();
     }
 
     [[noreturn]] void CloseProgramAfterFatalError() override {
-        record("CloseProgramAfterFatalError");
+        record(calltext::CloseProgramAfterFatalError());
         if (onCloseProgram)
             onCloseProgram();
         throw ProgramEnded{};
@@ -170,37 +170,6 @@ private:
         std::optional<std::filesystem::path> file = files.front();
         files.pop_front();
         return file;
-    }
-    static std::string dialogText(const FileDialogOptions& options) {
-        return options.Title + " | " + options.Filter + " | " + options.InitialFolder.string() +
-               " | " + options.DefaultExtension + " | " + options.FileName;
-    }
-    static std::string barName(StatusBar bar) {
-        return bar == StatusBar::Main ? "Main" : "StartScreen";
-    }
-    static std::string typeName(DialogType type) {
-        switch (type) {
-        case DialogType::Warning:
-            return "Warning";
-        case DialogType::Error:
-            return "Error";
-        case DialogType::Information:
-            return "Information";
-        case DialogType::Confirmation:
-            return "Confirmation";
-        }
-        return "?";
-    }
-    static std::string buttonsName(DialogButtons buttons) {
-        switch (buttons) {
-        case DialogButtons::Ok:
-            return "Ok";
-        case DialogButtons::YesNo:
-            return "YesNo";
-        case DialogButtons::YesNoCancel:
-            return "YesNoCancel";
-        }
-        return "?";
     }
 };
 

@@ -1,0 +1,62 @@
+#include "game/EnterGame.h"
+
+#include "EngineContext.h"
+#include "gamedb/ItemKind.h"
+#include "narrative/Narrative.h"
+#include "narrative/StockReplies.h"
+#include "procedures/Context.h"
+#include "procedures/GlobalValues.h"
+#include "procedures/Runner.h"
+#include "turn/EndOfTurn.h"
+#include "view/Refresh.h"
+#include "world/ItemData.h"
+#include "world/Reveal.h"
+
+#include <cstdint>
+
+namespace vesk {
+
+namespace {
+
+// The property bit that marks a room visited.
+constexpr int VisitedBit = 0;
+
+// Starts a game that has not begun; false when its first turn replaced or left it.
+bool beginGame(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    TProcedureContext context;
+    context.PersonRoom = state.CurrentRoom;
+    SetContext(state, context);
+    SetProperty(ctx, state.CurrentRoom, KindRoom, VisitedBit, true);
+    ctx.Windows.ApplyNarrativeStyle(0);
+    if (state.StartupProcedure > 0)
+        RunProcedure(ctx, true, state.StartupProcedure);
+    const std::uint64_t game = state.GameSerial;
+    AdvanceTurn(ctx);
+    if (state.GameSerial != game || state.GameState != GameRunning)
+        return false;
+    RevealVisibleItems(ctx);
+    return true;
+}
+
+} // namespace
+
+void EnterGame(EngineContext& ctx) {
+    SharedState& state = ctx.State;
+    state.ProcDepth = -1;
+    state.DeferredMessage.clear();
+    state.MessagePending = false;
+    ClearNarrative(state);
+
+    if (state.GameTurn != 0)
+        ctx.Windows.ApplyNarrativeStyle(GetGlobalValue(ctx.Data, NarrativeStyleVariable));
+    else if (!beginGame(ctx))
+        return;
+
+    for (int flag = RefreshDescription; flag <= RefreshCompass; ++flag)
+        state.RefreshFlags[static_cast<std::size_t>(flag)] = true;
+    RefreshViews(ctx);
+    ctx.Windows.SetPrompt(GetStockResponse(ctx, ReplyNextMove));
+}
+
+} // namespace vesk

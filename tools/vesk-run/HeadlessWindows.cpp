@@ -1,0 +1,442 @@
+#include "HeadlessWindows.h"
+
+#include "EngineContext.h"
+#include "GameCallText.h"
+#include "RunExit.h"
+#include "Transcript.h"
+#include "game/EnterGame.h"
+#include "game/SetUp.h"
+#include "names/NameListFilling.h"
+#include "positions/GamePositions.h"
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace vesk::run {
+
+namespace {
+
+// The answers a message dialog takes, and the buttons each needs.
+struct DialogAnswer {
+    const char* Text;
+    DialogResult Result;
+};
+constexpr std::array<DialogAnswer, 7> dialogAnswers{{
+    {"ok", DialogResult::Ok},
+    {"yes", DialogResult::Yes},
+    {"no", DialogResult::No},
+    {"button Ok", DialogResult::Ok},
+    {"button Yes", DialogResult::Yes},
+    {"button No", DialogResult::No},
+    {"button Cancel", DialogResult::Cancel},
+}};
+
+bool offers(DialogButtons buttons, DialogResult result) {
+    switch (buttons) {
+    case DialogButtons::Ok:
+        return result == DialogResult::Ok;
+    case DialogButtons::YesNo:
+        return result == DialogResult::Yes || result == DialogResult::No;
+    case DialogButtons::YesNoCancel:
+        return result != DialogResult::Ok;
+    }
+    return false;
+}
+
+// The answer a dialog gets without asking: OK alone, else the safe one (No, or Cancel).
+DialogResult safeAnswer(DialogButtons buttons) {
+    switch (buttons) {
+    case DialogButtons::Ok:
+        return DialogResult::Ok;
+    case DialogButtons::YesNo:
+        return DialogResult::No;
+    case DialogButtons::YesNoCancel:
+        break;
+    }
+    return DialogResult::Cancel;
+}
+
+// Whether the text is an integer: an optional minus sign and decimal digits.
+bool isInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 10)
+        return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// The address of a "link C:L" answer, strictly two integers; empty when it is none.
+std::string choiceLinkAddress(const std::string& answer) {
+    constexpr std::string_view prefix = "link ";
+    if (answer.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    const std::string address = answer.substr(prefix.size());
+    const std::size_t colon = address.find(':');
+    if (colon == std::string::npos || !isInteger(std::string_view(address).substr(0, colon)) ||
+        !isInteger(std::string_view(address).substr(colon + 1)))
+        return {};
+    return address;
+}
+
+} // namespace
+
+void HeadlessWindows::show(const std::string& line) {
+    transcript_.Call(line);
+}
+
+void HeadlessWindows::refuse(const std::string& window, const std::string& answer) {
+    throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer + "\""};
+}
+
+// ----- StoreWindows -----
+
+DialogResult HeadlessWindows::MessageDlg(const std::string& text, DialogType type,
+                                         DialogButtons buttons) {
+    show(calltext::MessageDlg(text, type, buttons));
+    lastDialogText = text;
+    if (autoAnswer)
+        return safeAnswer(buttons);
+    const std::string window = "message dialog";
+    const std::string answer = awaitAnswer_(window);
+    for (const DialogAnswer& known : dialogAnswers)
+        if (answer == known.Text && offers(buttons, known.Result))
+            return known.Result;
+    refuse(window, answer);
+}
+
+void HeadlessWindows::ShowMessage(const std::string& text) {
+    show(calltext::ShowMessage(text));
+    lastDialogText = text;
+    if (autoAnswer)
+        return;
+    const std::string window = "message box";
+    const std::string answer = awaitAnswer_(window);
+    if (answer != "ok" && answer != "button Ok")
+        refuse(window, answer);
+}
+
+std::optional<std::filesystem::path>
+HeadlessWindows::OpenFileDialog(const FileDialogOptions& options) {
+    show(calltext::OpenFileDialog(options));
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path>
+HeadlessWindows::SaveFileDialog(const FileDialogOptions& options) {
+    show(calltext::SaveFileDialog(options));
+    return std::nullopt;
+}
+
+void HeadlessWindows::StartProgress(StatusBar bar, const std::string& caption) {
+    show(calltext::StartProgress(bar, caption));
+}
+
+void HeadlessWindows::StepProgress(StatusBar bar, const std::string& caption, int percent) {
+    show(calltext::StepProgress(bar, caption, percent));
+}
+
+void HeadlessWindows::EndProgress(StatusBar bar) {
+    show(calltext::EndProgress(bar));
+}
+
+void HeadlessWindows::SetScreenCursor(ScreenCursor) {}
+
+void HeadlessWindows::SetStatusText(int panel, const std::string& text) {
+    show(calltext::SetStatusText(panel, text));
+}
+
+std::string HeadlessWindows::ApplicationTitle() {
+    return "VESK";
+}
+
+void HeadlessWindows::SetMainCaption(const std::string& caption) {
+    show(calltext::SetMainCaption(caption));
+}
+
+void HeadlessWindows::RedrawMainWindow() {
+    show(calltext::RedrawMainWindow());
+}
+
+void HeadlessWindows::SetStartScreenStatusText(int panel, const std::string& text) {
+    show(calltext::SetStartScreenStatusText(panel, text));
+}
+
+bool HeadlessWindows::IsStartScreenVisible() {
+    return startScreenVisible_;
+}
+
+bool HeadlessWindows::IsStartScreenCalledBack() {
+    return startScreenCalledBack_;
+}
+
+void HeadlessWindows::SetStartScreenCalledBack(bool calledBack) {
+    show(calltext::SetStartScreenCalledBack(calledBack));
+    startScreenCalledBack_ = calledBack;
+}
+
+void HeadlessWindows::ReloadWelcomePane() {
+    show(calltext::ReloadWelcomePane());
+}
+
+void HeadlessWindows::ShowGameInfo() {
+    show(calltext::ShowGameInfo());
+}
+
+void HeadlessWindows::SetUpGame(StatusBar bar, int step) {
+    show(calltext::SetUpGame(bar, step));
+    if (!vesk::SetUpGame(*ctx_, bar, step))
+        throw RunExit{ExitFailed, "The game database does not open."};
+}
+
+void HeadlessWindows::EnterGame() {
+    show(calltext::EnterGame());
+    startScreenVisible_ = false;
+    vesk::EnterGame(*ctx_);
+}
+
+void HeadlessWindows::CloseProgramAfterFatalError() {
+    show(calltext::CloseProgramAfterFatalError());
+    throw RunExit{ExitFailed, lastDialogText};
+}
+
+// ----- Main window -----
+
+void HeadlessWindows::SetPrompt(const std::string& text) {
+    show(calltext::SetPrompt(text));
+}
+
+void HeadlessWindows::SetCommandHistory(const std::vector<std::string>&) {}
+
+void HeadlessWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
+    show(calltext::SetItemList(box, entries));
+}
+
+std::string HeadlessWindows::ItemListHint(ItemListBox box) {
+    return calltext::Text(box);
+}
+
+void HeadlessWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
+    show(calltext::SetCompassButtons(enabled));
+}
+
+void HeadlessWindows::LoadNarrative(const std::vector<std::string>&) {}
+
+void HeadlessWindows::ApplyNarrativeStyle(int style) {
+    show(calltext::ApplyNarrativeStyle(style));
+    ctx_->State.StyleRecord = style;
+    ctx_->State.InputColourHTML = "#000000";
+}
+
+void HeadlessWindows::ApplyGameFonts(const GameFontGroup& conversation,
+                                     const GameFontGroup& notesAndChoices,
+                                     const GameFontGroup& pages) {
+    show(calltext::ApplyGameFonts(conversation, notesAndChoices, pages));
+}
+
+void HeadlessWindows::SetToolsMenuVisible(bool visible) {
+    show(calltext::SetToolsMenuVisible(visible));
+}
+
+void HeadlessWindows::SetGameHelpMenu(const std::string& helpFile) {
+    show(calltext::SetGameHelpMenu(helpFile));
+}
+
+void HeadlessWindows::SetGameWebsiteMenu(const std::string& address) {
+    show(calltext::SetGameWebsiteMenu(address));
+}
+
+void HeadlessWindows::SetAboutText(const std::string& text) {
+    show(calltext::SetAboutText(text));
+}
+
+void HeadlessWindows::ResetGameViews() {
+    show(calltext::ResetGameViews());
+}
+
+void HeadlessWindows::AddTranscriptLine(const std::string&) {}
+
+void HeadlessWindows::StartNewGame() {
+    show(calltext::StartNewGame());
+    StartProgress(StatusBar::Main, "Start New Game");
+    positions_->RestoreInitialPosition();
+    SetStatusText(MessagePanel, "New Game Started");
+}
+
+void HeadlessWindows::ShowStartScreen() {
+    show(calltext::ShowStartScreen());
+    startScreenVisible_ = true;
+    gameLeft_ = true;
+}
+
+WaveList& HeadlessWindows::Waves() {
+    return waves_;
+}
+
+void HeadlessWindows::PlayWave(const std::string& name) {
+    show(calltext::PlayWave(name));
+}
+
+// ----- Map -----
+
+void HeadlessWindows::SetupAllMapLevels() {
+    show(calltext::SetupAllMapLevels());
+}
+
+TMapColours HeadlessWindows::MeasureMapColours(const TMapColours& colours) {
+    show(calltext::MeasureMapColours(colours));
+    return colours;
+}
+
+bool HeadlessWindows::IsMapLevelTabVisible(int level) {
+    return visibleLevelTabs_.contains(level);
+}
+
+void HeadlessWindows::SetMapLevelTabVisible(int level, bool visible) {
+    show(calltext::SetMapLevelTabVisible(level, visible));
+    if (visible)
+        visibleLevelTabs_.insert(level);
+    else
+        visibleLevelTabs_.erase(level);
+}
+
+void HeadlessWindows::DrawRoom(int room) {
+    show(calltext::DrawRoom(room));
+}
+
+void HeadlessWindows::RedrawMapLevel(int level) {
+    show(calltext::RedrawMapLevel(level));
+}
+
+void HeadlessWindows::ToggleMapSelection() {
+    show(calltext::ToggleMapSelection());
+}
+
+void HeadlessWindows::SelectCurrentRoom() {
+    show(calltext::SelectCurrentRoom());
+}
+
+bool HeadlessWindows::IsMapPageActive() {
+    return false;
+}
+
+bool HeadlessWindows::IsMapLocked() {
+    return false;
+}
+
+// ----- Conversation -----
+
+void HeadlessWindows::SetConversationCaption(const std::string& caption) {
+    show(calltext::SetConversationCaption(caption));
+}
+
+void HeadlessWindows::ShowConversationSpeaker(bool visible) {
+    show(calltext::ShowConversationSpeaker(visible));
+}
+
+void HeadlessWindows::SetConversationName(const std::string& name) {
+    show(calltext::SetConversationName(name));
+}
+
+void HeadlessWindows::ShowAttitude(int attitude) {
+    show(calltext::ShowAttitude(attitude));
+}
+
+void HeadlessWindows::HideAttitude() {
+    show(calltext::HideAttitude());
+}
+
+void HeadlessWindows::ClearConversation() {
+    show(calltext::ClearConversation());
+}
+
+void HeadlessWindows::AddConversationLine(const std::string& html, bool highlight) {
+    show(calltext::AddConversationLine(html, highlight));
+}
+
+void HeadlessWindows::HideChoices() {
+    show(calltext::HideChoices());
+}
+
+void HeadlessWindows::ShowChoices(const std::vector<std::string>& lines) {
+    show(calltext::ShowChoices(lines));
+}
+
+bool HeadlessWindows::RunConversation() {
+    show(calltext::RunConversation());
+    const std::string window = "conversation window";
+    conversationClosedWithOk_ = false;
+    for (;;) {
+        const std::string answer = awaitAnswer_(window);
+        if (answer == "close")
+            return false;
+        const std::string address = choiceLinkAddress(answer);
+        if (address.empty() || !followLink_)
+            refuse(window, answer);
+        followLink_(address);
+        if (std::exchange(conversationClosedWithOk_, false))
+            return true;
+    }
+}
+
+void HeadlessWindows::CloseConversation() {
+    show(calltext::CloseConversation());
+    conversationClosedWithOk_ = true;
+}
+
+// ----- Cut scene and game over -----
+
+void HeadlessWindows::RunCutScene(const std::string& caption, const std::string& html) {
+    show(calltext::RunCutScene(caption, html));
+    const std::string window = "cut scene";
+    const std::string answer = awaitAnswer_(window);
+    if (answer != "button Continue")
+        refuse(window, answer);
+}
+
+GameOverChoice HeadlessWindows::RunGameOver() {
+    show(calltext::RunGameOver());
+    const std::string window = "game-over dialog";
+    const std::string answer = awaitAnswer_(window);
+    if (answer == "button Restart")
+        return GameOverChoice::Restart;
+    if (answer == "button Exit" || answer == "close")
+        return GameOverChoice::Exit;
+    refuse(window, answer);
+}
+
+// ----- Testing views -----
+
+void HeadlessWindows::FillNameList(int list) {
+    show(calltext::FillNameList(list));
+    vesk::FillNameList(*ctx_, list);
+}
+
+void HeadlessWindows::BuildItemTree() {
+    show(calltext::BuildItemTree());
+}
+
+void HeadlessWindows::HideItemList() {
+    show(calltext::HideItemList());
+}
+
+bool HeadlessWindows::IsViewProceduresChecked() {
+    return false;
+}
+
+bool HeadlessWindows::IsDebugAutoProcsChecked() {
+    return false;
+}
+
+void HeadlessWindows::BuildProcedureTree() {
+    show(calltext::BuildProcedureTree());
+}
+
+void HeadlessWindows::RunStepDebugger() {
+    show(calltext::RunStepDebugger());
+}
+
+} // namespace vesk::run

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "GameWindows.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace vesk {
+struct EngineContext;
+class GamePositions;
+} // namespace vesk
+
+namespace vesk::run {
+
+class Transcript;
+
+// The windows of a game played as text: every call that shows or changes something is written
+// to the transcript in its one-line form (except LoadNarrative, SetCommandHistory,
+// AddTranscriptLine and SetScreenCursor, which repeat the narrative or the echo, or show
+// nothing). Set-up and entering run the engine's; a new game is started as the main window
+// starts it; going back to the start screen marks the game left; the progress display never
+// waits. Modal windows read their answer from the input through `awaitAnswer` (the text after
+// "!"): a message dialog "ok", "yes", "no" or "button Ok|Yes|No|Cancel" (one its buttons offer),
+// the conversation "link C:L" or "close", the cut scene "button Continue", game over
+// "button Restart", "button Exit" or "close". Any other answer ends the run with ExitNoAnswer.
+// While `autoAnswer` is set (installing), a message dialog gets OK, or the safe answer (No,
+// Cancel) to a question, without reading. File dialogs are cancelled. The text of the last
+// message dialog or box is kept in `lastDialogText`.
+class HeadlessWindows : public GameWindows {
+public:
+    // Reads the next answer for the named window ("message dialog", ...): the text after "!".
+    using AnswerReader = std::function<std::string(const std::string& window)>;
+    // Follows a clicked link of the conversation's choices pane.
+    using ChoiceLinkHandler = std::function<void(const std::string& address)>;
+
+    HeadlessWindows(Transcript& transcript, AnswerReader awaitAnswer)
+        : transcript_(transcript), awaitAnswer_(std::move(awaitAnswer)) {}
+
+    // The engine and the positions, which set-up, entering and a new game use; set once, before
+    // the first call.
+    void Attach(EngineContext& ctx, GamePositions& positions) {
+        ctx_ = &ctx;
+        positions_ = &positions;
+    }
+    void SetChoiceLinkHandler(ChoiceLinkHandler handler) { followLink_ = std::move(handler); }
+
+    bool autoAnswer = false;
+    std::string lastDialogText;
+    // Whether the game was left for the start screen.
+    bool GameLeft() const { return gameLeft_; }
+
+    // StoreWindows
+    DialogResult MessageDlg(const std::string& text, DialogType type,
+                            DialogButtons buttons) override;
+    void ShowMessage(const std::string& text) override;
+    std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override;
+    void StartProgress(StatusBar bar, const std::string& caption) override;
+    void StepProgress(StatusBar bar, const std::string& caption, int percent) override;
+    void EndProgress(StatusBar bar) override;
+    void SetScreenCursor(ScreenCursor cursor) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    std::string ApplicationTitle() override;
+    void SetMainCaption(const std::string& caption) override;
+    void RedrawMainWindow() override;
+    void SetStartScreenStatusText(int panel, const std::string& text) override;
+    bool IsStartScreenVisible() override;
+    bool IsStartScreenCalledBack() override;
+    void SetStartScreenCalledBack(bool calledBack) override;
+    void ReloadWelcomePane() override;
+    void ShowGameInfo() override;
+    void SetUpGame(StatusBar bar, int step) override;
+    void EnterGame() override;
+    [[noreturn]] void CloseProgramAfterFatalError() override;
+
+    // GameWindows
+    void SetPrompt(const std::string& text) override;
+    void SetCommandHistory(const std::vector<std::string>& commands) override;
+    void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
+    std::string ItemListHint(ItemListBox box) override;
+    void SetCompassButtons(const std::array<bool, 10>& enabled) override;
+    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void ApplyNarrativeStyle(int style) override;
+    void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
+                        const GameFontGroup& pages) override;
+    void SetToolsMenuVisible(bool visible) override;
+    void SetGameHelpMenu(const std::string& helpFile) override;
+    void SetGameWebsiteMenu(const std::string& address) override;
+    void SetAboutText(const std::string& text) override;
+    void ResetGameViews() override;
+    void AddTranscriptLine(const std::string& text) override;
+    void StartNewGame() override;
+    void ShowStartScreen() override;
+    WaveList& Waves() override;
+    void PlayWave(const std::string& name) override;
+    void SetupAllMapLevels() override;
+    TMapColours MeasureMapColours(const TMapColours& colours) override;
+    bool IsMapLevelTabVisible(int level) override;
+    void SetMapLevelTabVisible(int level, bool visible) override;
+    void DrawRoom(int room) override;
+    void RedrawMapLevel(int level) override;
+    void ToggleMapSelection() override;
+    void SelectCurrentRoom() override;
+    bool IsMapPageActive() override;
+    bool IsMapLocked() override;
+    void SetConversationCaption(const std::string& caption) override;
+    void ShowConversationSpeaker(bool visible) override;
+    void SetConversationName(const std::string& name) override;
+    void ShowAttitude(int attitude) override;
+    void HideAttitude() override;
+    void ClearConversation() override;
+    void AddConversationLine(const std::string& html, bool highlight) override;
+    void HideChoices() override;
+    void ShowChoices(const std::vector<std::string>& lines) override;
+    bool RunConversation() override;
+    void CloseConversation() override;
+    void RunCutScene(const std::string& caption, const std::string& html) override;
+    GameOverChoice RunGameOver() override;
+    void FillNameList(int list) override;
+    void BuildItemTree() override;
+    void HideItemList() override;
+    bool IsViewProceduresChecked() override;
+    bool IsDebugAutoProcsChecked() override;
+    void BuildProcedureTree() override;
+    void RunStepDebugger() override;
+
+private:
+    // A wave list that keeps nothing: the headless player plays no sound.
+    class SilentWaves : public WaveList {
+    public:
+        void clearWaves() override {}
+        void addWave(const std::string&, const Blob&) override {}
+    };
+
+    void show(const std::string& line);
+    [[noreturn]] void refuse(const std::string& window, const std::string& answer);
+
+    Transcript& transcript_;
+    AnswerReader awaitAnswer_;
+    ChoiceLinkHandler followLink_;
+    EngineContext* ctx_ = nullptr;
+    GamePositions* positions_ = nullptr;
+    SilentWaves waves_;
+    std::set<int> visibleLevelTabs_;
+    bool startScreenVisible_ = true;
+    bool startScreenCalledBack_ = false;
+    bool gameLeft_ = false;
+    bool conversationClosedWithOk_ = false;
+};
+
+} // namespace vesk::run
