@@ -43,7 +43,8 @@ struct Transcript {
 };
 
 std::string rightTrimmed(std::string line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' ||
+                             line.back() == '\n'))
         line.pop_back();
     return line;
 }
