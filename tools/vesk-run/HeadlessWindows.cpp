@@ -4,13 +4,13 @@
 #include "GameCallText.h"
 #include "RunExit.h"
 #include "Transcript.h"
+#include "conversation/ChoiceLinks.h"
 #include "game/EnterGame.h"
 #include "game/SetUp.h"
 #include "names/NameListFilling.h"
 #include "positions/GamePositions.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace vesk::run {
@@ -57,29 +57,13 @@ DialogResult safeAnswer(DialogButtons buttons) {
     return DialogResult::Cancel;
 }
 
-// Whether the text is an integer: an optional minus sign and decimal digits.
-bool isInteger(std::string_view text) {
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    if (text.empty() || text.size() > 10)
-        return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
 // The address of a "link C:L" answer, strictly two integers; empty when it is none.
 std::string choiceLinkAddress(const std::string& answer) {
     constexpr std::string_view prefix = "link ";
     if (answer.compare(0, prefix.size(), prefix) != 0)
         return {};
     const std::string address = answer.substr(prefix.size());
-    const std::size_t colon = address.find(':');
-    if (colon == std::string::npos || !isInteger(std::string_view(address).substr(0, colon)) ||
-        !isInteger(std::string_view(address).substr(colon + 1)))
-        return {};
-    return address;
+    return ParseChoiceLink(address) ? address : std::string();
 }
 
 } // namespace
@@ -374,9 +358,9 @@ bool HeadlessWindows::RunConversation() {
         if (answer == "close")
             return false;
         const std::string address = choiceLinkAddress(answer);
-        if (address.empty() || !followLink_)
+        if (address.empty())
             refuse(window, answer);
-        followLink_(address);
+        ClickChoiceLink(*ctx_, address);
         if (std::exchange(conversationClosedWithOk_, false))
             return true;
     }

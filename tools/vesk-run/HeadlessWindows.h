@@ -22,8 +22,8 @@ class Transcript;
 // starts it; going back to the start screen marks the game left; the progress display never
 // waits. Modal windows read their answer from the input through `awaitAnswer` (the text after
 // "!"): a message dialog "ok", "yes", "no" or "button Ok|Yes|No|Cancel" (one its buttons offer),
-// the conversation "link C:L" or "close", the cut scene "button Continue", game over
-// "button Restart", "button Exit" or "close". Any other answer ends the run with ExitNoAnswer.
+// the conversation "link C:L" (clicks that link) or "close", the cut scene "button Continue", game
+// over "button Restart", "button Exit" or "close". Any other answer ends the run with ExitNoAnswer.
 // While `autoAnswer` is set (installing), a message dialog gets OK, or the safe answer (No,
 // Cancel) to a question, without reading. File dialogs are cancelled. The text of the last
 // message dialog or box is kept in `lastDialogText`.
@@ -31,8 +31,6 @@ class HeadlessWindows : public GameWindows {
 public:
     // Reads the next answer for the named window ("message dialog", ...): the text after "!".
     using AnswerReader = std::function<std::string(const std::string& window)>;
-    // Follows a clicked link of the conversation's choices pane.
-    using ChoiceLinkHandler = std::function<void(const std::string& address)>;
 
     HeadlessWindows(Transcript& transcript, AnswerReader awaitAnswer)
         : transcript_(transcript), awaitAnswer_(std::move(awaitAnswer)) {}
@@ -43,7 +41,6 @@ public:
         ctx_ = &ctx;
         positions_ = &positions;
     }
-    void SetChoiceLinkHandler(ChoiceLinkHandler handler) { followLink_ = std::move(handler); }
 
     bool autoAnswer = false;
     std::string lastDialogText;
@@ -138,7 +135,6 @@ private:
 
     Transcript& transcript_;
     AnswerReader awaitAnswer_;
-    ChoiceLinkHandler followLink_;
     EngineContext* ctx_ = nullptr;
     GamePositions* positions_ = nullptr;
     SilentWaves waves_;
