@@ -68,15 +68,7 @@ public:
             answers.pop_front();
             return answer;
         }
-        switch (buttons) {
-        case DialogButtons::Ok:
-            return DialogResult::Ok;
-        case DialogButtons::YesNo:
-            return DialogResult::No;
-        case DialogButtons::YesNoCancel:
-            break;
-        }
-        return DialogResult::Cancel;
+        return calltext::SafeAnswer(buttons);
     }
 
     void ShowMessage(const std::string& text) override { record(calltext::ShowMessage(text)); }

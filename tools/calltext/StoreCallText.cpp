@@ -55,6 +55,18 @@ std::string Text(DialogButtons buttons) {
     return "?";
 }
 
+DialogResult SafeAnswer(DialogButtons buttons) {
+    switch (buttons) {
+    case DialogButtons::Ok:
+        return DialogResult::Ok;
+    case DialogButtons::YesNo:
+        return DialogResult::No;
+    case DialogButtons::YesNoCancel:
+        break;
+    }
+    return DialogResult::Cancel;
+}
+
 std::string MessageDlg(const std::string& text, DialogType type, DialogButtons buttons) {
     return "MessageDlg " + Text(type) + " " + Text(buttons) + ": " + text;
 }

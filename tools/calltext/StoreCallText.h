@@ -18,6 +18,10 @@ std::string Text(StatusBar bar);
 std::string Text(DialogType type);
 std::string Text(DialogButtons buttons);
 
+// The answer that leaves everything as it is, for a message dialog that nobody answers: OK for a
+// message, No to a question, Cancel where it is offered.
+DialogResult SafeAnswer(DialogButtons buttons);
+
 std::string MessageDlg(const std::string& text, DialogType type, DialogButtons buttons);
 std::string ShowMessage(const std::string& text);
 std::string OpenFileDialog(const FileDialogOptions& options);

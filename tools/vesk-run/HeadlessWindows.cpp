@@ -44,19 +44,6 @@ bool offers(DialogButtons buttons, DialogResult result) {
     return false;
 }
 
-// The answer a dialog gets without asking: OK alone, else the safe one (No, or Cancel).
-DialogResult safeAnswer(DialogButtons buttons) {
-    switch (buttons) {
-    case DialogButtons::Ok:
-        return DialogResult::Ok;
-    case DialogButtons::YesNo:
-        return DialogResult::No;
-    case DialogButtons::YesNoCancel:
-        break;
-    }
-    return DialogResult::Cancel;
-}
-
 // The address of a "link C:L" answer, strictly two integers; empty when it is none.
 std::string choiceLinkAddress(const std::string& answer) {
     constexpr std::string_view prefix = "link ";
@@ -83,7 +70,7 @@ DialogResult HeadlessWindows::MessageDlg(const std::string& text, DialogType typ
     show(calltext::MessageDlg(text, type, buttons));
     lastDialogText = text;
     if (autoAnswer)
-        return safeAnswer(buttons);
+        return calltext::SafeAnswer(buttons);
     const std::string window = "message dialog";
     const std::string answer = awaitAnswer_(window);
     for (const DialogAnswer& known : dialogAnswers)
