@@ -37,8 +37,8 @@ namespace fs = std::filesystem;
 
 // From the harbour quay: into the boathouse, the lantern taken and put down, the boat looked
 // at, back out to the quay and a turn waited. The world is as it was after each pass.
-constexpr std::array<const char*, 6> Cycle = {"e", "take lantern", "drop lantern",
-                                              "examine boat", "w", "wait"};
+constexpr std::array<const char*, 6> Cycle = {"e", "take lantern", "drop lantern", "examine boat",
+                                              "w", "wait"};
 
 // Nine copies of the sample game's rooms 3 to 11 and 30, 31 (room n of copy k is 100k + n) on
 // map levels 3 to 10, the ninth beside the eighth on level 10; of its objects, scenery and
@@ -145,10 +145,14 @@ void TypedTurns(benchmark::State& state, bool tenTimes) {
     state.counters["median_us"] = turns.empty() ? 0.0 : turns[turns.size() / 2];
 }
 
-void SampleGameTurn(benchmark::State& state) { TypedTurns(state, false); }
+void SampleGameTurn(benchmark::State& state) {
+    TypedTurns(state, false);
+}
 BENCHMARK(SampleGameTurn)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
-void TenTimesWorldTurn(benchmark::State& state) { TypedTurns(state, true); }
+void TenTimesWorldTurn(benchmark::State& state) {
+    TypedTurns(state, true);
+}
 BENCHMARK(TenTimesWorldTurn)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 } // namespace

@@ -8,7 +8,9 @@
 //   %% options: --text          further arguments before the game
 //   %% exit: N                  the exit code expected (default 0)
 //   %% stderr: TEXT             what standard error must hold
-// Trailing blanks are not compared.
+//   %% calls: NAME...           only these window calls are compared ("# NAME ..." lines); the
+//                               others are left out of the output (default: every call)
+// Trailing blanks are not compared. The sample game's transcripts in tests/games are played too.
 #include "FixtureGame.h"
 #include "ScratchFolder.h"
 #include "archive/zlibUser.h"
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -39,6 +42,7 @@ struct Transcript {
     std::string Options;
     int Exit = 0;
     std::string Stderr;
+    std::optional<std::set<std::string>> Calls; // none: every call is compared
     std::vector<std::string> Expected;
 };
 
@@ -86,7 +90,10 @@ Transcript readTranscript(const fs::path& file) {
                 transcript.Exit = std::stoi(*code);
             else if (const auto text = value("stderr: "))
                 transcript.Stderr = *text;
-            else
+            else if (const auto calls = value("calls: ")) {
+                const std::vector<std::string> names = splitWords(*calls);
+                transcript.Calls.emplace(names.begin(), names.end());
+            } else
                 ADD_FAILURE() << file << ": unknown directive " << line;
             continue;
         }
@@ -108,11 +115,21 @@ fs::path scriptPath(const std::string& name) {
     return fs::exists(own) ? own : fixture::FixturePath(name);
 }
 
+// Whether an output line is compared: any line but a window call ("# NAME...") that the
+// transcript leaves out.
+bool compared(const Transcript& transcript, const std::string& line) {
+    if (!transcript.Calls || line.rfind("# ", 0) != 0)
+        return true;
+    const std::size_t end = line.find_first_of(" :", 2);
+    return transcript.Calls->count(line.substr(2, end == std::string::npos ? end : end - 2)) > 0;
+}
+
 std::vector<fs::path> transcriptFiles() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(VESK_TRANSCRIPT_DIR))
-        if (entry.path().extension() == ".transcript")
-            files.push_back(entry.path());
+    for (const char* folder : {VESK_TRANSCRIPT_DIR, VESK_GAME_TRANSCRIPT_DIR})
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".transcript")
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -157,7 +174,8 @@ TEST_P(TranscriptTest, PlaysAsWritten) {
     std::vector<std::string> output;
     std::istringstream lines(test::readFile(scratch / "output.txt"));
     for (std::string line; std::getline(lines, line);)
-        output.push_back(rightTrimmed(line));
+        if (compared(transcript, line))
+            output.push_back(rightTrimmed(line));
     const std::size_t common = std::min(output.size(), transcript.Expected.size());
     for (std::size_t index = 0; index < common; ++index)
         ASSERT_EQ(output[index], transcript.Expected[index]) << "output line " << index + 1;
