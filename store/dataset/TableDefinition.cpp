@@ -31,6 +31,19 @@ const char* typeName(ColumnDefinition::Type type) {
     return "";
 }
 
+// The CREATE INDEX statements of the definition's indexes, each with the condition given.
+std::string indexesSql(const TableDefinition& definition, const std::string& condition) {
+    std::string sql;
+    for (const IndexDefinition& index : definition.indexes) {
+        sql += index.unique ? " CREATE UNIQUE INDEX " : " CREATE INDEX ";
+        sql += condition + checkedName(index.name) + " ON " + checkedName(definition.name) + " (";
+        for (std::size_t i = 0; i < index.fields.size(); ++i)
+            sql += (i ? ", " : "") + checkedName(index.fields[i]);
+        sql += ");";
+    }
+    return sql;
+}
+
 } // namespace
 
 std::string createTableSql(const TableDefinition& definition) {
@@ -49,14 +62,11 @@ std::string createTableSql(const TableDefinition& definition) {
             sql += " NOT NULL";
     }
     sql += ");";
-    for (const IndexDefinition& index : definition.indexes) {
-        sql += index.unique ? " CREATE UNIQUE INDEX " : " CREATE INDEX ";
-        sql += checkedName(index.name) + " ON " + definition.name + " (";
-        for (std::size_t i = 0; i < index.fields.size(); ++i)
-            sql += (i ? ", " : "") + checkedName(index.fields[i]);
-        sql += ");";
-    }
-    return sql;
+    return sql + indexesSql(definition, "");
+}
+
+std::string createMissingIndexesSql(const TableDefinition& definition) {
+    return indexesSql(definition, "IF NOT EXISTS ");
 }
 
 } // namespace vesk

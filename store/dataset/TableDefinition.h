@@ -30,4 +30,8 @@ struct TableDefinition {
 // identifiers written by the program.
 std::string createTableSql(const TableDefinition& definition);
 
+// The CREATE INDEX IF NOT EXISTS statements of a definition's indexes, which give a table made
+// without some of them the missing ones and leave the others alone.
+std::string createMissingIndexesSql(const TableDefinition& definition);
+
 } // namespace vesk

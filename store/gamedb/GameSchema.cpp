@@ -116,7 +116,9 @@ std::vector<TableDefinition> buildGameTables() {
     tables.push_back({"v",
                       {integer("INum"), integer("IType"), integer("VerbNum"), integer("ProgNum"),
                        integer("TargNum"), integer("TargType")},
-                      {index("vIndex", {"INum", "IType", "VerbNum", "TargNum", "TargType"})}});
+                      {index("vIndex", {"INum", "IType", "VerbNum", "TargNum", "TargType"}),
+                       // The end of every turn reads the active-task rows (VerbNum 11).
+                       index("vVerbIndex", {"VerbNum"})}});
 
     // Verb words; VShown is kept for the authoring program only.
     tables.push_back({"ve",

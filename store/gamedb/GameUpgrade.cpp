@@ -1,5 +1,6 @@
 #include "gamedb/GameUpgrade.h"
 
+#include "gamedb/GameSchema.h"
 #include "gamedb/GameStatements.h"
 
 namespace vesk {
@@ -60,6 +61,9 @@ void replaceExactText(Table& table, const std::vector<Value>& key, const char* f
 
 void UpgradeGameRows(TSKELDM& dm) {
     Transaction transaction(dm.SkeletonDB);
+    // Indexes that this version's schema has and a game made before it may lack.
+    for (const TableDefinition& table : GameTableDefinitions())
+        dm.SkeletonDB.execScript(createMissingIndexesSql(table));
     addMissingVerbWords(dm.tblVerbWords);
     addMissingSettingsRows(dm.tblGV);
     renameVerb(dm.tblVerbWords, 54, "Push");

@@ -1,6 +1,9 @@
 // Opening the game database: the row upgrades, the item names, and files that cannot be used.
 #include "GameDatabaseTest.h"
+#include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
+#include "dataset/Statement.h"
+#include "gamedb/FixedQueries.h"
 #include "gamedb/GameSchema.h"
 
 #include <algorithm>
@@ -137,6 +140,24 @@ TEST_F(OlderGameTest, OpeningAddsAndRenamesExactlyTheListedRows) {
     // The changes are in the file.
     dm.Disconnect();
     EXPECT_EQ(gameRowsOfFile(game.databaseFile()), after);
+}
+
+// A game made before the index on the verb column of v gets it, and the active-task rows that
+// every turn reads are found through it rather than by reading the whole table.
+TEST_F(OlderGameTest, OpeningAddsTheIndexOfTheActiveTaskRows) {
+    {
+        Database db;
+        db.open(game.databaseFile());
+        db.execScript("DROP INDEX vVerbIndex");
+    }
+    gameDatabase.OpenGameDatabase();
+    ASSERT_TRUE(state.DatabaseOK);
+    Statement& plan = dm.SkeletonDB.statement(std::string("EXPLAIN QUERY PLAN ") + sql::Tasks);
+    std::string steps;
+    while (plan.step())
+        steps += plan.column(3).asString() + "\n";
+    plan.reset();
+    EXPECT_NE(steps.find("USING INDEX vVerbIndex"), std::string::npos) << steps;
 }
 
 TEST_F(OlderGameTest, ASecondOpeningRebuildsTheItemNamesAndChangesNothingElse) {
