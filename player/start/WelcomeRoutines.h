@@ -75,7 +75,7 @@ private:
     bool readGameInfo();
 
     PlayerProgram& program_;
-    QImage front_; // the installed game's first picture; null: the built-in one
+    QImage front_;             // the installed game's first picture; null: the built-in one
     bool gameReadable_ = true; // false: the installed database did not open for reading
 };
 
