@@ -1,5 +1,6 @@
 #include "ipc/ConstructorLink.h"
 
+#include "FlagScope.h"
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "ipc/HandedOverDatabase.h"
@@ -11,22 +12,6 @@
 #include <cstdio>
 
 namespace vesk {
-
-namespace {
-
-// Marks the link busy while it runs, however it ends.
-class Running {
-public:
-    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Running() { flag_ = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-private:
-    bool& flag_;
-};
-
-} // namespace
 
 QString JoinedCommandLine(const QStringList& arguments) {
     QString line;
@@ -61,7 +46,7 @@ std::size_t ConstructorLink::waiting() const {
 }
 
 void ConstructorLink::StartFromCommandLine() {
-    Running running(running_);
+    FlagScope running(running_); // the link is busy while it runs, however it ends
     PlayerWindows& windows = program_.windows();
     windows.StartProgress(StatusBar::Main, "");
     program_.database().CloseGameDatabase();
@@ -74,7 +59,7 @@ void ConstructorLink::StartFromCommandLine() {
 }
 
 void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
-    Running running(running_);
+    FlagScope running(running_); // the link is busy while it runs, however it ends
     HandedOverDatabase handed(QFile::encodeName(text.trimmed()).toStdString(), program_.appDir());
     if (!handed.acceptable())
         return;
