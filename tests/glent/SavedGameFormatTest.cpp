@@ -226,11 +226,26 @@ TEST(SavedGameRunTest, TheProgramSavesAtItsFirstPromptAndRestoresLater) {
     EXPECT_EQ(int32_at(bytes, clock_at + 12), 19);
 }
 
+// Whether a user other than the owner may run the program: the file and every folder above
+// it must let others through.
+bool others_may_run(const std::filesystem::path& program) {
+    for (std::filesystem::path path = program;; path = path.parent_path()) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
+            return false;
+        if (path == path.root_path() || path.parent_path() == path)
+            return true;
+    }
+}
+
 TEST(SavedGameRunTest, AReadOnlySavedGameIsNotReplaced) {
     // The superuser may write any file, so the program then runs as another user.
     std::optional<Run_As> as;
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
+        if (!others_may_run(GLENT_BINARY))
+            GTEST_SKIP() << "the program lies in a folder that other users cannot enter";
         as = Run_As{65534, 65534};
+    }
     const auto folder = std::filesystem::temp_directory_path() /
                         ("glent_read_only_run_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
