@@ -86,10 +86,45 @@ std::optional<std::string> decodeEntity(std::string_view name) {
     return text;
 }
 
+bool isHtmlWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The lines being built, with white space collapsed as an HTML pane shows it: a run of blanks,
+// tabs and line ends is one blank between words, and none at the start or end of a line.
+class PlainLines {
+public:
+    void whiteSpace() { spacePending_ = true; }
+    // Text that brings its own leading blank, such as a link's address after its text.
+    void textAfterWord(std::string_view text) {
+        spacePending_ = false;
+        lines_.back() += text;
+    }
+    void text(std::string_view text) {
+        if (spacePending_ && !lines_.back().empty())
+            lines_.back() += ' ';
+        spacePending_ = false;
+        lines_.back() += text;
+    }
+    void lineBreak() {
+        lines_.emplace_back();
+        spacePending_ = false;
+    }
+    std::vector<std::string> take() {
+        if (lines_.size() > 1 && lines_.back().empty())
+            lines_.pop_back();
+        return std::move(lines_);
+    }
+
+private:
+    std::vector<std::string> lines_ = std::vector<std::string>(1);
+    bool spacePending_ = false;
+};
+
 } // namespace
 
 std::vector<std::string> PlainTextLines(std::string_view html) {
-    std::vector<std::string> lines(1);
+    PlainLines lines;
     std::vector<std::string> links; // the addresses of the open links
     std::size_t at = 0;
     while (at < html.size()) {
@@ -97,19 +132,19 @@ std::vector<std::string> PlainTextLines(std::string_view html) {
         if (c == '<') {
             const std::size_t close = html.find('>', at);
             if (close == std::string_view::npos || close == at + 1) {
-                lines.back() += c;
+                lines.text(std::string_view(&html[at], 1));
                 ++at;
                 continue;
             }
             const std::string_view tag = html.substr(at + 1, close - at - 1);
             const std::string name = tagName(tag);
             if (name == "br") {
-                lines.emplace_back();
+                lines.lineBreak();
             } else if (name == "a") {
                 links.push_back(hrefOf(tag));
             } else if (name == "/a" && !links.empty()) {
                 if (!links.back().empty())
-                    lines.back() += " [" + links.back() + "]";
+                    lines.textAfterWord(" [" + links.back() + "]");
                 links.pop_back();
             }
             at = close + 1;
@@ -120,20 +155,21 @@ std::vector<std::string> PlainTextLines(std::string_view html) {
                     ? std::nullopt
                     : decodeEntity(html.substr(at + 1, semicolon - at - 1));
             if (text) {
-                lines.back() += *text;
+                lines.text(*text);
                 at = semicolon + 1;
             } else {
-                lines.back() += c;
+                lines.text(std::string_view(&html[at], 1));
                 ++at;
             }
+        } else if (isHtmlWhiteSpace(c)) {
+            lines.whiteSpace();
+            ++at;
         } else {
-            lines.back() += c;
+            lines.text(std::string_view(&html[at], 1));
             ++at;
         }
     }
-    if (lines.size() > 1 && lines.back().empty())
-        lines.pop_back();
-    return lines;
+    return lines.take();
 }
 
 std::string EscapeLineBreaks(std::string_view line) {

@@ -9,8 +9,10 @@ namespace vesk::run {
 // The text a narrative line shows, for --text: tags removed, "<BR>" (any case, also "<br/>")
 // a line break, a link shown as its text followed by " [" + its address + "]", and the
 // entities &amp; &lt; &gt; &quot; &apos; &nbsp; and numeric ones (&#233; &#xE9;) decoded; an
-// unknown entity stays as written. The result is split at the line breaks; a break at the very
-// end adds no empty line.
+// unknown entity stays as written. White space is collapsed as an HTML pane shows it: blanks,
+// tabs, carriage returns and line feeds in a run are one blank between words and none at a
+// line's start or end. The result is split at the line breaks; a break at the very end adds no
+// empty line.
 std::vector<std::string> PlainTextLines(std::string_view html);
 
 // The line with every carriage return written "\r" and every line feed "\n", so that one output
