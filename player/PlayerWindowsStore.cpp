@@ -3,6 +3,7 @@
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "dialogs/MessageBoxes.h"
+#include "game/SetUp.h"
 #include "mainwindow/MainWindow.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
@@ -160,7 +161,10 @@ void PlayerWindows::ShowGameInfo() {
 
 // ----- Setting up and entering a game -----
 
-void PlayerWindows::SetUpGame(StatusBar, int) {}
+void PlayerWindows::SetUpGame(StatusBar bar, int step) {
+    // A database that does not open leaves DatabaseOK false, which entering the game reads.
+    vesk::SetUpGame(program_.engine(), bar, step);
+}
 
 void PlayerWindows::EnterGame() {
     program_.welcome().enterGame();

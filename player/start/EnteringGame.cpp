@@ -2,6 +2,7 @@
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "app/Preferences.h"
+#include "game/EnterGame.h"
 #include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
@@ -17,13 +18,6 @@ namespace vesk {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The engine's half of entering a game; it comes with the engine's set-up.
-void EnterGameEngineHalf(EngineContext&) {}
-
-} // namespace
-
 void WelcomeRoutines::enterGame() {
     SharedState& state = program_.state();
     PlayerWindows& windows = program_.windows();
@@ -35,7 +29,7 @@ void WelcomeRoutines::enterGame() {
     if (StartScreen* start = program_.startScreen())
         start->hide();
     const auto game = state.GameSerial;
-    EnterGameEngineHalf(program_.engine());
+    vesk::EnterGame(program_.engine());
     // A start-up that left the game, or restarted it (which entered the new one), leaves
     // nothing more to show here.
     if (state.GameSerial != game || state.GameState != GameRunning)

@@ -6,11 +6,14 @@
 #include "FixtureGame.h"
 #include "IpcTest.h"
 #include "PlayerTest.h"
+#include "app/Preferences.h"
+#include "dataset/Database.h"
 #include "folder/DataFolder.h"
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/SimpleIpc.h"
 #include "mainwindow/MainWindow.h"
 #include "start/StartScreen.h"
+#include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
 #include <QSignalSpy>
@@ -28,16 +31,60 @@ QString PathText(const fs::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// What the start-up procedure of each game says (message 74).
+constexpr const char* CottageStart = "Welcome to the cottage.";
+constexpr const char* OtherStart = "Welcome to the other cottage.";
+
+// The game's title as the database holds it (row 1, 99).
+std::string GameTitle(Database& database) {
+    Statement& title = database.statement("SELECT CText FROM c WHERE CNum = 1 AND CType = 99");
+    const std::string text = title.step() ? title.column(0).asString() : "(no title)";
+    title.reset();
+    return text;
+}
+
+// The title of a game database file that no program holds open.
+std::string GameTitle(const fs::path& file) {
+    Database database;
+    database.open(file);
+    return GameTitle(database);
+}
+
+// Builds the cottage in a data folder of the program folder, with the tutorial offer off.
+void LayOutCottage(const fs::path& appDir) {
+    fs::create_directories(DataFolderPath(appDir));
+    fixture::BuildFixtureDatabase(GameDatabasePath(appDir), {"cottage.sql"});
+    WriteShowTutorial(PreferencesPath(appDir), false);
+}
+
 class ConstructorLinkTest : public PlayerTest {
 protected:
     void SetUp() override {
-        fs::create_directories(DataFolderPath(folder.path()));
-        fixture::BuildFixtureDatabase(GameDatabasePath(folder.path()), {"cottage.sql"});
+        LayOutCottage(folder.path());
+        // Another game: its own title and its own start.
         fixture::BuildFixtureDatabase(otherGame, {"cottage.sql", "world.sql"});
+        Database other;
+        other.open(otherGame);
+        other.execScript(std::string("UPDATE c SET CText = 'The Other Cottage' WHERE CNum = 1 "
+                                     "AND CType = 99; UPDATE m SET MsgText = '") +
+                         OtherStart + "' WHERE MsgNum = 74;");
+        other.close();
         runningGame = readFile(GameDatabasePath(folder.path()));
     }
 
     ConstructorLink& link() { return *program->constructorLink(); }
+    MainWindow& main() { return *program->mainWindow(); }
+    // The title of the game the player has open, which must be the data folder's database
+    // (the player holds it locked, so only its own connection reads it).
+    std::string runningTitle() {
+        Database& database = program->data().SkeletonDB;
+        EXPECT_EQ(database.file(), GameDatabasePath(folder.path()));
+        return database.isOpen() ? GameTitle(database) : "(closed)";
+    }
+    // How often the narrative shows the text.
+    int timesShown(const QString& text) {
+        return static_cast<int>(main().narrative()->toPlainText().count(text));
+    }
 
     // Sends the text as the constructor does.
     void send(const QString& text) {
@@ -69,6 +116,14 @@ protected:
         std::erase(entries, ".vesk.lock");
         return entries;
     }
+    // The same while a game is open: the database may keep its own journal files beside it.
+    std::vector<std::string> dataFolderWhilePlaying() const {
+        std::vector<std::string> entries = dataFolder();
+        std::erase_if(entries, [](const std::string& name) {
+            return name == "vesk.xml-journal" || name == "vesk.xml-wal" || name == "vesk.xml-shm";
+        });
+        return entries;
+    }
 
     ScratchFolder elsewhere;
     fs::path otherGame = elsewhere / "other.xml";
@@ -76,7 +131,7 @@ protected:
     QStringList sent; // the lines the listener hears of the texts the test sent
 };
 
-TEST_F(ConstructorLinkTest, StartOnTheCommandLineSaysPlayerStarted) {
+TEST_F(ConstructorLinkTest, StartOnTheCommandLineEntersTheGameAndSaysPlayerStarted) {
     struct Case {
         const char* what;
         QStringList arguments;
@@ -87,6 +142,9 @@ TEST_F(ConstructorLinkTest, StartOnTheCommandLineSaysPlayerStarted) {
         {"no command line", {}, false},
     };
     for (const Case& c : cases) {
+        // A game as the constructor hands it over: never set up.
+        fs::remove(GameDatabasePath(folder.path()));
+        fixture::BuildFixtureDatabase(GameDatabasePath(folder.path()), {"cottage.sql"});
         Listener listener;
         makeProgram(folder.path(), c.arguments);
         ASSERT_TRUE(startProgram()) << c.what;
@@ -94,8 +152,24 @@ TEST_F(ConstructorLinkTest, StartOnTheCommandLineSaysPlayerStarted) {
         EXPECT_EQ(heard(listener, c.started ? 1 : 0),
                   c.started ? QStringList{PlayerStartedLine} : QStringList{})
             << c.what;
+        // Started, the game is set up and entered: its start-up procedure has spoken once.
+        EXPECT_EQ(main().isVisible(), c.started) << c.what;
+        EXPECT_EQ(program->startScreen()->isVisible(), !c.started) << c.what;
+        EXPECT_EQ(timesShown(CottageStart), c.started ? 1 : 0) << c.what;
+        program->data().Disconnect();
         program.reset();
     }
+}
+
+TEST_F(ConstructorLinkTest, StartOnADatabaseThatIsNoGameSaysPlayerStartedAndEntersNothing) {
+    writeFile(GameDatabasePath(folder.path()), "no game at all");
+    Listener listener;
+    makeProgram(folder.path(), {"start"});
+    ASSERT_TRUE(startProgram());
+    EXPECT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(program->startScreen()->isVisible());
+    EXPECT_EQ(link().waiting(), 0u);
 }
 
 TEST_F(ConstructorLinkTest, AGameHandedOverReplacesTheRunningOneAndIsAnswered) {
@@ -106,16 +180,25 @@ TEST_F(ConstructorLinkTest, AGameHandedOverReplacesTheRunningOneAndIsAnswered) {
 
     handOver(PathText(otherGame) + "\n");
     EXPECT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
-    EXPECT_EQ(readFile(GameDatabasePath(folder.path())), readFile(otherGame));
-    EXPECT_EQ(dataFolder(), std::vector<std::string>{"vesk.xml"});
-    EXPECT_TRUE(fs::exists(otherGame)) << "the sender's file stays";
+    // The game database is now the other game, reopened, set up and entered.
+    EXPECT_EQ(runningTitle(), "The Other Cottage");
+    EXPECT_TRUE(program->data().Connected());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(program->startScreen()->isVisible());
+    EXPECT_EQ(timesShown(OtherStart), 1);
+    EXPECT_EQ(timesShown(CottageStart), 0);
+    EXPECT_EQ(dataFolderWhilePlaying(), std::vector<std::string>{"vesk.xml"});
+    const fs::path journal = DataFolderPath(folder.path()) / "vesk.xml-journal";
+    EXPECT_FALSE(fs::exists(journal) && readFile(journal) == "stale");
+    EXPECT_EQ(GameTitle(otherGame), "The Other Cottage") << "the sender's file stays";
 
-    // The game database itself, named again, is taken as it is.
-    const std::string taken = readFile(GameDatabasePath(folder.path()));
+    // The game database itself, named again, is taken as it is: set up and entered again.
     handOver(PathText(GameDatabasePath(folder.path())));
     EXPECT_EQ(heard(listener, 2), (QStringList{PlayerStartedLine, PlayerStartedLine}));
-    EXPECT_EQ(readFile(GameDatabasePath(folder.path())), taken);
-    EXPECT_EQ(dataFolder(), std::vector<std::string>{"vesk.xml"});
+    EXPECT_EQ(runningTitle(), "The Other Cottage");
+    EXPECT_TRUE(program->data().Connected());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(dataFolderWhilePlaying(), std::vector<std::string>{"vesk.xml"});
 }
 
 TEST_F(ConstructorLinkTest, TextsThatNameNoGameChangeNothingAndSendNothing) {
@@ -178,7 +261,8 @@ TEST_F(ConstructorLinkTest, ATextWaitsWhileAModalWindowIsOpenOrAProcedureRuns) {
     program->windows().ShowMessage("Wait");
     EXPECT_TRUE(WaitUntil([&] { return link().waiting() == 0; }));
     EXPECT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
-    EXPECT_EQ(readFile(GameDatabasePath(folder.path())), readFile(otherGame));
+    EXPECT_EQ(runningTitle(), "The Other Cottage");
+    EXPECT_EQ(timesShown(OtherStart), 1);
 
     // Sent while a procedure runs: it waits until none does.
     program->state().ProcDepth = 0;
@@ -202,6 +286,7 @@ TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSame) {
     ASSERT_TRUE(started);
     EXPECT_FALSE(link().ipc().isOpen());
     EXPECT_NE(program->startScreen(), nullptr);
+    EXPECT_TRUE(main().isVisible()) << "the game is entered all the same";
     EXPECT_EQ(folderEntries(elsewhere.path()), std::vector<std::string>{"other.xml"});
 }
 
@@ -211,12 +296,14 @@ TEST_F(ConstructorLinkTest, TwoPlayersHearEachOthersPlayerStartedAndIgnoreIt) {
     QSignalSpy firstHeard(&link().ipc(), &SimpleIpc::OnTextMsgRecieved);
 
     ScratchFolder secondFolder;
-    fs::create_directories(DataFolderPath(secondFolder.path()));
-    fixture::BuildFixtureDatabase(GameDatabasePath(secondFolder.path()), {"cottage.sql"});
-    const std::string secondGame = readFile(GameDatabasePath(secondFolder.path()));
+    LayOutCottage(secondFolder.path());
     PlayerProgram second(secondFolder.path(), {"start"},
                          PlayerServices{files, pause, exit, desktop, sounds});
     ASSERT_TRUE(second.start());
+    QCoreApplication::processEvents(); // its first idle moment, where "start" runs
+    ASSERT_TRUE(second.mainWindow()->isVisible()) << "the second one entered its game";
+    // As the second one set it up; ignoring a text must leave it so.
+    const std::string secondGame = readFile(GameDatabasePath(secondFolder.path()));
     QSignalSpy secondHeard(&second.constructorLink()->ipc(), &SimpleIpc::OnTextMsgRecieved);
     ASSERT_TRUE(WaitUntil([&] { return firstHeard.size() == 1; }));
     EXPECT_EQ(firstHeard[0][0].toString(), "playerstarted");

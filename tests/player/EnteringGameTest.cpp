@@ -1,8 +1,10 @@
-// Entering a game from the start screen: the tutorial offer.
+// Entering a game from the start screen: New, Continue (set up, or called back from the game),
+// what the engine's entry leaves in the windows, and the tutorial offer.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
 #include "app/Preferences.h"
 #include "archive/ZLIBArchive.h"
+#include "dataset/Database.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
@@ -20,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* startUpText = "Welcome to the cottage."; // procedure 16's message
+
 class EnteringGameTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -28,6 +32,12 @@ protected:
         archive.AddFiles({{game.databaseFile(), "vesk.XML"}});
         archive.CloseArchive();
     }
+    void changeGame(const std::string& sql) {
+        Database database;
+        database.open(game.databaseFile());
+        database.execScript(sql);
+        database.close();
+    }
     PlayerProgram& runOnGame() {
         makeProgram(game.folder());
         EXPECT_TRUE(startProgram());
@@ -35,9 +45,77 @@ protected:
     }
     StartScreen& start() { return *program->startScreen(); }
     MainWindow& main() { return *program->mainWindow(); }
+    int timesShown(const QString& text) {
+        return static_cast<int>(main().narrative()->toPlainText().count(text));
+    }
 
     fixture::FixtureGame game;
 };
+
+TEST_F(EnteringGameTest, ANewGameRunsItsStartUpOnceAndBeginsAtTurnOne) {
+    runOnGame();
+    modals.clickNext("Maybe Later...");
+    start().newButton()->click();
+    EXPECT_FALSE(start().isVisible());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(timesShown(startUpText), 1);
+    EXPECT_EQ(program->state().GameTurn, 1);
+    EXPECT_EQ(program->state().StyleRecord, 0);
+    EXPECT_EQ(main().prompt()->text(), "What now?");
+    EXPECT_EQ(main().windowTitle(), "The Cottage - Untitled");
+    EXPECT_EQ(program->state().CurrentInfo.FileName, "Untitled");
+}
+
+TEST_F(EnteringGameTest, ContinueSetsTheGameUpAndNamesItsPosition) {
+    struct Case {
+        const char* what;
+        const char* savedPath;
+        const char* caption;
+        const char* fileName;
+    } cases[] = {
+        {"a saved position", "/nowhere/evening.VSG", "The Cottage - evening", "evening.VSG"},
+        {"a name that is not cut", "/nowhere/evening.vsg", "The Cottage - evening.vsg",
+         "evening.vsg"},
+        {"never saved", "", "The Cottage - Untitled", "Untitled"},
+    };
+    // A game under way: turn 5 in style 1.
+    changeGame(
+        "UPDATE gv SET GVVal = 5 WHERE GVNum = -1; UPDATE gv SET GVVal = 1 WHERE GVNum = 31;");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        changeGame(std::string("UPDATE c SET CText = '") + c.savedPath +
+                   "' WHERE CNum = 2 AND CType = 99;");
+        WriteShowTutorial(PreferencesPath(game.folder()), false);
+        runOnGame();
+        start().continueButton()->click();
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_EQ(main().windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(program->state().CurrentInfo.FileName, c.fileName);
+        EXPECT_TRUE(program->state().CurrentInfo.Folder.empty()); // no such file
+        EXPECT_EQ(program->state().GameTurn, 5);
+        EXPECT_EQ(program->state().StyleRecord, 1);
+        EXPECT_EQ(timesShown(startUpText), 0);
+        EXPECT_EQ(main().prompt()->text(), "What now?");
+        program->data().Disconnect();
+        program.reset();
+    }
+}
+
+TEST_F(EnteringGameTest, CalledBackContinueEntersWithoutSettingUpAgain) {
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    runOnGame();
+    start().newButton()->click();
+    ASSERT_TRUE(main().isVisible());
+    main().welcomeAction()->trigger();
+    EXPECT_TRUE(start().isVisible());
+    EXPECT_FALSE(main().isVisible());
+    const int pauses = static_cast<int>(pause.pauses.size());
+    start().continueButton()->click();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(program->state().GameTurn, 1);
+    EXPECT_EQ(timesShown(startUpText), 0);
+    EXPECT_EQ(static_cast<int>(pause.pauses.size()), pauses); // no progress display: no set-up
+}
 
 TEST_F(EnteringGameTest, TheTutorialIsOfferedUntilTheUserSaysNotToAsk) {
     const fs::path preferences = PreferencesPath(game.folder());
@@ -60,7 +138,7 @@ TEST_F(EnteringGameTest, TheTutorialIsOfferedUntilTheUserSaysNotToAsk) {
 
     // "Show Me Now!" opens the tutorial's topic.
     modals.clickNext("Show Me Now!");
-    start().newButton()->click();
+    start().continueButton()->click();
     EXPECT_EQ(program->help().shownContext(), 2);
     main().welcomeAction()->trigger();
 
@@ -69,11 +147,11 @@ TEST_F(EnteringGameTest, TheTutorialIsOfferedUntilTheUserSaysNotToAsk) {
         offer->findChild<QCheckBox*>()->setChecked(true);
         ModalAnswerer::clickButton(offer, "Maybe Later...");
     });
-    start().newButton()->click();
+    start().continueButton()->click();
     QSettings written(QString::fromStdString(preferences.string()), QSettings::IniFormat);
     EXPECT_EQ(written.value("ViewPrefs/ShowTutorial").toString(), "0");
     main().welcomeAction()->trigger();
-    start().newButton()->click();
+    start().continueButton()->click();
     EXPECT_EQ(modals.seen().size(), 3u);
     EXPECT_TRUE(main().isVisible());
 }
