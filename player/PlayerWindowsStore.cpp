@@ -10,9 +10,35 @@
 #include "widgets/PanelStatusBar.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 
 namespace vesk {
+
+namespace {
+
+// How long a window just shown may take the window system to expose it.
+constexpr int exposeWaitMilliseconds = 500;
+
+// Paints a window that was just shown and is not yet on the screen: the window system exposes
+// it, and it is painted, only once its events are read, and a pause of the window thread would
+// come first and leave the window blank until the pause is over. Events other than input are
+// taken in here until the window is exposed, for a short while at most.
+void paintShownWindow(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!window->isVisible() || !handle || handle->isExposed())
+        return;
+    const QDeadlineTimer deadline(exposeWaitMilliseconds);
+    while (!handle->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!handle->isExposed())
+            QThread::msleep(1);
+    }
+}
+
+} // namespace
 
 PlayerWindows::PlayerWindows(PlayerProgram& program)
     : program_(program), waves_(program.services().Sounds), map_(program.state(), program.data()) {
@@ -84,6 +110,7 @@ void PlayerWindows::EndProgress(StatusBar bar) {
         status->setPanelText(0, "Finished!");
         status->setProgress(100);
         status->repaint();
+        paintShownWindow(status->window());
         program_.services().Pause.pause(program_.state().ProgressPause);
         status->setPanelText(0, QString());
         status->setProgress(-1);

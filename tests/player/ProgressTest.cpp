@@ -5,6 +5,7 @@
 #include "widgets/PanelStatusBar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 
 namespace vesk::test {
@@ -20,6 +21,19 @@ bool hourglass() {
 }
 
 class ProgressTest : public PlayerTest {};
+
+// Counts the paint events that reach the start screen's window itself.
+class StartScreenPaints final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<StartScreen*>(watched))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 TEST_F(ProgressTest, ProgressRunsFromStartThroughTheCapToFinished) {
     PlayerProgram& player = runProgram();
@@ -86,6 +100,22 @@ TEST_F(ProgressTest, TheStartScreensSecondPanelDrawsTheBar) {
         for (int x = inside.left(); x < middle; ++x)
             navy += isNavy(half.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(navy, inside.height() * inside.width() / 4);
+}
+
+TEST_F(ProgressTest, AStartScreenJustShownIsPaintedBeforeThePause) {
+    // With a game installed, the start screen shows the game and the session is set up at
+    // once, with a progress display that pauses after "Finished!".
+    ASSERT_TRUE(runProgram().installer().InstallGame(VESK_SAMPLE_GAME));
+    program.reset();
+    StartScreenPaints paints;
+    QApplication::instance()->installEventFilter(&paints);
+    std::vector<int> paintsAtPause;
+    pause.duringPause = [&] { paintsAtPause.push_back(paints.count); };
+    runProgram();
+    QApplication::instance()->removeEventFilter(&paints);
+    ASSERT_FALSE(paintsAtPause.empty());
+    EXPECT_GT(paintsAtPause.front(), 0);
+    EXPECT_TRUE(program->startScreen()->isVisible());
 }
 
 TEST_F(ProgressTest, TheBusyCursorNeverStacks) {
