@@ -1,5 +1,6 @@
 #include "archive/zlibUser.h"
 
+#include "dataset/DatabaseFiles.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
 
@@ -56,10 +57,10 @@ bool isDatabaseMember(const std::string& memberName) {
 
 namespace {
 
-// A member that must not land in the data folder: a hidden entry, or a companion file of the
-// database (a rollback journal would be played back into it).
-bool keptOutOfDataFolder(const std::string& memberName) {
-    return memberName.starts_with(".") || toLowerText(memberName).starts_with("vesk.xml-");
+// A member that must not land in the data folder: a hidden entry, or a sidecar file of the
+// database (a journal or log would be played back into it).
+bool keptOutOfDataFolder(const std::string& memberName, const std::string& databaseName) {
+    return memberName.starts_with(".") || IsDatabaseSidecarName(memberName, databaseName);
 }
 
 } // namespace
@@ -84,7 +85,7 @@ void UnpackGameFileTo(TZLBArchive& reader, const fs::path& dataFolder,
             reader.ExtractFile(programFolder, index);
         else if (isDatabaseMember(name))
             reader.ExtractFile(dataFolder, index, databaseName);
-        else if (!keptOutOfDataFolder(name))
+        else if (!keptOutOfDataFolder(name, databaseName))
             reader.ExtractFile(dataFolder, index);
     }
 }

@@ -1,9 +1,11 @@
 #include "dataset/Database.h"
 
 #include "dataset/DatabaseError.h"
+#include "dataset/DatabaseFiles.h"
 #include "dataset/TextCase.h"
 
 #include <sqlite3.h>
+#include <system_error>
 
 namespace vesk {
 
@@ -34,6 +36,15 @@ void lowerFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 void configure(sqlite3* db, int option, int value) {
     int ignored = 0;
     sqlite3_db_config(db, option, value, &ignored);
+}
+
+// Goes back from a write-ahead log to a rollback journal: the log is merged into the file and
+// removed, and the file's header no longer asks for one; a file in rollback mode stays as it
+// is. Best effort: closing merges the log all the same, and close() tells whether it is gone.
+void leaveWriteAheadLog(sqlite3* db) {
+    if (sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -70,7 +81,10 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                lowerFunction, nullptr, nullptr, nullptr);
     // Exclusive locking keeps the lock from the first write until close; the empty write
-    // transaction takes it now, so a file that another process holds is refused here.
+    // transaction takes it now, so a file that another process holds is refused here. It is set
+    // before the file is first read, so that a write-ahead log (one that a crash left beside
+    // the file, played back here, or the one begin() starts) keeps its index in this process's
+    // memory, with no shared-memory file.
     char* error = nullptr;
     rc = sqlite3_exec(db,
                       "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=DELETE; "
@@ -84,6 +98,7 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     }
     db_ = db;
     file_ = file;
+    writeAheadLog_ = false;
     ++generation_;
 }
 
@@ -91,12 +106,17 @@ void Database::close() {
     if (!db_)
         return;
     statements_.clear();
+    leaveWriteAheadLog(db_);
     int rc = sqlite3_close(db_);
     if (rc != SQLITE_OK)
         throw DatabaseError(std::string("Unable to close database: ") + sqlite3_errmsg(db_));
     db_ = nullptr;
+    const std::filesystem::path log = DatabaseSidecarPath(file_, DatabaseSidecar::WriteAheadLog);
     file_.clear();
     ++generation_;
+    std::error_code error;
+    if (std::filesystem::exists(log, error))
+        throw DatabaseError("Unable to close database: its latest changes stay in " + log.string());
 }
 
 void Database::require() const {
@@ -146,6 +166,13 @@ bool Database::tableExists(const std::string& table) {
 }
 
 void Database::begin() {
+    // From the first transaction on, commits go to a write-ahead log, which costs no wait for the
+    // disk: a crash of the program loses nothing committed, a power loss only the latest
+    // commits. A file that is only read is left as it was.
+    if (!writeAheadLog_) {
+        execScript("PRAGMA journal_mode=WAL");
+        writeAheadLog_ = true;
+    }
     execScript("BEGIN");
 }
 void Database::commit() {

@@ -13,9 +13,11 @@ struct sqlite3;
 namespace vesk {
 
 // The connection to one database file. The file is opened exclusively: while it is open no
-// other process can read or change it. It keeps a rollback journal (never a write-ahead log),
-// so the database is always the one file that saving copies. Game databases come from outside,
-// so the connection runs in SQLite's defensive mode, with untrusted schemas and no extensions.
+// other process can read or change it. From its first transaction on, commits go to a
+// write-ahead log beside it (see DatabaseFiles.h), which costs no wait for the disk; closing
+// merges the log back and returns the file to a rollback journal, so a closed database is
+// always one whole file that can be copied and packed. Game databases come from outside, so the
+// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions.
 class Database {
 public:
     enum class OpenMode { Existing, CreateIfMissing };
@@ -25,11 +27,14 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file and takes the exclusive lock at once; throws DatabaseError when the file is
-    // missing (OpenMode::Existing), is not a database, or another process holds it.
+    // Opens the file and takes the exclusive lock at once; a write-ahead log that a crash left
+    // beside it is played back. Throws DatabaseError when the file is missing
+    // (OpenMode::Existing), is not a database, or another process holds it.
     void open(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
-    // Finalises every statement and closes the file, releasing the lock. Throws when the
-    // engine refuses to close.
+    // Finalises every statement, rolls back an open transaction, merges the write-ahead log
+    // into the file and closes it, releasing the lock. Throws DatabaseError when the engine
+    // refuses to close (the file stays open), or when the log could not be merged and removed:
+    // the file is closed then, and its latest changes stay in the log until the next open.
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
@@ -48,6 +53,7 @@ public:
     std::int64_t changedRows() const;
     bool tableExists(const std::string& table);
 
+    // Begins a transaction; the first one switches the file to its write-ahead log.
     void begin();
     void commit();
     void rollback();
@@ -68,6 +74,7 @@ private:
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;
+    bool writeAheadLog_ = false; // begin() has switched the file to its write-ahead log
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.

@@ -1,5 +1,6 @@
 #include "folder/DataFolder.h"
 
+#include "dataset/DatabaseFiles.h"
 #include "dataset/TextCase.h"
 
 #include <algorithm>
@@ -57,11 +58,8 @@ WaitingDatabase ApplyWaitingDatabase(const fs::path& appDir) {
     if (!DatabaseIsWaiting(appDir))
         return WaitingDatabase::None;
     const fs::path current = GameDatabasePath(appDir);
-    fs::path journal = current;
-    journal += "-journal";
     std::error_code error;
-    fs::remove(journal, error);
-    if (error)
+    if (!RemoveDatabaseSidecars(current, error))
         return WaitingDatabase::Kept;
     // rename() replaces vesk.xml in one step; it is never deleted first.
     fs::rename(WaitingDatabasePath(appDir), current, error);

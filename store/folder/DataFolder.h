@@ -30,9 +30,9 @@ enum class WaitingDatabase {
 };
 
 // Puts a waiting vesk.abs in the place of vesk.xml with one atomic rename, so that there is
-// always one whole database under the name; the game database must be closed. A rollback
-// journal that a crash left beside vesk.xml goes first: it belongs to the old file, and the
-// database engine would play it back into the new one.
+// always one whole database under the name; the game database must be closed. A journal or
+// write-ahead log that a crash left beside vesk.xml goes first: it belongs to the old file, and
+// the database engine would play it back into the new one.
 WaitingDatabase ApplyWaitingDatabase(const std::filesystem::path& appDir);
 
 } // namespace vesk

@@ -1,13 +1,15 @@
 // The dataset layer over SQLite: locating, key and nearest searches, filters, editing,
-// appending, queries with named parameters and the exclusive open.
+// appending, queries with named parameters, the exclusive open and the file a close leaves.
 #include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
+#include "dataset/DatabaseFiles.h"
 #include "dataset/Query.h"
 #include "dataset/Table.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +21,9 @@ namespace fs = std::filesystem;
 class DatasetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vesk-dataset-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("vesk-dataset-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "game.db";
@@ -315,6 +318,69 @@ TEST_F(DatasetTest, SecondProcessCannotOpenWhileHeldAndCanAfterClose) {
     db_.close();
     EXPECT_TRUE(otherProcessCanOpen(file_));
     db_.open(file_);
+}
+
+// Bytes 18 and 19 of a database file's header, the file format's write and read versions: 1 and
+// 1 for a rollback journal, 2 and 2 for a write-ahead log.
+std::string formatVersions(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string header(20, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    return header.substr(18, 2);
+}
+const std::string rollbackJournal("\x01\x01", 2);
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string lampName(Database& db) {
+    Query q(db, "SELECT ODesc FROM o WHERE ONum = 3");
+    q.open();
+    return q.field(0).asString();
+}
+
+fs::path logOf(const fs::path& file) {
+    return DatabaseSidecarPath(file, DatabaseSidecar::WriteAheadLog);
+}
+
+void renameLamp(Database& db) {
+    Transaction transaction(db);
+    db.run("UPDATE o SET ODesc = 'oil lamp' WHERE ONum = 3");
+    transaction.commit();
+}
+
+TEST_F(DatasetTest, AClosedDatabaseIsOneFileThatKeepsARollbackJournal) {
+    renameLamp(db_);
+    // From the first transaction on, commits go to a write-ahead log.
+    EXPECT_TRUE(fs::exists(logOf(file_)));
+    db_.close();
+    EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"game.db"}));
+    EXPECT_EQ(formatVersions(file_), rollbackJournal);
+    db_.open(file_);
+    EXPECT_EQ(lampName(db_), "oil lamp");
+}
+
+// A crash leaves the file and its log as they are while it is open: the next open plays the log
+// back, and closing leaves one plain file again.
+TEST_F(DatasetTest, ADatabaseACrashLeftOpenKeepsItsCommittedChanges) {
+    renameLamp(db_);
+    const fs::path crashed = dir_ / "crashed.db";
+    fs::copy_file(file_, crashed);
+    fs::copy_file(logOf(file_), logOf(crashed));
+
+    Database reopened;
+    reopened.open(crashed);
+    EXPECT_EQ(lampName(reopened), "oil lamp");
+    reopened.close();
+    EXPECT_FALSE(fs::exists(logOf(crashed)));
+    EXPECT_EQ(formatVersions(crashed), rollbackJournal);
+    reopened.open(crashed);
+    EXPECT_EQ(lampName(reopened), "oil lamp");
 }
 
 TEST_F(DatasetTest, OpeningSomethingThatIsNotADatabaseFails) {

@@ -3,6 +3,7 @@
 #include "PositionTest.h"
 #include "RecordingWindows.h"
 #include "archive/zlibUser.h"
+#include "dataset/DatabaseFiles.h"
 
 #include <optional>
 
@@ -77,7 +78,9 @@ TEST_F(LoadTest, TheCaptionCutsOnlyAnUpperCaseVsg) {
 
 TEST_F(LoadTest, AMissingPositionIsReportedAndChangesNothing) {
     const fs::path gone = savedGames / "gone.VSG";
-    const std::string database = readFile(game.databaseFile());
+    // The open game is its file and the write-ahead log beside it.
+    const fs::path log = DatabaseSidecarPath(game.databaseFile(), DatabaseSidecar::WriteAheadLog);
+    const std::string database = readFile(game.databaseFile()) + readFile(log);
     state.CurrentInfo = {"game.VSG", savedGames, true};
     for (bool startScreen : {false, true}) {
         SCOPED_TRACE(startScreen ? "start screen" : "main window");
@@ -99,8 +102,7 @@ TEST_F(LoadTest, AMissingPositionIsReportedAndChangesNothing) {
         EXPECT_EQ(state.CurrentInfo.FileName, "game.VSG");
         EXPECT_TRUE(state.CurrentInfo.Modified);
     }
-    dm.Disconnect();
-    EXPECT_EQ(readFile(game.databaseFile()), database);
+    EXPECT_EQ(readFile(game.databaseFile()) + readFile(log), database);
 }
 
 TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {

@@ -40,7 +40,10 @@ TEST_F(SaveTest, APositionHoldsTheDatabaseTheHelpFileAndTheFirstPosition) {
     EXPECT_EQ(MemberNames(file), (Lines{"vesk.XML", "cottage.htm", "INITIAL.VOP"}));
     EXPECT_EQ(MemberBytes(file, "cottage.htm"), CottageHelp);
     EXPECT_EQ(MemberBytes(file, "INITIAL.VOP"), readFile(initialPosition));
+    // The latest change of the open game is in, and the database is one plain file: bytes 18 and
+    // 19 of its header (the format's write and read versions) ask for no write-ahead log.
     EXPECT_EQ(CommentOfArchive(file, 3, 4), "The roses are in bloom.");
+    EXPECT_EQ(MemberBytes(file, "vesk.XML").substr(18, 2), std::string("\x01\x01", 2));
     EXPECT_EQ(CommentOfArchive(file, 2, 99), file.string());
 
     EXPECT_FALSE(state.CurrentInfo.Modified);

@@ -1,5 +1,6 @@
 // A replacement database waiting as PData/vesk.abs takes the place of vesk.xml.
 #include "GameDatabaseTest.h"
+#include "dataset/DatabaseFiles.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -71,23 +72,47 @@ TEST_F(WaitingDatabaseTest, ApplyingTellsWhatHappened) {
     EXPECT_EQ(fs::file_size(game.databaseFile()), 3u);
 }
 
-TEST_F(WaitingDatabaseTest, AJournalLeftBesideTheOldGameGoesBeforeTheRename) {
+TEST_F(WaitingDatabaseTest, AJournalOrLogLeftBesideTheOldGameGoesBeforeTheRename) {
     const fs::path waiting = WaitingDatabasePath(state.AppDir);
-    const fs::path journal = fs::path(game.databaseFile()) += "-journal";
+    for (const DatabaseSidecar kind : {DatabaseSidecar::Journal, DatabaseSidecar::WriteAheadLog}) {
+        const fs::path sidecar = DatabaseSidecarPath(game.databaseFile(), kind);
+        SCOPED_TRACE(sidecar.filename().string());
+        fs::remove(game.databaseFile());
+        fixture::BuildFixtureDatabase(game.databaseFile(), {"cottage.sql"});
+        std::ofstream(waiting) << "new";
 
-    // A journal that cannot be removed keeps the old game as it was, with its journal.
-    fs::create_directory(journal);
-    std::ofstream(journal / "inside") << "kept";
-    std::ofstream(waiting) << "new";
-    EXPECT_EQ(ApplyWaitingDatabase(state.AppDir), WaitingDatabase::Kept);
-    EXPECT_TRUE(fs::exists(waiting));
-    EXPECT_GT(fs::file_size(game.databaseFile()), 3u);
+        // One that cannot be removed keeps the old game as it was, with its sidecar.
+        fs::create_directory(sidecar);
+        std::ofstream(sidecar / "inside") << "kept";
+        EXPECT_EQ(ApplyWaitingDatabase(state.AppDir), WaitingDatabase::Kept);
+        EXPECT_TRUE(fs::exists(waiting));
+        EXPECT_GT(fs::file_size(game.databaseFile()), 3u);
 
-    fs::remove_all(journal);
-    std::ofstream(journal) << "left by a crash";
-    EXPECT_EQ(ApplyWaitingDatabase(state.AppDir), WaitingDatabase::PutInPlace);
-    EXPECT_FALSE(fs::exists(journal));
-    EXPECT_EQ(fs::file_size(game.databaseFile()), 3u);
+        fs::remove_all(sidecar);
+        std::ofstream(sidecar) << "left by a crash";
+        EXPECT_EQ(ApplyWaitingDatabase(state.AppDir), WaitingDatabase::PutInPlace);
+        EXPECT_FALSE(fs::exists(sidecar));
+        EXPECT_EQ(fs::file_size(game.databaseFile()), 3u);
+    }
+}
+
+// The log of the game before holds its last committed changes: played back into the new game,
+// it would bring the old rows over the new ones.
+TEST_F(WaitingDatabaseTest, AStaleLogOfTheOldGameDoesNotComeBackIntoTheNewOne) {
+    gameDatabase.OpenGameDatabase();
+    ASSERT_TRUE(state.DatabaseOK);
+    dm.SkeletonDB.run("UPDATE ve SET Conjunct = 'Stale' WHERE verbID = 58");
+    const fs::path log = DatabaseSidecarPath(game.databaseFile(), DatabaseSidecar::WriteAheadLog);
+    const fs::path kept = game.folder() / "kept-log";
+    fs::copy_file(log, kept);
+    gameDatabase.CloseGameDatabase();
+    fs::rename(kept, log);
+
+    fixture::BuildFixtureDatabase(WaitingDatabasePath(state.AppDir),
+                                  {"cottage.sql", "older-game.sql"});
+    gameDatabase.OpenGameDatabase();
+    EXPECT_TRUE(state.DatabaseOK);
+    EXPECT_EQ(conjunctionOfHit(dm), "Using");
 }
 
 } // namespace
