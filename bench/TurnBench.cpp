@@ -4,9 +4,10 @@
 // scenery and people, their item data and names that share words with the real items' names,
 // none of them with an active task. Each benchmark walks a fixed cycle of commands that ends
 // where it began; besides the mean per turn it reports the median of the single turns timed
-// ("median_us"). Every command commits its transaction of the game database, so on a disk the
-// file system's sync of that commit is part of each turn; with TMPDIR on a memory file system
-// (TMPDIR=/dev/shm) the figures are the engine's own. Compare the two worlds with
+// ("median_us"). Every command commits its transaction of the game database into the database's
+// write-ahead log, which waits for no sync of the disk: the write of the log is part of each
+// turn, and the figures on a disk differ little from those with TMPDIR on a memory file system
+// (TMPDIR=/dev/shm), which are the engine's own. Compare the two worlds with
 // --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true on a busy machine.
 #include "EngineContext.h"
 #include "RecordingGameWindows.h"
