@@ -274,6 +274,35 @@ TEST_F(ConstructorLinkTest, ATextWaitsWhileAModalWindowIsOpenOrAProcedureRuns) {
     EXPECT_EQ(heard(listener, 2), (QStringList{PlayerStartedLine, PlayerStartedLine}));
 }
 
+TEST_F(ConstructorLinkTest, AGameHandedOverDuringAConversationIsTakenOnceItCloses) {
+    Listener listener;
+    makeProgram(folder.path(), {"start"});
+    ASSERT_TRUE(startProgram());
+    ASSERT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
+    ASSERT_EQ(timesShown(CottageStart), 1);
+
+    PlayerWindows& windows = program->windows();
+    QSignalSpy received(&link().ipc(), &SimpleIpc::OnTextMsgRecieved);
+    windows.ClearConversation();
+    windows.ShowChoices({"<a href=\"0:-1\">Leave</a>"});
+    modals.answerNext([&](QWidget*) {
+        send(PathText(otherGame) + "\n");
+        EXPECT_TRUE(WaitUntil([&] { return received.size() == 1; }));
+        WaitUntil([] { return false; }, 3 * 100);
+        EXPECT_EQ(link().waiting(), 1u);
+        EXPECT_EQ(runningTitle(), "The Cottage");
+        windows.CloseConversation(); // as the exit link does
+    });
+    EXPECT_TRUE(windows.RunConversation());
+
+    EXPECT_TRUE(WaitUntil([&] { return link().waiting() == 0; }));
+    EXPECT_EQ(heard(listener, 2), (QStringList{PlayerStartedLine, PlayerStartedLine}));
+    EXPECT_EQ(runningTitle(), "The Other Cottage");
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(timesShown(OtherStart), 1);
+    EXPECT_EQ(timesShown(CottageStart), 0) << "the narrative begins anew";
+}
+
 TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSame) {
     // The user's bus folder is a link: the bus stays off.
     const QByteArray bus = qgetenv("XDG_RUNTIME_DIR");
