@@ -117,6 +117,45 @@ TEST_F(EnteringGameTest, CalledBackContinueEntersWithoutSettingUpAgain) {
     EXPECT_EQ(static_cast<int>(pause.pauses.size()), pauses); // no progress display: no set-up
 }
 
+TEST_F(EnteringGameTest, AStartUpThatEndsTheGameLeavesTheRestToWhatFollowed) {
+    struct Case {
+        const char* what;
+        QStringList answers; // to the modal windows, in the order they show
+        QStringList shown;   // their titles
+        bool mainShown;
+    } cases[] = {
+        {"left: the start screen stays", {"Exit"}, {"Game Over"}, false},
+        // The new game comes from INITIAL.VOP, whose start-up does not end it: its own entry
+        // shows the main window and offers the tutorial, once.
+        {"restarted: the new game entered",
+         {"Restart", "Maybe Later..."},
+         {"Game Over", "Getting Started..."},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh game (leaving one empties the data folder) whose start-up procedure ends
+        // it after its message (action 32, End Game).
+        fs::remove(game.databaseFile());
+        fixture::BuildFixtureDatabase(game.databaseFile(), {"cottage.sql"});
+        changeGame("INSERT INTO p VALUES (16, 1, 0, 5, 0, 32, 0, 0, 0, 0, 0, 0, -1);");
+        runOnGame();
+        const std::size_t before = modals.seen().size();
+        for (const QString& answer : c.answers)
+            modals.clickNext(answer);
+        start().continueButton()->click();
+        EXPECT_TRUE(modals.allAnswered());
+        QStringList shown;
+        for (std::size_t i = before; i < modals.seen().size(); ++i)
+            shown << modals.seen()[i].Title;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(main().isVisible(), c.mainShown);
+        EXPECT_EQ(start().isVisible(), !c.mainShown);
+        program->data().Disconnect();
+        program.reset();
+    }
+}
+
 TEST_F(EnteringGameTest, TheTutorialIsOfferedUntilTheUserSaysNotToAsk) {
     const fs::path preferences = PreferencesPath(game.folder());
     runOnGame();
