@@ -48,10 +48,13 @@ void EnterGame(EngineContext& ctx) {
     state.MessagePending = false;
     ClearNarrative(state);
 
-    if (state.GameTurn != 0)
+    if (state.GameTurn != 0) {
         ctx.Windows.ApplyNarrativeStyle(GetGlobalValue(ctx.Data, NarrativeStyleVariable));
-    else if (!beginGame(ctx))
+        // The status bar still shows the turn of the game played before, or none.
+        ShowTurn(ctx);
+    } else if (!beginGame(ctx)) {
         return;
+    }
 
     for (int flag = RefreshDescription; flag <= RefreshCompass; ++flag)
         state.RefreshFlags[static_cast<std::size_t>(flag)] = true;

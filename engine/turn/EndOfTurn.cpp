@@ -83,19 +83,29 @@ std::string twoDigits(int value) {
     return text;
 }
 
-// Moves the clock on by a turn and shows it, or shows the turn.
-void showTurn(EngineContext& ctx) {
+} // namespace
+
+void ShowTurn(EngineContext& ctx) {
     TSKELDM& dm = ctx.Data;
     if (ReadSystemValue(dm, SystemTurnDisplay).value_or(0) != 1) {
         ctx.Windows.SetStatusText(TurnPanel, "Turn " + std::to_string(ctx.State.GameTurn));
         return;
     }
-    AdjustGameClock(dm, 0, 0, 0, ClockDirection::Forward,
-                    ReadSystemValue(dm, SystemSecondsPerTurn).value_or(1));
     ctx.Windows.SetStatusText(TurnPanel, "Day " + std::to_string(GetClockPart(dm, ClockDays) + 1) +
                                              "   " + twoDigits(GetClockPart(dm, ClockHours)) + ":" +
                                              twoDigits(GetClockPart(dm, ClockMinutes)) + ":" +
                                              twoDigits(GetClockPart(dm, ClockSeconds)));
+}
+
+namespace {
+
+// Moves the clock on by a turn, when the game shows its clock, and shows the turn.
+void advanceClockAndShowTurn(EngineContext& ctx) {
+    TSKELDM& dm = ctx.Data;
+    if (ReadSystemValue(dm, SystemTurnDisplay).value_or(0) == 1)
+        AdjustGameClock(dm, 0, 0, 0, ClockDirection::Forward,
+                        ReadSystemValue(dm, SystemSecondsPerTurn).value_or(1));
+    ShowTurn(ctx);
 }
 
 // Leaves the game when its end was asked for: a restart starts a new game, anything beyond
@@ -138,7 +148,7 @@ void AdvanceTurn(EngineContext& ctx) {
     RecordRoomsBeforeTurn(ctx.Data);
     state.GameTurn = state.GameTurn >= LastGameTurn ? 1 : state.GameTurn + 1;
     WriteSystemValue(ctx.Data, SystemTurn, state.GameTurn);
-    showTurn(ctx);
+    advanceClockAndShowTurn(ctx);
     runProcessProcedure(ctx, SystemPreProcess);
     if (leaveEndedGame(ctx))
         return;

@@ -30,4 +30,8 @@ void RunEndOfTurn(EngineContext& ctx);
 // command's work committed first) and the start screen shown. Database errors propagate.
 void AdvanceTurn(EngineContext& ctx);
 
+// Shows the turn on status panel 3 as AdvanceTurn does, without moving the clock: "Turn " + the
+// turn, or the game's clock when it shows one. Database errors propagate.
+void ShowTurn(EngineContext& ctx);
+
 } // namespace vesk

@@ -60,12 +60,22 @@ TEST_F(EnterGameTest, AResumedGameKeepsItsTurnAndTakesItsStyle) {
 
     EXPECT_EQ(state.GameTurn, 5);
     EXPECT_EQ(windows.callsTo("ApplyNarrativeStyle"), Lines{"ApplyNarrativeStyle 1"});
-    EXPECT_TRUE(windows.callsTo("SetStatusText").empty());
+    // The status bar showed the turn of the game played before.
+    EXPECT_EQ(windows.callsTo("SetStatusText"), Lines{"SetStatusText 3: Turn 5"});
     EXPECT_EQ(linesWith("Welcome to the cottage."), 0);
     EXPECT_EQ(linesWith("From before."), 0);
     EXPECT_EQ(linesWith("You stand in a small walled garden."), 1);
     ASSERT_FALSE(windows.calls.empty());
     EXPECT_EQ(windows.calls.back(), "SetPrompt: What now?");
+}
+
+TEST_F(EnterGameTest, AResumedGameWithAClockShowsItWithoutMovingIt) {
+    state.GameTurn = 5;
+    for (const auto& [row, value] :
+         {std::pair{-14, 1}, {-15, 90}, {-19, 2}, {-16, 9}, {-17, 5}, {-18, 7}})
+        dm.SkeletonDB.run("UPDATE gv SET GVVal = ? WHERE GVNum = ?", {value, row});
+    EnterGame(ctx);
+    EXPECT_EQ(windows.callsTo("SetStatusText"), Lines{"SetStatusText 3: Day 3   09:05:07"});
 }
 
 TEST_F(EnterGameTest, APendingMessageLeftByAnEndedGameNeverShows) {
