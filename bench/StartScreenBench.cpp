@@ -76,13 +76,14 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// One start of the player on `appDir`, as main() makes it; the times of its first paint, or
-// none when the start screen did not paint in time.
+// Milliseconds from the start of the player to its first paint's beginning and end.
 struct StartTimes {
     double PaintBegan = 0;
     double PaintCompleted = 0;
 };
 
+// One start of the player on `appDir`, as main() makes it; the times of its first paint, or
+// none when the start screen did not paint in time.
 std::optional<StartTimes> startPlayerOnce(const std::filesystem::path& appDir) {
     std::optional<StartTimes> times;
     {
