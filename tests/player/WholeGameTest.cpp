@@ -388,9 +388,12 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
         {"n", [&] { typed("n"); }},
         {"Save As in the yard",
          [&] {
+             const QString shownBefore = narrative();
              files.saves.push_back(savedYard);
              main().saveAsMenuAction()->trigger();
              EXPECT_TRUE(fs::exists(savedYard));
+             EXPECT_EQ(main().windowTitle(), "The Light at Gull Point - yard");
+             EXPECT_EQ(narrative(), shownBefore);
              savedStatus_ = status_;
              savedNext_ = next_;
          }},
