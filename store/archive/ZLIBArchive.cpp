@@ -260,6 +260,9 @@ void TZLBArchive::AddFiles(const std::vector<ArchiveSource>& sources) {
     requireOpen();
     if (sources.empty())
         return;
+    // The reader refuses an archive of more members, so none is written.
+    if (records_.size() + sources.size() > maxMemberCount)
+        throw ArchiveError(TooManyMembersText);
     std::vector<std::string> names;
     for (const ArchiveSource& source : sources) {
         std::string name = source.memberName();

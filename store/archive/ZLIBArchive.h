@@ -24,6 +24,9 @@ struct ArchiveSource {
     std::string Name;
 };
 
+// The error when an archive would hold more members than an archive may.
+inline constexpr const char* TooManyMembersText = "An archive holds at most 65535 files";
+
 // The archive container of game files, saved positions and the first position: member files
 // back to back (each deflated when that makes it smaller), a registry of member records and a
 // trailer with a CRC-32 of everything before it. Creates, reads, extends and unpacks such
@@ -60,7 +63,8 @@ public:
     // Throws "No archive is currently open", "Invalid file name (NAME)" (the member name is no
     // plain file name), "File already exists" (a member of that name, ignoring case, is stored
     // or comes earlier in the list), "Unable to open file (SOURCE)" and "Unable to write file
-    // (ARCHIVE)"; a failure leaves the archive file as it was.
+    // (ARCHIVE)", and TooManyMembersText when the archive would hold more than 65,535 members;
+    // a failure leaves the archive file as it was.
     void AddFiles(const std::vector<ArchiveSource>& sources);
     // Forgets the archive and its records.
     void CloseArchive();

@@ -73,6 +73,44 @@ TEST_F(ArchiveOperations, AddingToAnOpenArchiveKeepsTheEarlierMembers) {
               (std::vector<std::string>{"first.txt", "game.vsk", "out", "second.bin"}));
 }
 
+// The reader opens at most 65,535 members, so adding more is refused before anything is
+// written: a new archive is not made, and a full one stays as it was, readable.
+TEST_F(ArchiveOperations, AddingPastTheMemberLimitIsRefusedAndWritesNothing) {
+    const std::string tooMany = "An archive holds at most 65535 files";
+    const fs::path empty = source("empty", "");
+    std::vector<ArchiveSource> members;
+    for (int i = 0; i < 65536; ++i)
+        members.emplace_back(empty, "m" + std::to_string(i));
+    TZLBArchive archive;
+    archive.CreateArchive(archivePath);
+    EXPECT_EQ(archiveErrorOf([&] { archive.AddFiles(members); }), tooMany);
+    archive.CloseArchive();
+    EXPECT_FALSE(fs::exists(archivePath));
+
+    std::vector<RecordFields> records(65534);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].name = "m" + std::to_string(i);
+        records[i].raw = 1;
+    }
+    writeFile(archivePath, buildArchiveFromRecords("", records, true, 1));
+    ASSERT_TRUE(archive.OpenArchive(archivePath));
+    archive.AddFile(source("last.txt", "the last member"));
+    EXPECT_EQ(archive.FileCount(), 65535);
+    const std::string full = readFile(archivePath);
+    EXPECT_EQ(archiveErrorOf([&] { archive.AddFile(source("one-more.txt", "one too many")); }),
+              tooMany);
+    EXPECT_EQ(archive.FileCount(), 65535);
+    archive.CloseArchive();
+    EXPECT_EQ(readFile(archivePath), full);
+    EXPECT_EQ(folderEntries(scratch.path()),
+              (std::vector<std::string>{"empty", "game.vsk", "last.txt", "one-more.txt", "out"}));
+    ASSERT_TRUE(archive.OpenArchive(archivePath));
+    EXPECT_EQ(archive.FileCount(), 65535);
+    std::ostringstream last;
+    archive.ExtractToStream(65534, last);
+    EXPECT_EQ(last.str(), "the last member");
+}
+
 TEST_F(ArchiveOperations, NamesMatchIgnoringCaseAndKeepTheirCase) {
     TZLBArchive archive;
     archive.CreateArchive(archivePath);
