@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -22,6 +23,34 @@ namespace vesk {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name of a folder a game is unpacked into: this prefix and six letters or digits.
+constexpr std::string_view stagingPrefix = ".install-";
+
+bool isStagingFolderName(const std::string& name) {
+    return name.size() == stagingPrefix.size() + 6 && name.starts_with(stagingPrefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stagingPrefix.size()), name.end(),
+                       [](char c) {
+                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= 'a' && c <= 'z');
+                       });
+}
+
+// Removes the folders that installs cut short by a crash left in the data folder. Only one
+// player uses the data folder at a time, so none of them is in use. A link of such a name is
+// removed itself; what it points to is left alone.
+void removeStaleStagingFolders(const fs::path& data) {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error))
+        if (isStagingFolderName(it->path().filename().string()))
+            stale.push_back(it->path());
+    for (const fs::path& folder : stale) {
+        std::error_code ignored;
+        // remove_all() looks at each entry without following links.
+        fs::remove_all(folder, ignored);
+    }
+}
 
 // Inside the folder the game is unpacked into, the folder for a member that goes beside the
 // program. A hidden name: no member is unpacked under one.
@@ -108,7 +137,7 @@ std::string InstallFailedText(const fs::path& gameFile, const std::error_code& s
 class StagedGame::Folder {
 public:
     explicit Folder(const fs::path& parent) {
-        std::string pattern = (parent / ".install-XXXXXX").string();
+        std::string pattern = (parent / (std::string(stagingPrefix) + "XXXXXX")).string();
         if (!mkdtemp(pattern.data()))
             throw std::system_error(lastSystemError());
         path_ = pattern;
@@ -142,6 +171,7 @@ StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     try {
         std::error_code ignored;
         fs::create_directories(data, ignored);
+        removeStaleStagingFolders(data);
         unpacked_ = std::make_unique<Folder>(data);
         fs::create_directory(unpacked_->path() / besideProgramFolder);
     } catch (const std::system_error& error) {

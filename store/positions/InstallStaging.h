@@ -37,7 +37,8 @@ class StagedGame {
 public:
     // Throws InstallRefused: InvalidGameFileText when the file is no game, InstallFailedText
     // when the system fails to read the file or to write the copy or the unpacked files (a full
-    // disk, a data folder without write access).
+    // disk, a data folder without write access). Removes the staging folders that installs
+    // cut short left.
     StagedGame(const std::filesystem::path& gameFile, const std::filesystem::path& appDir);
     ~StagedGame();
     StagedGame(const StagedGame&) = delete;

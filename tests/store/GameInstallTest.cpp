@@ -71,6 +71,28 @@ TEST_F(InstallTest, InstallingCopiesTheGameFileAndFillsTheDataFolder) {
     EXPECT_EQ(comment(1, 99), "The New Cottage");
 }
 
+// An install cut short by a crash leaves its hidden staging folder behind; the next install
+// removes such folders, a link of such a name itself and not what it points to, and leaves
+// every other hidden entry alone.
+TEST_F(InstallTest, StagingFoldersLeftByACrashAreRemovedByTheNextInstall) {
+    ScratchFolder outside;
+    writeFile(outside / "keep.txt", "not the installer's");
+    fs::create_directories(data / ".install-Ab12Cd" / "inner");
+    writeFile(data / ".install-Ab12Cd" / "vesk.xml", "half unpacked");
+    writeFile(data / ".install-Ab12Cd" / "inner" / "more.txt", "more");
+    fs::create_directories(data / ".install-XyZ789");
+    fs::create_directory_symlink(outside.path(), data / ".install-L1nk00");
+    fs::create_directories(data / ".install-longer-name");
+    fs::create_directories(data / ".install-ab_cd!");
+    writeFile(data / ".vesk.lock", "lock");
+
+    EXPECT_TRUE(installer.InstallGame(gameFile));
+    EXPECT_EQ(takeCalls(), installSteps);
+    EXPECT_EQ(folderEntries(data), (Lines{".install-ab_cd!", ".install-longer-name", ".vesk.lock",
+                                          "cottage.htm", "vesk.xml"}));
+    EXPECT_EQ(readFile(outside / "keep.txt"), "not the installer's");
+}
+
 TEST_F(InstallTest, AGameFilePickedFromMasterFilesIsNotCopiedOntoItself) {
     const fs::path master = masterFiles / "cottage.VSK";
     fs::rename(gameFile, master);
