@@ -65,8 +65,10 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        const std::error_code systemError = SystemErrorOf(db, rc);
         sqlite3_close_v2(db);
-        throw DatabaseError("Unable to open database " + file.string() + ": " + message);
+        throw DatabaseError("Unable to open database " + file.string() + ": " + message,
+                            systemError);
     }
     configure(db, SQLITE_DBCONFIG_DEFENSIVE, 1);
     configure(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0);
@@ -93,8 +95,10 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db);
         sqlite3_free(error);
+        const std::error_code systemError = SystemErrorOf(db, rc);
         sqlite3_close_v2(db);
-        throw DatabaseError("Unable to open database " + file.string() + ": " + message);
+        throw DatabaseError("Unable to open database " + file.string() + ": " + message,
+                            systemError);
     }
     db_ = db;
     file_ = file;
@@ -140,10 +144,11 @@ Statement& Database::statement(const std::string& sql) {
 void Database::execScript(const std::string& sql) {
     require();
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw DatabaseError(message);
+        throw DatabaseError(message, SystemErrorOf(db_, rc));
     }
 }
 

@@ -8,17 +8,51 @@ namespace vesk {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, const std::string& sql) {
-    throw DatabaseError(std::string(sqlite3_errmsg(db)) + " [" + sql + "]");
+[[noreturn]] void fail(sqlite3* db, int resultCode, const std::string& sql) {
+    throw DatabaseError(std::string(sqlite3_errmsg(db)) + " [" + sql + "]",
+                        SystemErrorOf(db, resultCode));
 }
+
+// The engine's failures that are the system's, with the error each stands for when the
+// engine saw no error number.
+struct SystemFault {
+    int resultCode;
+    std::errc error;
+};
+constexpr SystemFault systemFaults[] = {
+    {SQLITE_IOERR, std::errc::io_error},
+    {SQLITE_FULL, std::errc::no_space_on_device},
+    {SQLITE_NOMEM, std::errc::not_enough_memory},
+    {SQLITE_CANTOPEN, std::errc::io_error},
+    {SQLITE_PERM, std::errc::permission_denied},
+    {SQLITE_READONLY, std::errc::read_only_file_system},
+    {SQLITE_NOLFS, std::errc::file_too_large},
+    {SQLITE_BUSY, std::errc::device_or_resource_busy},
+    {SQLITE_LOCKED, std::errc::device_or_resource_busy},
+    {SQLITE_PROTOCOL, std::errc::io_error},
+};
 
 } // namespace
 
+std::error_code SystemErrorOf(sqlite3* db, int resultCode) {
+    if (resultCode == SQLITE_IOERR_SHORT_READ)
+        return {};
+    for (const SystemFault& fault : systemFaults) {
+        if ((resultCode & 0xFF) != fault.resultCode)
+            continue;
+        const int number = db ? sqlite3_system_errno(db) : 0;
+        return number != 0 ? std::error_code(number, std::generic_category())
+                           : std::make_error_code(fault.error);
+    }
+    return {};
+}
+
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
     const char* tail = nullptr;
-    if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &stmt_, &tail) != SQLITE_OK)
-        fail(db, sql);
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt_, &tail);
+    if (rc != SQLITE_OK)
+        fail(db, rc, sql);
     if (stmt_ == nullptr)
         throw DatabaseError("Empty SQL statement");
     for (; tail && *tail; ++tail) {
@@ -62,7 +96,7 @@ void Statement::bind(int index, const Value& value) {
     }
     }
     if (rc != SQLITE_OK)
-        fail(db_, sql_);
+        fail(db_, rc, sql_);
 }
 
 bool Statement::bind(std::string_view name, const Value& value) {
@@ -93,8 +127,9 @@ bool Statement::step() {
     if (rc == SQLITE_DONE)
         return false;
     std::string message = std::string(sqlite3_errmsg(db_)) + " [" + sql_ + "]";
+    const std::error_code systemError = SystemErrorOf(db_, rc);
     sqlite3_reset(stmt_);
-    throw DatabaseError(message);
+    throw DatabaseError(message, systemError);
 }
 
 void Statement::run() {

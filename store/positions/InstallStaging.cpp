@@ -96,14 +96,17 @@ std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& targ
     }
 }
 
-// Throws InstallRefused (InvalidGameFileText) unless the file is a game database.
-void checkGameDatabase(const fs::path& file) {
+// Throws InstallRefused unless the file is a game database: InvalidGameFileText, or
+// InstallFailedText naming the data folder when the system failed to let it be read.
+void checkGameDatabase(const fs::path& file, const fs::path& gameFile, const fs::path& data) {
     try {
         Database db;
         db.open(file);
         CheckGameDatabase(db);
         db.close();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        if (error.systemError())
+            failSystem(gameFile, error.systemError(), data);
         throw InstallRefused(InvalidGameFileText);
     }
 }
@@ -189,9 +192,9 @@ StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     std::error_code error;
     if (!fs::exists(database, error))
         throw InstallRefused(InvalidGameFileText);
-    checkGameDatabase(database);
+    checkGameDatabase(database, gameFile, data);
     if (fs::exists(waiting, error))
-        checkGameDatabase(waiting);
+        checkGameDatabase(waiting, gameFile, data);
 }
 
 StagedGame::~StagedGame() = default;

@@ -36,9 +36,9 @@ std::string InstallFailedText(const std::filesystem::path& gameFile,
 class StagedGame {
 public:
     // Throws InstallRefused: InvalidGameFileText when the file is no game, InstallFailedText
-    // when the system fails to read the file or to write the copy or the unpacked files (a full
-    // disk, a data folder without write access). Removes the staging folders that installs
-    // cut short left.
+    // when the system fails to read the file, to write the copy or the unpacked files (a full
+    // disk, a data folder without write access) or to let the database engine check them (a
+    // disk that cannot be read). Removes the staging folders that installs cut short left.
     StagedGame(const std::filesystem::path& gameFile, const std::filesystem::path& appDir);
     ~StagedGame();
     StagedGame(const StagedGame&) = delete;

@@ -5,8 +5,11 @@
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
+#include <sqlite3.h>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace vesk {
@@ -149,6 +152,9 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
     std::string cut = readFile(gameFile);
     cut.resize(cut.size() - 1);
     const fs::path help = data / CottageHelpName;
+    std::string shortDatabase = readFile(game.databaseFile());
+    shortDatabase.resize(shortDatabase.size() / 2);
+    writeFile(scratch / "short.db", shortDatabase);
 
     struct Case {
         const char* what;
@@ -162,6 +168,7 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
         {"a database member that is no database",
          archiveOf({{scratch / "not-a-database", "vesk.XML"}})},
         {"a database member that is no game", archiveOf({{scratch / "other.db", "VESK.XML"}})},
+        {"a database member cut short", archiveOf({{scratch / "short.db", "vesk.XML"}})},
         {"a waiting database that is no game",
          archiveOf({{game.databaseFile(), "vesk.XML"}, {scratch / "other.db", "vesk.abs"}})},
     };
@@ -284,6 +291,72 @@ TEST_F(InstallTest, AFailureToWriteWhileCheckingIsReportedAsSuch) {
                     "'\rFile too large: '" + data.string() + "'"});
     expectUnchanged(before);
     EXPECT_EQ(folderEntries(appDir), appEntries);
+    EXPECT_TRUE(dm.Connected());
+}
+
+// While it lives, every read of a database file whose path holds `marker` fails as on a disk
+// that cannot be read (EIO): a layer put in front of the database engine's own file system.
+class FailingDatabaseReads {
+public:
+    explicit FailingDatabaseReads(const char* marker) {
+        marker_ = marker;
+        failed_ = false;
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "failing-reads";
+        vfs_.xOpen = open;
+        vfs_.xGetLastError = lastError;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FailingDatabaseReads() { sqlite3_vfs_unregister(&vfs_); }
+    FailingDatabaseReads(const FailingDatabaseReads&) = delete;
+    FailingDatabaseReads& operator=(const FailingDatabaseReads&) = delete;
+
+private:
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        const int rc = real_->xOpen(real_, name, file, flags, outFlags);
+        if (rc == SQLITE_OK && name && file->pMethods &&
+            std::string_view(name).find(marker_) != std::string_view::npos) {
+            methods_ = *file->pMethods;
+            methods_.xRead = failRead;
+            file->pMethods = &methods_;
+        }
+        return rc;
+    }
+    static int failRead(sqlite3_file*, void*, int, sqlite3_int64) {
+        failed_ = true;
+        return SQLITE_IOERR_READ;
+    }
+    static int lastError(sqlite3_vfs*, int length, char* text) {
+        return failed_ ? EIO : real_->xGetLastError(real_, length, text);
+    }
+
+    static inline const char* marker_ = nullptr;
+    static inline bool failed_ = false;
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline sqlite3_io_methods methods_{};
+};
+
+// A disk that fails while the unpacked database is checked is no sign of a bad game either.
+TEST_F(InstallTest, AReadFailureWhileCheckingTheDatabaseIsReportedAsSuch) {
+    openGame();
+    const Before before = installedBefore();
+    takeCalls();
+
+    bool installed = true;
+    {
+        FailingDatabaseReads failing("/.install-");
+        installed = installer.InstallGame(gameFile);
+    }
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(takeCalls(),
+              (Lines{"SetScreenCursor Hourglass", "StartProgress StartScreen: ",
+                     "MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() +
+                         "'\rInput/output error: '" + data.string() + "'",
+                     "EndProgress StartScreen", "SetScreenCursor Default"}));
+    expectUnchanged(before);
     EXPECT_TRUE(dm.Connected());
 }
 
