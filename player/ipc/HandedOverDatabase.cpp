@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace vesk {
 
@@ -56,18 +55,9 @@ bool HandedOverDatabase::stage() {
     try {
         // Named as a waiting database until it is put in place.
         auto copy = std::make_unique<TempFile>(WaitingDatabasePath(appDir_));
-        std::vector<char> buffer(256 * 1024);
-        for (;;) {
-            const ssize_t got = file_.readSome(buffer.data(), buffer.size());
-            if (got < 0)
-                return false;
-            if (got == 0)
-                break;
-            copy->write(buffer.data(), static_cast<std::size_t>(got));
-            // A file that grew past the limit after it was looked at is refused all the same.
-            if (copy->size() > MaxHandedOverDatabase)
-                return false;
-        }
+        // A file that grew past the limit after it was looked at is refused all the same.
+        if (!CopyInto(file_, *copy, MaxHandedOverDatabase).copied())
+            return false;
         Database db;
         db.open(copy->path());
         CheckGameDatabase(db);

@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vesk {
 
@@ -73,6 +74,22 @@ void TempFile::commit(bool flushToDisk) {
     if (std::rename(path_.c_str(), target_.c_str()) != 0)
         fail(lastSystemError());
     committed_ = true;
+}
+
+CopyResult CopyInto(FileDescriptor& input, TempFile& copy, std::uint64_t maxSize) {
+    std::vector<char> buffer(256 * 1024);
+    for (;;) {
+        const ssize_t got = input.readSome(buffer.data(), buffer.size());
+        if (got < 0) {
+            const std::error_code error = lastSystemError();
+            return {false, error ? error : std::make_error_code(std::errc::io_error)};
+        }
+        if (got == 0)
+            return {};
+        copy.write(buffer.data(), static_cast<std::size_t>(got));
+        if (copy.size() > maxSize)
+            return {true, {}};
+    }
 }
 
 } // namespace vesk

@@ -44,4 +44,16 @@ private:
     bool committed_ = false;
 };
 
+// How copying a file into a TempFile ended.
+struct CopyResult {
+    bool tooLong = false;      // the input held more bytes than allowed
+    std::error_code readError; // the system's error when reading the input failed
+    bool copied() const { return !tooLong && !readError; }
+};
+
+// Appends what is left of `input` to `copy`, until the input ends, reading fails, or the copy
+// holds more than `maxSize` bytes; the caller drops a copy that did not end with copied().
+// Throws ArchiveError when writing fails.
+CopyResult CopyInto(FileDescriptor& input, TempFile& copy, std::uint64_t maxSize = UINT64_MAX);
+
 } // namespace vesk

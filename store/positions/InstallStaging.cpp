@@ -82,15 +82,10 @@ std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& targ
         throw InstallRefused(InvalidGameFileText);
     try {
         auto copy = std::make_unique<TempFile>(target);
-        std::vector<char> buffer(256 * 1024);
-        for (;;) {
-            ssize_t got = input.readSome(buffer.data(), buffer.size());
-            if (got < 0)
-                failSystem(gameFile, lastSystemError(), source);
-            if (got == 0)
-                return copy;
-            copy->write(buffer.data(), static_cast<std::size_t>(got));
-        }
+        const CopyResult result = CopyInto(input, *copy);
+        if (result.readError)
+            failSystem(gameFile, result.readError, source);
+        return copy;
     } catch (const ArchiveError& error) {
         failSystem(gameFile, error.systemError(), target);
     }
