@@ -219,6 +219,26 @@ TEST_F(LoadTest, AFirstPositionThatDoesNotOpenEndsTheProgram) {
                                       "if necessary.");
 }
 
+// Loading tells the first position by its file name: a damaged copy named INITIAL.VOP, such
+// as the one every load leaves in the data folder, ends the program as the first position
+// would. The first position beside the program is untouched, so a new game plays it.
+TEST_F(LoadTest, ADamagedCopyNamedAsTheFirstPositionEndsTheProgramButLeavesTheFirst) {
+    const std::string first = readFile(initialPosition);
+    const fs::path copy = data / "INITIAL.VOP";
+    writeFile(copy, "a damaged copy");
+    takeCalls();
+    EXPECT_THROW(positions.LoadPosition(copy, StatusBar::StartScreen), fixture::ProgramEnded);
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Load aborted - invalid content of Initial "
+                    "Database.\rThis is a fatal error - please check your setup and re-install "
+                    "if necessary."});
+    EXPECT_EQ(readFile(initialPosition), first);
+
+    positions.LoadPosition(initialPosition, StatusBar::StartScreen);
+    EXPECT_TRUE(state.DatabaseOK);
+    EXPECT_EQ(comment(1, 99), "The First Cottage");
+}
+
 TEST_F(LoadTest, RestoringTheFirstPositionStartsAnUntitledGameAndEntersIt) {
     setComment(3, 4, "Played a while.");
     state.CurrentInfo = {"roses.VSG", savedGames, true};
