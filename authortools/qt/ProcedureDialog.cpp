@@ -1,5 +1,6 @@
 #include "qt/ProcedureDialog.h"
 
+#include "commands/CommandErrors.h"
 #include "qt/StepIcons.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ QLabel* makeBar(QWidget* owner, const char* name) {
 } // namespace
 
 ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), stepper_(ctx) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), ctx_(ctx), stepper_(ctx) {
     setObjectName("TestPgmForm");
     setWindowTitle("Procedure");
     resize(520, 480);
@@ -63,7 +64,7 @@ ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
     timerProg_->setObjectName("timerProg");
     timerProg_->setSingleShot(true);
     timerProg_->setInterval(UsualTickInterval);
-    connect(timerProg_, &QTimer::timeout, this, &ProcedureDialog::tick);
+    connect(timerProg_, &QTimer::timeout, this, [this] { handleEvent(&ProcedureDialog::tick); });
 
     buildActions();
     buildToolPanel();
@@ -76,7 +77,7 @@ ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
     buildMenus();
 
     connect(treeCondition_, &QTreeWidget::itemSelectionChanged, this,
-            &ProcedureDialog::followSelection);
+            [this] { handleEvent(&ProcedureDialog::followSelection); });
     connect(treeCondition_, &QWidget::customContextMenuRequested, this,
             &ProcedureDialog::openPopup);
     enableCommands({});
@@ -103,7 +104,8 @@ void ProcedureDialog::buildActions() {
         {collapseAll_, &ProcedureDialog::collapseAll},
     };
     for (const auto& entry : commands)
-        connect(entry.action, &QAction::triggered, this, entry.command);
+        connect(entry.action, &QAction::triggered, this,
+                [this, command = entry.command] { handleEvent(command); });
 }
 
 void ProcedureDialog::buildMenus() {
@@ -165,7 +167,11 @@ int ProcedureDialog::runModal() {
 }
 
 void ProcedureDialog::reject() {
-    abortProcedure();
+    handleEvent(&ProcedureDialog::abortProcedure);
+}
+
+void ProcedureDialog::handleEvent(void (ProcedureDialog::*handler)()) {
+    RunShowingDatabaseErrors(ctx_, [&] { (this->*handler)(); });
 }
 
 void ProcedureDialog::done(int result) {

@@ -92,7 +92,11 @@ private:
     void enableCommands(StepCommands commands);
     void followSelection();
     void openPopup(const QPoint& position);
+    // Runs the handler of a window event: a database error (from reading the game or from a
+    // step executed) ends it with an error message, and the window stays as it was.
+    void handleEvent(void (ProcedureDialog::*handler)());
 
+    EngineContext& ctx_;
     ProcedureStepper stepper_;
     QLabel* statusPgmTitle_ = nullptr;
     QLabel* statusPgmText_ = nullptr;

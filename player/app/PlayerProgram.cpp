@@ -1,6 +1,7 @@
 #include "app/PlayerProgram.h"
 
 #include "PlayerWindows.h"
+#include "commands/CommandErrors.h"
 #include "conversation/ChoiceLinks.h"
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
@@ -136,7 +137,7 @@ void PlayerProgram::createWindows() {
         return windows_->GamePicture(name);
     };
     conversation_->choiceClicked = [this](const QString& address) {
-        ClickChoiceLink(engine_, address.toStdString());
+        RunShowingDatabaseErrors(engine_, [&] { ClickChoiceLink(engine_, address.toStdString()); });
     };
     gameOver_ = new GameOverDialog(mainWindow_.get());
     cutScene_ = new CutSceneWindow(mainWindow_.get());
@@ -222,8 +223,10 @@ void PlayerProgram::connectCommands() {
     menus_.connectTo(main);
     QObject::connect(main.showTranscriptAction(), &QAction::triggered, &main,
                      [&windows] { windows.ShowTranscript(); });
-    QObject::connect(main.viewPrefsAction(), &QAction::triggered, &main,
-                     [&windows] { windows.ShowViewPreferences(); });
+    // The narrative style is read from the game again once the dialog closes.
+    QObject::connect(main.viewPrefsAction(), &QAction::triggered, &main, [this, &windows] {
+        RunShowingDatabaseErrors(engine_, [&] { windows.ShowViewPreferences(); });
+    });
     QObject::connect(main.aboutGameAction(), &QAction::triggered, &main,
                      [&windows] { windows.ShowAboutGame(); });
     QObject::connect(main.aboutVeskAction(), &QAction::triggered, &main,

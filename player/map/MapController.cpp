@@ -3,6 +3,7 @@
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "app/SystemColours.h"
+#include "commands/CommandErrors.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
 #include "map/MapGeometry.h"
@@ -53,49 +54,58 @@ MapController::MapController(PlayerProgram& program)
             [this] { windowHidden(description_->guard, actions_.notes()); });
     connect(compass_.get(), &MapToolWindow::hidden, this,
             [this] { windowHidden(compass_->guard, actions_.compass()); });
-    connect(compass_.get(), &CompassWindow::directionClicked, this, &MapController::compassClicked);
+    connect(compass_.get(), &CompassWindow::directionClicked, this,
+            [this](int verb) { handleEvent([&] { compassClicked(verb); }); });
     connect(notes_.get(), &MapNotesWindow::edited, this,
             [this] { setNoteState(NoteState::Edited); });
-    connect(notes_.get(), &MapNotesWindow::saveAsked, this, &MapController::saveNote);
-    connect(notes_.get(), &MapNotesWindow::resetAsked, this, &MapController::resetNote);
+    connect(notes_.get(), &MapNotesWindow::saveAsked, this,
+            [this] { handleEvent([this] { saveNote(); }); });
+    connect(notes_.get(), &MapNotesWindow::resetAsked, this,
+            [this] { handleEvent([this] { resetNote(); }); });
     connect(notes_.get(), &MapNotesWindow::clearAllAsked, this, &MapController::clearAllNote);
 
     connect(actions_.centreCurrent(), &QAction::triggered, this,
-            &MapController::centreOnCurrentRoom);
+            [this] { handleEvent([this] { centreOnCurrentRoom(); }); });
     connect(actions_.centreSelected(), &QAction::triggered, this,
-            &MapController::centreOnSelectedRoom);
-    connect(actions_.lock(), &QAction::triggered, this, &MapController::lockToggled);
+            [this] { handleEvent([this] { centreOnSelectedRoom(); }); });
+    connect(actions_.lock(), &QAction::triggered, this,
+            [this](bool locked) { handleEvent([&] { lockToggled(locked); }); });
     connect(actions_.description(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*description_, description_->guard, shown); });
     connect(actions_.notes(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*notes_, description_->guard, shown); });
     connect(actions_.compass(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*compass_, compass_->guard, shown); });
-    connect(&actions_, &MapActions::zoomChosen, this, &MapController::zoomChosen);
+    connect(&actions_, &MapActions::zoomChosen, this,
+            [this](int code) { handleEvent([&] { zoomChosen(code); }); });
 
     QTabWidget* pages = main_.pages();
     shownPage_ = pages->currentIndex();
-    connect(pages, &QTabWidget::currentChanged, this, &MapController::mainPageChanged);
+    connect(pages, &QTabWidget::currentChanged, this,
+            [this](int index) { handleEvent([&] { mainPageChanged(index); }); });
     MapPage* levels = main_.mapLevels();
     // The user picks another level: the note of the room shown so far is dealt with first.
     connect(levels->levelTabs()->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0 && index != main_.mapLevels()->levelTabs()->currentIndex())
-            showSelectedRoom();
+            handleEvent([this] { showSelectedRoom(); });
     });
     connect(levels->levelTabs(), &QTabWidget::currentChanged, this, [this] {
         if (isMapPageActive())
-            levelTabShown();
+            handleEvent([this] { levelTabShown(); });
     });
     for (int level = 1; level <= MapLevelCount; ++level)
         connect(levels->levelView(level), &MapLevelView::pressed, this,
-                &MapController::levelPressed);
+                [this](int shown, QPoint position) {
+                    handleEvent([&] { levelPressed(shown, position); });
+                });
     levels->installEventFilter(this);
 }
 
 bool MapController::eventFilter(QObject* watched, QEvent* event) {
     // The page's scroll areas take their new sizes after this: the view moves once they have.
     if (watched == main_.mapLevels() && event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, &MapController::pageResized, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { handleEvent([this] { pageResized(); }); }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -115,6 +125,10 @@ void MapController::pageResized() {
 }
 
 MapController::~MapController() = default;
+
+void MapController::handleEvent(const std::function<void()>& handler) {
+    RunShowingDatabaseErrors(program_.engine(), handler);
+}
 
 bool MapController::gameOpen() const {
     return program_.data().tblRooms.active();

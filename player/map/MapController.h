@@ -33,7 +33,9 @@ enum class NoteState { AsStored, Edited };
 // game state of its own: the selection and the map views are the shared state's, the pictures
 // the renderer's.
 //
-// Database errors pass on to the window event that started the handler.
+// The handlers of window events (clicks, page and tab changes, the notes' and the compass's
+// commands) show a database error in an error message and go no further; the methods called
+// from elsewhere let it pass on to their caller.
 class MapController : public QObject {
     Q_OBJECT
 public:
@@ -104,6 +106,9 @@ private:
     void switchWindow(MapToolWindow& window, bool& guard, bool shown);
     void windowHidden(const bool& guard, QAction* item);
     void compassClicked(int verb);
+
+    // Runs the handler of a window event: a database error ends it with an error message.
+    void handleEvent(const std::function<void()>& handler);
 
     // ----- Helpers -----
     // Whether a game's rooms can be read: the Map page works only on an open game.

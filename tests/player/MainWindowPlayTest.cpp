@@ -4,6 +4,7 @@
 #include "PlayerTest.h"
 #include "ProcedureListing.h"
 #include "mainwindow/MainWindow.h"
+#include "modals/ConversationWindow.h"
 #include "view/Refresh.h"
 #include "widgets/HtmlPane.h"
 
@@ -154,6 +155,36 @@ TEST_F(MainWindowPlayTest, ADatabaseErrorEndsOnlyTheCommandWithAnErrorMessage) {
         EXPECT_TRUE(program->data().Connected());
         EXPECT_FALSE(program->data().SkeletonDB.inTransaction());
     }
+}
+
+TEST_F(MainWindowPlayTest, ADatabaseErrorFromAClickedChoiceIsShownAndTheConversationStays) {
+    // Talking to the gardener opens her conversation. Its table of responses is gone, so a
+    // clicked choice fails where it looks for its response.
+    TSKELDM& data = program->data();
+    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
+    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
+    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    ConversationWindow* window = program->conversationWindow();
+    bool openAfterError = false;
+    modals.answerNext([&](QWidget* shown) {
+        ASSERT_EQ(shown, window);
+        data.SkeletonDB.run("DROP TABLE t");
+        modals.clickNext("OK");
+        window->choiceClicked("2:1"); // "Hello, Zo\u00EB."
+        openAfterError = window->isVisible();
+        // The user gives up the conversation.
+        modals.clickNext("Yes");
+        window->close();
+    });
+    type("talk zo\u00EB");
+    EXPECT_TRUE(modals.allAnswered());
+    EXPECT_TRUE(openAfterError);
+    ASSERT_EQ(modals.seen().size(), 3u);
+    EXPECT_EQ(modals.seen()[1].Title, "Error");
+    EXPECT_FALSE(modals.seen()[1].Text.isEmpty());
+    EXPECT_EQ(modals.seen()[2].Text,
+              "Cancelling the Conversation will abort the game.\nDo you wish to abort?");
+    EXPECT_EQ(program->state().GameState, GameAborted);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -252,6 +253,50 @@ TEST_F(MapNotesTest, AnEditedNoteIsOfferedForSavingBeforeItGoes) {
         EXPECT_EQ(storedNote(4), c.towerNote);
         EXPECT_FALSE(notes().modified());
     }
+}
+
+TEST_F(MapNotesTest, ADatabaseErrorInAPageHandlerIsShownAndTheMapGoesOn) {
+    runOnMap();
+    showMapPage();
+    click(1, cellPixel(1, 4, 3, 3, 3)); // the hub
+    // The notes are gone: each handler fails where it reads or writes a note.
+    program->data().SkeletonDB.run("DROP TABLE c");
+    const struct {
+        const char* what;
+        std::function<void()> event;
+    } cases[] = {
+        {"a room pressed",
+         [&] { emit levels().levelView(1)->pressed(1, cellPixel(1, 4, 1, 3, 3)); }},
+        {"View Current Room", [&] { actions().centreCurrent()->trigger(); }},
+        {"another level's tab clicked",
+         [&] { emit levels().levelTabs()->tabBar()->tabBarClicked(1); }},
+        {"the Map page entered",
+         [&] {
+             showMainGamePage();
+             showMapPage();
+         }},
+        {"Save",
+         [&] {
+             typeNote("Climb it.");
+             notes().saveItem()->trigger();
+         }},
+        {"Reset", [&] { notes().resetItem()->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = modals.seen().size();
+        modals.clickNext("OK");
+        c.event();
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_EQ(modals.seen().size(), before + 1);
+        EXPECT_EQ(modals.seen().back().Title, "Error");
+        EXPECT_FALSE(modals.seen().back().Text.isEmpty());
+        EXPECT_TRUE(map().isMapPageActive());
+        EXPECT_TRUE(program->data().Connected());
+    }
+    // The edit that could not be stored is still there to be saved.
+    EXPECT_EQ(memoText(), "Climb it.");
+    EXPECT_TRUE(notes().modified());
 }
 
 } // namespace

@@ -203,6 +203,40 @@ TEST_F(ProcedureDialogTest, NoTickAfterAbortEscOrClose) {
     }
 }
 
+TEST_F(ProcedureDialogTest, ADatabaseErrorFromAStepIsShownAndTheWindowStays) {
+    add(100, "action 1: 900\naction 1: 901\n");
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } cases[] = {
+        {"Step Through", [&] { dialog().stepAction()->trigger(); }},
+        {"a tick of Continuous Play",
+         [&] {
+             dialog().walkAction()->trigger();
+             QTest::qWait(TickInterval * 5);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool shownAfterError = false;
+        const std::size_t before = modals.seen().size();
+        debug(100, [&] {
+            // The messages are gone: the first step fails where it builds its message.
+            program->data().SkeletonDB.run("ALTER TABLE m RENAME TO m_gone");
+            modals.clickNext("OK");
+            c.command();
+            shownAfterError = dialog().isVisible();
+            program->data().SkeletonDB.run("ALTER TABLE m_gone RENAME TO m");
+            dialog().abortAction()->trigger();
+        });
+        EXPECT_TRUE(modals.allAnswered());
+        EXPECT_TRUE(shownAfterError);
+        ASSERT_EQ(modals.seen().size(), before + 2); // the window and the error
+        EXPECT_EQ(modals.seen().back().Title, "Error");
+        EXPECT_FALSE(dialog().timer()->isActive());
+    }
+}
+
 TEST_F(ProcedureDialogTest, CommandsFollowTheSelection) {
     add(100, conditionListing);
     debug(100, [&] {
