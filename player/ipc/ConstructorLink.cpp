@@ -6,6 +6,7 @@
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/ReceivedTexts.h"
 #include "ipc/SimpleIpc.h"
+#include "procedures/StepFlow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,9 +37,11 @@ void ConstructorLink::open() {
                      ipc_->offReason().toLocal8Bit().constData());
 }
 
+// No procedure runs when ProcDepth names no level: -1 when idle, lower once a run ended
+// because an action ended every procedure (it stays so until the next top-level run).
 bool ConstructorLink::mayHandle() const {
     return !running_ && !program_.ended() && program_.startScreen() &&
-           program_.state().ProcDepth == -1 && !QApplication::activeModalWidget();
+           !IsProcedureLevel(program_.state().ProcDepth) && !QApplication::activeModalWidget();
 }
 
 std::size_t ConstructorLink::waiting() const {

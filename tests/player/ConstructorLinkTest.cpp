@@ -6,12 +6,14 @@
 #include "FixtureGame.h"
 #include "IpcTest.h"
 #include "PlayerTest.h"
+#include "ProcedureListing.h"
 #include "app/Preferences.h"
 #include "dataset/Database.h"
 #include "folder/DataFolder.h"
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/SimpleIpc.h"
 #include "mainwindow/MainWindow.h"
+#include "procedures/Runner.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -272,6 +274,17 @@ TEST_F(ConstructorLinkTest, ATextWaitsWhileAModalWindowIsOpenOrAProcedureRuns) {
     program->state().ProcDepth = -1;
     EXPECT_TRUE(WaitUntil([&] { return link().waiting() == 0; }));
     EXPECT_EQ(heard(listener, 2), (QStringList{PlayerStartedLine, PlayerStartedLine}));
+
+    // A run that an action ended with every procedure leaves ProcDepth at -2 until the next
+    // top-level run; no procedure runs, so a text sent now is taken at once.
+    fixture::AddProcedure(program->data().SkeletonDB, 950, "action 22: 2\n");
+    RunProcedure(program->engine(), true, 950);
+    EXPECT_EQ(program->state().ProcDepth, -2);
+    send(PathText(otherGame));
+    EXPECT_TRUE(WaitUntil([&] { return link().waiting() == 0; }));
+    EXPECT_EQ(heard(listener, 3),
+              (QStringList{PlayerStartedLine, PlayerStartedLine, PlayerStartedLine}));
+    EXPECT_EQ(runningTitle(), "The Other Cottage");
 }
 
 TEST_F(ConstructorLinkTest, AGameHandedOverDuringAConversationIsTakenOnceItCloses) {
