@@ -2,6 +2,7 @@
 
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
+#include "commands/CommandErrors.h"
 #include "folder/DataFolder.h"
 #include "help/DesktopOpener.h"
 #include "help/GameLinks.h"
@@ -24,8 +25,10 @@ constexpr const char* newGameTranscriptLine = "------------------------------";
 } // namespace
 
 void GameMenus::connectTo(MainWindow& window) {
-    auto on = [&window](QAction* item, auto command) {
-        QObject::connect(item, &QAction::triggered, &window, command);
+    // Each menu item is a window event: a database error ends it with an error message.
+    auto on = [this, &window](QAction* item, auto command) {
+        QObject::connect(item, &QAction::triggered, &window,
+                         [this, command] { RunShowingDatabaseErrors(program_.engine(), command); });
     };
     on(window.newMenuAction(), [this] { newGame(); });
     on(window.openMenuAction(), [this] { open(); });

@@ -2,6 +2,7 @@
 
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
+#include "commands/CommandErrors.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
 #include "help/DesktopOpener.h"
@@ -83,8 +84,10 @@ std::string gameText(Table& comments, int row) {
 } // namespace
 
 void WelcomeRoutines::connectTo(StartScreen& screen) {
-    auto on = [&screen](QPushButton* button, auto routine) {
-        QObject::connect(button, &QPushButton::clicked, &screen, routine);
+    // Each button is a window event: a database error ends it with an error message.
+    auto on = [this, &screen](QPushButton* button, auto routine) {
+        QObject::connect(button, &QPushButton::clicked, &screen,
+                         [this, routine] { RunShowingDatabaseErrors(program_.engine(), routine); });
     };
     on(screen.installButton(), [this] { install(); });
     on(screen.newButton(), [this] { newGame(); });

@@ -263,6 +263,24 @@ TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {
     player.data().Disconnect();
 }
 
+TEST_F(GameMenusTest, ADatabaseErrorInAFileCommandIsShownAndTheGameGoesOn) {
+    PlayerProgram& player = runOnGame();
+    player.data().DatabaseFile = game.databaseFile();
+    player.data().OpenDataSets();
+    player.state().CurrentInfo = {"garden.VSG", SavedGamesFolder(game.folder()), true};
+    // The comments are gone: Save fails where it records the position's path.
+    player.data().SkeletonDB.run("DROP TABLE c");
+    modals.clickNext("OK");
+    main().saveMenuAction()->trigger();
+    EXPECT_TRUE(modals.allAnswered());
+    ASSERT_EQ(modals.seen().size(), 1u);
+    EXPECT_EQ(modals.seen().back().Title, "Error");
+    EXPECT_FALSE(fs::exists(SavedGamesFolder(game.folder()) / "garden.VSG"));
+    EXPECT_TRUE(player.state().CurrentInfo.Modified);
+    EXPECT_TRUE(player.data().Connected());
+    player.data().Disconnect();
+}
+
 TEST_F(GameMenusTest, WelcomeCallsTheStartScreenBack) {
     PlayerProgram& player = runOnGame();
     StartScreen* start = player.startScreen();
