@@ -41,9 +41,9 @@ public:
     bool stage();
 
     // Puts the checked copy in place of the game database, which must be closed: a stale
-    // journal or write-ahead log goes first, then the copy takes the name in one rename. False when it cannot;
-    // the game database and the data folder are then as they were. Does nothing, and answers
-    // true, for the current game database itself.
+    // journal or write-ahead log goes first, then the copy takes the name in one rename. False when
+    // it cannot; the game database and the data folder are then as they were. Does nothing, and
+    // answers true, for the current game database itself.
     bool putInPlace();
 
 private:
