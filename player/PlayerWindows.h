@@ -22,9 +22,9 @@ class PlayerProgram;
 // Its methods are spread over several files by the windows they reach: dialogs and the status
 // bars (PlayerWindowsStore.cpp), the main window (PlayerWindowsMain.cpp), the View and Help
 // menus' windows (PlayerWindowsViews.cpp), the map's level pictures (PlayerWindowsMap.cpp), the
-// item list (PlayerWindowsTesting.cpp), the conversation, cut-scene and game-over windows
-// (PlayerWindowsModal.cpp), what a game sets up in the main window and its sounds
-// (PlayerWindowsGame.cpp), and the windows still to come (PlayerWindowsPending.cpp).
+// item list and the testing views (PlayerWindowsTesting.cpp), the conversation, cut-scene and
+// game-over windows (PlayerWindowsModal.cpp), and what a game sets up in the main window and its
+// sounds (PlayerWindowsGame.cpp).
 class PlayerWindows final : public GameWindows {
 public:
     explicit PlayerWindows(PlayerProgram& program);
@@ -133,7 +133,7 @@ public:
     void RunCutScene(const std::string& caption, const std::string& html) override;
     GameOverChoice RunGameOver() override;
 
-    // ----- GameWindows: windows still to come -----
+    // ----- GameWindows: the testing views -----
 
     void FillNameList(int list) override;
     void BuildItemTree() override;

@@ -8,8 +8,6 @@
 #include "modals/GameOverDialog.h"
 #include "widgets/HtmlPane.h"
 
-#include <QLabel>
-
 namespace vesk {
 
 namespace {

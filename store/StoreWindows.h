@@ -105,4 +105,18 @@ public:
     [[noreturn]] virtual void CloseProgramAfterFatalError() = 0;
 };
 
+// Shows the hourglass cursor for as long as it lives, then the default cursor again.
+class HourglassCursor {
+public:
+    explicit HourglassCursor(StoreWindows& windows) : windows_(windows) {
+        windows_.SetScreenCursor(ScreenCursor::Hourglass);
+    }
+    ~HourglassCursor() { windows_.SetScreenCursor(ScreenCursor::Default); }
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+private:
+    StoreWindows& windows_;
+};
+
 } // namespace vesk

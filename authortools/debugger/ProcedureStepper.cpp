@@ -23,20 +23,6 @@ constexpr const char* SkipMark = " [SKIP]";
 constexpr const char* TrueMark = " [TRUE]";
 constexpr const char* FalseMark = " [FALSE]";
 
-// The hourglass for the length of a scope, the default cursor after it on every way out.
-class HourglassCursor {
-public:
-    explicit HourglassCursor(GameWindows& windows) : windows_(windows) {
-        windows_.SetScreenCursor(ScreenCursor::Hourglass);
-    }
-    ~HourglassCursor() { windows_.SetScreenCursor(ScreenCursor::Default); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-
-private:
-    GameWindows& windows_;
-};
-
 // The steps of a nesting level; none outside 0..4.
 std::vector<TEvalObj>* levelSteps(SharedState& state, int level) {
     if (!IsProcedureLevel(level))

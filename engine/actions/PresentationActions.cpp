@@ -66,6 +66,15 @@ std::string messagePiece(EngineContext& ctx, const TEvalObj& step) {
     }
 }
 
+// Replaces the text of message `number`; a missing message is left missing.
+void writeMessageText(Table& messages, int number, const std::string& text) {
+    if (!messages.findKey({number}))
+        return;
+    messages.edit();
+    messages.setField("MsgText", text);
+    messages.post();
+}
+
 } // namespace
 
 TActionResult CutScene(EngineContext& ctx, const TEvalObj& step) {
@@ -91,11 +100,7 @@ TActionResult WriteMessage(EngineContext& ctx, const TEvalObj& step) {
         text = messages.field("MsgText").asString();
     text += messagePiece(ctx, step);
     // The piece may have been built from other messages: find the row again to write it.
-    if (messages.findKey({msgNum})) {
-        messages.edit();
-        messages.setField("MsgText", text);
-        messages.post();
-    }
+    writeMessageText(messages, msgNum, text);
     for (const ItemRef& item : ItemsNamedByMessage(ctx.Data, msgNum))
         ctx.Data.UpdateItemName(item.number, item.kind);
     return FlowDone;
@@ -145,12 +150,7 @@ TActionResult WriteRoomList(EngineContext& ctx, const TEvalObj& step) {
     if (!room)
         return FlowDone;
     const std::string text = ListRoomItems(ctx, *room, p[3] == ListAsLinks);
-    Table& messages = ctx.Data.tblMsg;
-    if (messages.findKey({p[2]})) {
-        messages.edit();
-        messages.setField("MsgText", text);
-        messages.post();
-    }
+    writeMessageText(ctx.Data.tblMsg, p[2], text);
     return FlowDone;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EngineContext.h"
 #include "game/Score.h"
+#include "game/SetUp.h"
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
@@ -47,9 +48,6 @@ constexpr std::array<ModeSetting, 3> modeSettings{{
 }};
 constexpr int ModeTesting = 1;
 constexpr int ModeMapUpdate = 3;
-
-// The name lists that testing mode fills when it is switched on.
-constexpr std::array<int, 11> testingNameLists{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
 
 // Parameters that switch something on (P0 of actions 15) or choose the constant form (P2 of
 // actions 35 and 44, P3 of action 42).
@@ -165,9 +163,7 @@ void switchTestingMode(EngineContext& ctx, bool on) {
     }
     if (!ctx.State.PeopleNames.empty())
         return;
-    for (int list : testingNameLists)
-        ctx.Windows.FillNameList(list);
-    ctx.Windows.BuildItemTree();
+    FillTestingViews(ctx);
 }
 
 void redrawDirtyLevels(EngineContext& ctx) {

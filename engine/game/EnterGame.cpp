@@ -7,6 +7,7 @@
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
 #include "procedures/Runner.h"
+#include "procedures/SystemValues.h"
 #include "turn/EndOfTurn.h"
 #include "view/Refresh.h"
 #include "world/ItemData.h"
@@ -18,16 +19,13 @@ namespace vesk {
 
 namespace {
 
-// The property bit that marks a room visited.
-constexpr int VisitedBit = 0;
-
 // Starts a game that has not begun; false when its first turn replaced or left it.
 bool beginGame(EngineContext& ctx) {
     SharedState& state = ctx.State;
     TProcedureContext context;
     context.PersonRoom = state.CurrentRoom;
     SetContext(state, context);
-    SetProperty(ctx, state.CurrentRoom, KindRoom, VisitedBit, true);
+    SetProperty(ctx, state.CurrentRoom, KindRoom, BitVisited, true);
     ctx.Windows.ApplyNarrativeStyle(0);
     if (state.StartupProcedure > 0)
         RunProcedure(ctx, true, state.StartupProcedure);
@@ -49,7 +47,7 @@ void EnterGame(EngineContext& ctx) {
     ClearNarrative(state);
 
     if (state.GameTurn != 0) {
-        ctx.Windows.ApplyNarrativeStyle(GetGlobalValue(ctx.Data, NarrativeStyleVariable));
+        ctx.Windows.ApplyNarrativeStyle(GetGlobalValue(ctx.Data, SystemNarrativeStyle));
         // The status bar still shows the turn of the game played before, or none.
         ShowTurn(ctx);
     } else if (!beginGame(ctx)) {

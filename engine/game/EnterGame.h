@@ -4,9 +4,6 @@ namespace vesk {
 
 struct EngineContext;
 
-// The narrative style row that a resumed game keeps in its global variable 31.
-inline constexpr int NarrativeStyleVariable = 31;
-
 // The engine's part of entering a set-up game, which the windows' EnterGame runs before it
 // shows the main window: the interpreter starts at the top level (ProcDepth -1) and the
 // pending message of a game ended mid-turn is dropped; the narrative is emptied. A resumed game

@@ -6,13 +6,11 @@
 #include "game/Settings.h"
 #include "gamedb/ItemKind.h"
 #include "world/ItemNames.h"
+#include "world/Map.h"
 
 namespace vesk {
 
 namespace {
-
-// MDrawType of a room drawn inside its parent's map cell.
-constexpr int DrawnInParent = 2;
 
 // The player's room and the map cell it is drawn in; the light is unknown until the views
 // are refreshed.
@@ -23,20 +21,23 @@ void placePlayer(EngineContext& ctx) {
     state.RoomLit = -1;
     const LookupResult cell =
         ctx.Data.tblRooms.LocateLookup("RNum", {state.CurrentRoom}, "MParent;MDrawType");
-    state.CurrentRoomParent = cell && cell[1].asInt() == DrawnInParent ? cell[0].asInt() : 0;
+    state.CurrentRoomParent = cell && cell[1].asInt() == DrawnInParentCell ? cell[0].asInt() : 0;
 }
 
 void fillTestingViews(EngineContext& ctx) {
     ctx.Windows.SetToolsMenuVisible(ctx.State.TestingMode);
-    if (!ctx.State.TestingMode)
-        return;
+    if (ctx.State.TestingMode)
+        FillTestingViews(ctx);
+}
+
+} // namespace
+
+void FillTestingViews(EngineContext& ctx) {
     for (int list = FirstSetUpNameList; list <= LastSetUpNameList; ++list)
         ctx.Windows.FillNameList(list);
     ctx.Windows.FillNameList(ClassNameList);
     ctx.Windows.BuildItemTree();
 }
-
-} // namespace
 
 bool SetUpGame(EngineContext& ctx, StatusBar bar, int step) {
     GameWindows& windows = ctx.Windows;

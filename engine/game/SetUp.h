@@ -24,4 +24,8 @@ inline constexpr int ClassNameList = 15;
 // procedure context and the pending message are left alone. Database errors propagate.
 bool SetUpGame(EngineContext& ctx, StatusBar bar, int step);
 
+// Fills the testing views' name lists (1 to 10 and 15) and rebuilds their item tree, as testing
+// mode needs them. Database errors propagate.
+void FillTestingViews(EngineContext& ctx);
+
 } // namespace vesk

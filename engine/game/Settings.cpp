@@ -3,6 +3,7 @@
 #include "EngineContext.h"
 #include "game/ColourText.h"
 #include "game/Score.h"
+#include "positions/PositionFiles.h"
 
 namespace vesk {
 
@@ -41,7 +42,7 @@ void SetCurrentPosition(StoreState& state, const std::string& savedPath) {
     info.Modified = false;
     if (savedPath.empty() || savedPath == UntitledPosition) {
         info.FileName = UntitledPosition;
-        info.Folder = state.AppDir / "Saved Games";
+        info.Folder = SavedGamesFolder(state.AppDir);
         return;
     }
     const std::string::size_type slash = savedPath.find_last_of("/\\");

@@ -83,11 +83,15 @@ std::string twoDigits(int value) {
     return text;
 }
 
-} // namespace
+// Whether the game shows its clock on the turn panel rather than the turn.
+bool showsClock(TSKELDM& dm) {
+    return ReadSystemValue(dm, SystemTurnDisplay).value_or(0) == 1;
+}
 
-void ShowTurn(EngineContext& ctx) {
+// Shows "Turn " + the turn, or the game's clock when the game shows it.
+void showTurnOrClock(EngineContext& ctx, bool clock) {
     TSKELDM& dm = ctx.Data;
-    if (ReadSystemValue(dm, SystemTurnDisplay).value_or(0) != 1) {
+    if (!clock) {
         ctx.Windows.SetStatusText(TurnPanel, "Turn " + std::to_string(ctx.State.GameTurn));
         return;
     }
@@ -97,15 +101,14 @@ void ShowTurn(EngineContext& ctx) {
                                              twoDigits(GetClockPart(dm, ClockSeconds)));
 }
 
-namespace {
-
 // Moves the clock on by a turn, when the game shows its clock, and shows the turn.
 void advanceClockAndShowTurn(EngineContext& ctx) {
     TSKELDM& dm = ctx.Data;
-    if (ReadSystemValue(dm, SystemTurnDisplay).value_or(0) == 1)
+    const bool clock = showsClock(dm);
+    if (clock)
         AdjustGameClock(dm, 0, 0, 0, ClockDirection::Forward,
                         ReadSystemValue(dm, SystemSecondsPerTurn).value_or(1));
-    ShowTurn(ctx);
+    showTurnOrClock(ctx, clock);
 }
 
 // Leaves the game when its end was asked for: a restart starts a new game, anything beyond
@@ -125,6 +128,10 @@ bool leaveEndedGame(EngineContext& ctx) {
 }
 
 } // namespace
+
+void ShowTurn(EngineContext& ctx) {
+    showTurnOrClock(ctx, showsClock(ctx.Data));
+}
 
 void RunEndOfTurn(EngineContext& ctx) {
     SharedState& state = ctx.State;

@@ -19,20 +19,6 @@ namespace {
 // The question before an edited note is replaced.
 constexpr const char* saveNoteQuestion = "Save changes to Location note?";
 
-// The hourglass while a note is stored, whatever happens.
-class HourglassCursor {
-public:
-    explicit HourglassCursor(StoreWindows& windows) : windows_(windows) {
-        windows_.SetScreenCursor(ScreenCursor::Hourglass);
-    }
-    ~HourglassCursor() { windows_.SetScreenCursor(ScreenCursor::Default); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-
-private:
-    StoreWindows& windows_;
-};
-
 } // namespace
 
 void MapController::askToSaveEditedNote() {

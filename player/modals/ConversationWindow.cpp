@@ -179,15 +179,11 @@ void ConversationWindow::setFontSize(HtmlPane* pane, int size) {
 bool ConversationWindow::run(int fontSize) {
     setFontSize(reConv_, fontSize);
     setFontSize(reChoices_, fontSize);
-    closedWithOk_ = false;
-    exec();
-    const bool closedWithOk = closedWithOk_;
-    closedWithOk_ = false;
-    return closedWithOk;
+    // Only closeWithOk() accepts the window: Esc and the frame's close button reject it.
+    return exec() == QDialog::Accepted;
 }
 
 void ConversationWindow::closeWithOk() {
-    closedWithOk_ = true;
     done(QDialog::Accepted);
 }
 

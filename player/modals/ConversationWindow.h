@@ -76,7 +76,6 @@ private:
     HtmlPane* reChoices_ = nullptr;
     QStringList convLines_;
     QImage newImage_;
-    bool closedWithOk_ = false;
 };
 
 } // namespace vesk

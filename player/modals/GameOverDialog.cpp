@@ -2,7 +2,6 @@
 
 #include "modals/Pictures.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>

@@ -25,8 +25,8 @@ TutorialOffer::TutorialOffer(QWidget* parent) : QDialog(parent) {
     auto* btnNow = new QPushButton("Show Me Now!");
     auto* btnLater = new QPushButton("Maybe Later...");
     btnNow->setDefault(true);
-    connect(btnNow, &QPushButton::clicked, this, [this] { done(ShowNowResult); });
-    connect(btnLater, &QPushButton::clicked, this, [this] { done(LaterResult); });
+    connect(btnNow, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnLater, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chboxAsk_);
     buttons->addStretch();
@@ -43,9 +43,6 @@ TutorialOffer::TutorialOffer(QWidget* parent) : QDialog(parent) {
 }
 
 void TutorialOffer::done(int result) {
-    // Closed by its frame or Escape: not now.
-    if (result != ShowNowResult)
-        result = LaterResult;
     if (chboxAsk_->isChecked() && dontAskAgain)
         dontAskAgain();
     QDialog::done(result);

@@ -7,15 +7,12 @@ class QCheckBox;
 
 namespace vesk {
 
-// "Getting Started...": offers the tutorial when a game is entered. "Show Me Now!" closes it
-// with ShowNowResult, "Maybe Later..." (and any other close) with LaterResult; whenever it
-// closes with "Don't ask me again" ticked, dontAskAgain runs.
+// "Getting Started...": offers the tutorial when a game is entered. "Show Me Now!" accepts it,
+// "Maybe Later..." (and any other close) rejects it; whenever it closes with "Don't ask me
+// again" ticked, dontAskAgain runs.
 class TutorialOffer : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int ShowNowResult = 1;
-    static constexpr int LaterResult = 2;
-
     explicit TutorialOffer(QWidget* parent = nullptr);
 
     // Runs when the dialog closes with the check box ticked.

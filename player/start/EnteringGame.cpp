@@ -47,7 +47,7 @@ void WelcomeRoutines::offerTutorial() {
         return;
     TutorialOffer offer(program_.mainWindow());
     offer.dontAskAgain = [preferences] { WriteShowTutorial(preferences, false); };
-    if (offer.exec() == TutorialOffer::ShowNowResult)
+    if (offer.exec() == QDialog::Accepted)
         program_.help().showContext(static_cast<int>(HelpContext::Tutorial));
 }
 

@@ -5,6 +5,7 @@
 #include "commands/CommandErrors.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
+#include "game/Settings.h"
 #include "help/DesktopOpener.h"
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
@@ -24,13 +25,6 @@ namespace vesk {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The comment rows of type 99 that hold the game's texts.
-constexpr int gameTextType = 99;
-constexpr int titleRow = 1;
-constexpr int savedPositionRow = 2;
-constexpr int helpFileRow = 6;
-constexpr int webPageRow = 7;
 
 // Connects the game database for a reading when it was not, and leaves it as it was found.
 class ConnectionForReading {
@@ -73,13 +67,6 @@ private:
     Table& table_;
     bool wasOpen_;
 };
-
-// The text of comment row (row, 99); empty when the row is missing.
-std::string gameText(Table& comments, int row) {
-    if (!comments.locate("CNum;CType", {row, gameTextType}))
-        return {};
-    return comments.field("CText").asString();
-}
 
 } // namespace
 
@@ -147,7 +134,7 @@ bool WelcomeRoutines::readGameInfo() {
         start->setHelpHints({}, {});
         TableForReading comments(data.tblComment);
         // A missing title row counts as an empty title.
-        const std::string title = gameText(data.tblComment, titleRow);
+        const std::string title = ReadGameText(data, GameTitleText);
         if (title.empty()) {
             start->setWindowTitle("Welcome to the game!");
             windows.SetApplicationTitle("Another great VESK adventure!");
@@ -155,8 +142,8 @@ bool WelcomeRoutines::readGameInfo() {
             start->setWindowTitle(QString::fromStdString("Welcome to " + title));
             windows.SetApplicationTitle(title);
         }
-        start->setHelpHints(QString::fromStdString(gameText(data.tblComment, helpFileRow)),
-                            QString::fromStdString(gameText(data.tblComment, webPageRow)));
+        start->setHelpHints(QString::fromStdString(ReadGameText(data, HelpFileText)),
+                            QString::fromStdString(ReadGameText(data, WebPageText)));
         // Every picture of the pane is the game's first one, fetched once here.
         front_ = QImage();
         TableForReading images(data.tblImages);
@@ -262,7 +249,7 @@ void WelcomeRoutines::newGame() {
     program_.positions().LoadPosition(InitialPositionPath(program_.appDir()),
                                       StatusBar::StartScreen);
     // A new game has no file yet: Save must not overwrite the position played before.
-    program_.state().CurrentInfo.FileName = "Untitled";
+    program_.state().CurrentInfo.FileName = UntitledPosition;
     enterGame();
 }
 
@@ -281,9 +268,9 @@ void WelcomeRoutines::continueGame() {
         windows.SetUpGame(StatusBar::StartScreen, 10);
         TSKELDM& data = program_.data();
         if (data.Connected() && data.tblComment.active()) {
-            std::string saved = gameText(data.tblComment, savedPositionRow);
+            std::string saved = ReadGameText(data, SavedPositionText);
             if (saved.empty())
-                saved = "Untitled";
+                saved = UntitledPosition;
             const fs::path path(saved);
             TCurrentInfo& current = program_.state().CurrentInfo;
             current.FileName = path.filename().string();
