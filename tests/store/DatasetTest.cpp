@@ -1,12 +1,12 @@
 // The dataset layer over SQLite: locating, key and nearest searches, filters, editing,
 // appending, queries with named parameters, the exclusive open and the file a close leaves.
+#include "ScratchFolder.h"
 #include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
 #include "dataset/DatabaseFiles.h"
 #include "dataset/Query.h"
 #include "dataset/Table.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -330,14 +330,6 @@ std::string formatVersions(const fs::path& file) {
 }
 const std::string rollbackJournal("\x01\x01", 2);
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string lampName(Database& db) {
     Query q(db, "SELECT ODesc FROM o WHERE ONum = 3");
     q.open();
@@ -359,7 +351,7 @@ TEST_F(DatasetTest, AClosedDatabaseIsOneFileThatKeepsARollbackJournal) {
     // From the first transaction on, commits go to a write-ahead log.
     EXPECT_TRUE(fs::exists(logOf(file_)));
     db_.close();
-    EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"game.db"}));
+    EXPECT_EQ(test::folderEntries(dir_), (std::vector<std::string>{"game.db"}));
     EXPECT_EQ(formatVersions(file_), rollbackJournal);
     db_.open(file_);
     EXPECT_EQ(lampName(db_), "oil lamp");
