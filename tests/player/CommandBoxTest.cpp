@@ -1,6 +1,7 @@
 // The command box of the main window and the keys typed anywhere in the window, against the
 // recording engine.
 #include "MainWindowTest.h"
+#include "PlayerTest.h"
 #include "widgets/HtmlPane.h"
 
 #include <QApplication>
@@ -22,11 +23,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     QComboBox* box() const { return window.commandBox(); }
-    void typeIntoBox(const QString& text) {
-        box()->setFocus();
-        box()->setEditText(text);
-        QTest::keyClick(box()->lineEdit(), Qt::Key_Return);
-    }
+    void typeIntoBox(const QString& text) { TypeCommand(box(), text); }
 };
 
 TEST_F(CommandBoxTest, EnterRunsTheTypedLineAndShowsTheNarrativeAtItsEnd) {

@@ -21,9 +21,7 @@ class CommandLineTest : public PlayerTest {
 protected:
     // Starts the player on the test's folder with these parameters.
     PlayerProgram& runWith(const QStringList& arguments) {
-        makeProgram(folder.path(), arguments);
-        EXPECT_TRUE(startProgram());
-        return *program;
+        return runProgram(folder.path(), arguments);
     }
     static QString text(const fs::path& path) { return QString::fromStdString(path.string()); }
 };

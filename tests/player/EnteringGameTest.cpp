@@ -38,11 +38,7 @@ protected:
         database.execScript(sql);
         database.close();
     }
-    PlayerProgram& runOnGame() {
-        makeProgram(game.folder());
-        EXPECT_TRUE(startProgram());
-        return *program;
-    }
+    PlayerProgram& runOnGame() { return runProgram(game.folder()); }
     StartScreen& start() { return *program->startScreen(); }
     MainWindow& main() { return *program->mainWindow(); }
     int timesShown(const QString& text) {

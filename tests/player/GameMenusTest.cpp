@@ -103,11 +103,7 @@ TEST(GameLinksTest, OnlyAHelpDocumentOfTheDataFolderIsOpened) {
 
 class GameMenusTest : public PlayerTest {
 protected:
-    PlayerProgram& runOnGame() {
-        makeProgram(game.folder());
-        EXPECT_TRUE(startProgram());
-        return *program;
-    }
+    PlayerProgram& runOnGame() { return runProgram(game.folder()); }
     MainWindow& main() { return *program->mainWindow(); }
     QString statusText() { return main().status()->panelText(0); }
 

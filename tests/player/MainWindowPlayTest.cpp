@@ -44,11 +44,7 @@ protected:
     // The narrative pane's text with its line breaks and runs of blanks as single blanks.
     QString shownText() { return narrative()->toPlainText().simplified(); }
 
-    void type(const QString& line) {
-        box()->setFocus();
-        box()->setEditText(line);
-        QTest::keyClick(box()->lineEdit(), Qt::Key_Return);
-    }
+    void type(const QString& line) { TypeCommand(box(), line); }
 
     fixture::FixtureGame game{{"cottage.sql", "procedures.sql", "conversations.sql"}};
 };

@@ -3,7 +3,10 @@
 #include "start/StartScreen.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace vesk::test {
@@ -75,10 +78,16 @@ bool PlayerTest::startProgram() {
     return true;
 }
 
-PlayerProgram& PlayerTest::runProgram() {
-    makeProgram();
+PlayerProgram& PlayerTest::runProgram(const fs::path& appDir, const QStringList& arguments) {
+    makeProgram(appDir, arguments);
     EXPECT_TRUE(startProgram());
     return *program;
+}
+
+void TypeCommand(QComboBox* box, const QString& line) {
+    box->setFocus();
+    box->setEditText(line);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
 void ForgetApplicationExit() {

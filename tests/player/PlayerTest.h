@@ -8,6 +8,7 @@
 #include "help/DesktopOpener.h"
 #include "sound/SoundOutput.h"
 
+#include <QString>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class QComboBox;
 
 namespace vesk::test {
 
@@ -75,6 +78,9 @@ public:
 // loop, as the close routine does when a test calls it.
 void ForgetApplicationExit();
 
+// Types a line into the command box and presses Return, as a player enters a command.
+void TypeCommand(QComboBox* box, const QString& line);
+
 // A test of the player program on its own folder, with the test's services and the modal
 // answerer. The program is made by makeProgram() (after the test has laid out the folder) and
 // started by startProgram(), which also runs the first idle moment.
@@ -87,8 +93,11 @@ protected:
     PlayerProgram& makeProgram() { return makeProgram(folder.path()); }
     // Starts the program and lets the first idle moment run; true when it started.
     bool startProgram();
+    // Makes and starts the program on a folder with these parameters.
+    PlayerProgram& runProgram(const std::filesystem::path& appDir,
+                              const QStringList& arguments = {});
     // Makes and starts the program on the test's folder.
-    PlayerProgram& runProgram();
+    PlayerProgram& runProgram() { return runProgram(folder.path()); }
 
     ScratchFolder folder;
     QueuedFileChooser files;

@@ -34,9 +34,7 @@ protected:
     }
     void changeGame(const std::string& sql) { changeGame(game, sql); }
     PlayerProgram& runOnGame(const fixture::FixtureGame& played) {
-        makeProgram(played.folder());
-        EXPECT_TRUE(startProgram());
-        return *program;
+        return runProgram(played.folder());
     }
     PlayerProgram& runOnGame() { return runOnGame(game); }
     StartScreen& start() { return *program->startScreen(); }

@@ -272,12 +272,7 @@ protected:
         expectMoveShown(move, lines);
     }
 
-    void typeLine(const QString& line) {
-        QComboBox* box = main().commandBox();
-        box->setFocus();
-        box->setEditText(line);
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-    }
+    void typeLine(const QString& line) { TypeCommand(main().commandBox(), line); }
 
     // A move typed into the command box; "?" lines ask the game database and compare the
     // answer.
