@@ -99,11 +99,20 @@ int verify(const fs::path& name) {
     return 0;
 }
 
+// Unpacks into the folder, made when it does not exist (its parent must); a folder made here
+// goes again, when still empty, should the archive not unpack.
 int unpack(const fs::path& archive, const fs::path& folder) {
     std::error_code ec;
+    const bool made = fs::create_directory(folder, ec);
     if (!fs::is_directory(folder, ec))
         throw ArchiveError("Unable to create destination path");
-    UnpackArchive(archive, folder, fs::path());
+    try {
+        UnpackArchive(archive, folder, fs::path());
+    } catch (const ArchiveError&) {
+        if (made)
+            fs::remove(folder, ec);
+        throw;
+    }
     return 0;
 }
 

@@ -83,6 +83,15 @@ TEST_F(VeskArchiveTool, PackListVerifyAndUnpack) {
     EXPECT_EQ(readFile(scratch / "out" / "notes.txt"), notes);
     EXPECT_EQ(readFile(scratch / "out" / "photo.jpg"), photo);
 
+    // A folder that does not exist yet is made, and only it: not a missing parent.
+    unpacked = run({"unpack", game, (scratch / "new").string()});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    EXPECT_EQ(folderEntries(scratch / "new"), (std::vector<std::string>{"notes.txt", "photo.jpg"}));
+    unpacked = run({"unpack", game, (scratch / "missing" / "new").string()});
+    EXPECT_EQ(unpacked.exitCode, 1);
+    EXPECT_EQ(unpacked.err, "Unable to create destination path\n");
+    EXPECT_FALSE(fs::exists(scratch / "missing"));
+
     ASSERT_EQ(run({"pack", "--level", "fastest", game, (scratch / "notes.txt").string()}).exitCode,
               0);
     EXPECT_EQ(run({"list", game}).out.substr(0, 10), "notes.txt\t");
@@ -120,7 +129,9 @@ TEST_F(VeskArchiveTool, FailuresPrintTheMessageAndExitNonZero) {
         {{"unpack", (scratch / "escape.vsk").string(), out},
          "The archive file appears to be corrupted\n"},
         {{"list", (scratch / "missing.vsk").string()}, "Archive file not found\n"},
-        {{"unpack", game, (scratch / "nowhere").string()}, "Unable to create destination path\n"},
+        {{"unpack", game, (scratch / "notes.txt").string()}, "Unable to create destination path\n"},
+        {{"unpack", (scratch / "damaged.vsk").string(), (scratch / "fresh").string()},
+         "The archive file appears to be corrupted\n"},
         {{"pack", game, (scratch / "missing.txt").string()},
          "Unable to open file (" + (scratch / "missing.txt").string() + ")\n"},
     };
@@ -133,6 +144,9 @@ TEST_F(VeskArchiveTool, FailuresPrintTheMessageAndExitNonZero) {
     }
     EXPECT_TRUE(folderEntries(scratch / "out").empty());
     EXPECT_FALSE(fs::exists(scratch / "a.txt"));
+    // A folder made for an archive that does not unpack goes again.
+    EXPECT_FALSE(fs::exists(scratch / "fresh"));
+    EXPECT_EQ(readFile(scratch / "notes.txt"), notes);
     EXPECT_EQ(readFile(game), bytes.replace(5, 1, 1, static_cast<char>(bytes[5] ^ 1)));
 }
 
