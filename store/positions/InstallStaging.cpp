@@ -198,6 +198,10 @@ void StagedGame::replaceFirstPosition() {
     const fs::path initial = InitialPositionPath(appDir_);
     const fs::path master = MasterFilesFolder(appDir_) / gameFile_.filename();
     if (!sameFile(gameFile_, master)) {
+        // Made again when it went while the player ran, as start-up makes it; what stands in
+        // its place is reported by the copy.
+        std::error_code ignored;
+        fs::create_directories(master.parent_path(), ignored);
         std::unique_ptr<TempFile> masterCopy = stageCopy(initialCopy_->path(), master, gameFile_);
         try {
             masterCopy->commit(true);

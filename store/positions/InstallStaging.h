@@ -45,7 +45,8 @@ public:
     StagedGame& operator=(const StagedGame&) = delete;
 
     // Puts the checked copy in place of INITIAL.VOP and a copy of it in the Master Files folder
-    // under the game file's name (unless the game file is that very file), each replaced in one
+    // under the game file's name (unless the game file is that very file; a missing Master
+    // Files folder is made), each replaced in one
     // rename, Master Files first: when INITIAL.VOP cannot be replaced, the installed game stays
     // whole. Throws InstallRefused (InstallFailedText).
     void replaceFirstPosition();

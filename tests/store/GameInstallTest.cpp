@@ -195,17 +195,31 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
 TEST_F(InstallTest, ACopyThatCannotBeWrittenReplacesNothing) {
     openGame();
     const Before before = installedBefore();
+    // A file in the place of the Master Files folder.
     fs::remove(masterFiles);
+    writeFile(masterFiles, "in the way");
 
     EXPECT_FALSE(installer.InstallGame(gameFile));
     EXPECT_EQ(windows.callsTo("MessageDlg"),
               Lines{"MessageDlg Error Ok: Unable to install file\r'" + gameFile.string() +
-                    "'\rNo such file or directory: '" + (masterFiles / "cottage.VSK").string() +
-                    "'"});
+                    "'\rNot a directory: '" + (masterFiles / "cottage.VSK").string() + "'"});
     EXPECT_EQ(readFile(initialPosition), before.initial);
     EXPECT_EQ(folderEntries(data), before.dataEntries);
-    EXPECT_EQ(folderEntries(appDir), (Lines{"Game Files", "INITIAL.VOP", "PData", "Saved Games"}));
+    EXPECT_EQ(readFile(masterFiles), "in the way");
+    EXPECT_EQ(folderEntries(appDir),
+              (Lines{"Game Files", "INITIAL.VOP", "Master Files", "PData", "Saved Games"}));
     EXPECT_TRUE(dm.Connected());
+}
+
+// A Master Files folder removed while the player runs is made again, as start-up makes it.
+TEST_F(InstallTest, AMissingMasterFilesFolderIsMadeAgain) {
+    fs::remove(masterFiles);
+
+    EXPECT_TRUE(installer.InstallGame(gameFile));
+    EXPECT_EQ(takeCalls(), installSteps);
+    EXPECT_EQ(folderEntries(masterFiles), Lines{"cottage.VSK"});
+    EXPECT_EQ(readFile(masterFiles / "cottage.VSK"), readFile(gameFile));
+    EXPECT_EQ(readFile(initialPosition), readFile(gameFile));
 }
 
 // An install that cannot write into the data folder is reported with the system's error, and
