@@ -153,12 +153,51 @@ int takeNextUndone(Steps& steps, int position, TypeTest stop) {
     return position;
 }
 
+// Starts the steps from `from` up to `end` afresh: none done or decided, the counters of the
+// loops among them at 0.
+void startAfresh(Steps& steps, int from, int end) {
+    for (int i = from; i < end; ++i) {
+        TEvalObj& step = at(steps, i);
+        step.Done = false;
+        step.Decision = false;
+        if (HasStepCounter(step.GType))
+            step.GParam[5] = 0;
+    }
+}
+
+// The end of a block: the first step after `position` at the block's level or above.
+int blockEnd(const Steps& steps, int position) {
+    const int level = at(steps, position).GLevel;
+    int end = position + 1;
+    while (end < stepCount(steps) && at(steps, end).GLevel > level)
+        ++end;
+    return end;
+}
+
+// The end of a loop's body: the first step after the loop below its level, or at its level and
+// a statement.
+int loopBodyEnd(const Steps& steps, int position) {
+    const int level = at(steps, position).GLevel;
+    int end = position + 1;
+    for (; end < stepCount(steps); ++end) {
+        const TEvalObj& step = at(steps, end);
+        if (step.GLevel < level || (step.GLevel == level && IsStatementType(step.GType)))
+            break;
+    }
+    return end;
+}
+
 // A class or room step that found its member: the loop's body (DO or IN ROOM, one level up and
-// after it, as `isBody` names) is entered afresh.
+// after it, as `isBody` names) is entered afresh. The steps of a DO are started afresh as well,
+// so that every member runs them anew and no condition or switch keeps an earlier member's
+// decision; an IN ROOM's room steps are cleared by its own revisit.
 int enterLoopBody(Steps& steps, int position, TypeTest isBody) {
     const int body = findForward(steps, position, at(steps, position).GLevel - 1, isBody);
-    if (body != PositionMalformed)
-        at(steps, body).Done = false;
+    if (body == PositionMalformed)
+        return body;
+    at(steps, body).Done = false;
+    if (at(steps, body).GType != StepInRoom)
+        startAfresh(steps, body + 1, blockEnd(steps, body));
     return body;
 }
 
@@ -190,16 +229,7 @@ int enterLoop(EngineContext& ctx, int level, int position) {
     const int next = enterBlock(steps, position, &isLoopStart);
     if (next != position + 1)
         return next;
-    // Start the body afresh: its steps not done, the counters of the loops inside it at 0.
-    for (int i = position + 1; i < stepCount(steps); ++i) {
-        TEvalObj& step = at(steps, i);
-        if (step.GLevel < loop.GLevel ||
-            (step.GLevel == loop.GLevel && IsStatementType(step.GType)))
-            break;
-        step.Done = false;
-        if (HasStepCounter(step.GType))
-            step.GParam[5] = 0;
-    }
+    startAfresh(steps, position + 1, loopBodyEnd(steps, position));
     return next;
 }
 

@@ -142,6 +142,21 @@ action 1: 900
 action 1: 900
 )",
          4},
+        {"Break after a finished inner loop leaves the outer loop", R"(
+[Loop]
+  REPEAT
+    [Loop]
+      REPEAT
+        action 7: 10 1 1 0 1
+      UNTIL
+        check 5 and: 10 4 1 0 0
+    action 10
+    action 1: 901
+  UNTIL
+    check 14 and
+action 1: 900
+)",
+         1},
         {"UNTIL never holds: 1000 passes", R"(
 [Loop]
   REPEAT
@@ -234,6 +249,57 @@ TEST_F(StepFlowTest, LocationLoopRunsOncePerListedRoomHoldingTheMember) {
     EXPECT_EQ(run(100), "item one item one item two item three item six item six");
     EXPECT_EQ(state.ProcContext.Subject, 77);
     EXPECT_EQ(state.ProcContext.SubjectKind, 2);
+    EXPECT_TRUE(windows.callsTo("SetStatusText").empty());
+}
+
+// Every member runs the whole body afresh: a [Condition] or SWITCH inside it decides anew for
+// each member. Carried (room 1): the lamp and the rope; in the hall (room 4): the key (in the
+// chest) and the chest.
+TEST_F(StepFlowTest, LoopBodiesDecideAnewForEachMember) {
+    const std::string condition = R"(
+    action 1: 950 0 3 0 1 5
+    [Condition]
+      IF
+        check 1 and: 1 5 1 1 1
+      THEN
+        action 1: 900
+      ELSE
+        action 1: 901
+)";
+    const std::string switchOnSubject = R"(
+    action 1: 950 0 3 0 1 5
+    SWITCH context: 1
+      CASE item: 1 1
+        action 1: 900
+      CASE item: 6 1
+        action 1: 901
+      OTHERWISE
+        action 1: 902
+)";
+    const std::string classLoop = "[Class Loop]\n  FOR EACH\n    class: 9 5\n  DO";
+    const std::string locationLoop =
+        "[Location Loop]\n  FOR EACH\n    class: 9 5\n  IN ROOM\n    room: 1\n    room: 4\n  DO";
+    const struct {
+        const char* what;
+        std::string listing;
+        const char* trace;
+    } cases[] = {
+        {"class loop, condition", classLoop + condition,
+         "item one a item two b item three b item six a d"},
+        {"location loop, condition", locationLoop + condition,
+         "item one a item two b item three b item six a d"},
+        {"class loop, switch", classLoop + switchOnSubject,
+         "item one a item two c item three c item six b d"},
+        {"location loop, switch", locationLoop + switchOnSubject,
+         "item one a item two c item three c item six b d"},
+    };
+    int procedure = 100;
+    for (const auto& c : cases) {
+        add(++procedure, c.listing + "action 1: 903\n");
+        state.CurrentRoom = 3;
+        state.DeferredMessage.clear();
+        EXPECT_EQ(run(procedure), c.trace) << c.what;
+    }
     EXPECT_TRUE(windows.callsTo("SetStatusText").empty());
 }
 
