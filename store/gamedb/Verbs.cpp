@@ -14,10 +14,13 @@ constexpr const char* classProgramSql =
 
 // Typable verb words that begin with the typed prefix, shortest first, then by verbID. The
 // typed word is a LIKE pattern: "%" and "_" in it stand for any text and any one character. It
-// is bound as a parameter, so no character of it can change the statement.
+// is bound as a parameter, so no character of it can change the statement. A word longer (in
+// bytes) than a verb word begins no such word; the CASE keeps it from being tried as a pattern
+// at all, so that no typed word is too long for one.
 constexpr const char* completeVerbSql =
     "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
-    "WHERE upper(Verb) LIKE (upper(:word) || '%') AND typable = TRUE "
+    "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
+    "ELSE upper(Verb) LIKE (upper(:word) || '%') END AND typable = TRUE "
     "ORDER BY vlength ASC, verbID ASC";
 
 } // namespace

@@ -43,14 +43,18 @@ TEST_F(VerbsTest, CompleteVerbGivesTheShortestTypableWord) {
 
 TEST_F(VerbsTest, CompleteVerbLeavesEverythingAsItWasWithoutAMatch) {
     // Quotes and backslashes match themselves and raise nothing; wildcards find nothing
-    // that is not there.
-    for (std::string typed : {"zz", "ex\"", "\"", "\\", "'", "pry", "%zz", "z_", "___________"}) {
+    // that is not there; a word longer than every verb word begins none of them, even when
+    // it is far too long for a pattern.
+    for (std::string typed :
+         std::initializer_list<std::string>{"zz", "ex\"", "\"", "\\", "'", "pry", "%zz", "z_",
+                                            "___________", "%%%%%%%%%%", std::string(60000, '%')}) {
         std::string word = typed;
         int verb = 123, verbID = 456;
-        EXPECT_NO_THROW(dm.CompleteVerb(word, verb, verbID)) << typed;
-        EXPECT_EQ(word, typed);
-        EXPECT_EQ(verb, 123) << typed;
-        EXPECT_EQ(verbID, 456) << typed;
+        const std::string what = typed.substr(0, 12);
+        EXPECT_NO_THROW(dm.CompleteVerb(word, verb, verbID)) << what;
+        EXPECT_EQ(word, typed) << what;
+        EXPECT_EQ(verb, 123) << what;
+        EXPECT_EQ(verbID, 456) << what;
     }
     EXPECT_FALSE(dm.qryTemp.active());
 }
