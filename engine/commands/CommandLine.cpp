@@ -7,7 +7,6 @@
 #include "commands/VerbWords.h"
 #include "narrative/CommandEcho.h"
 #include "narrative/Narrative.h"
-#include "narrative/StockReplies.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,7 +39,7 @@ void RunTypedCommand(EngineContext& ctx) {
     EchoCommand(ctx, command.Echo);
     switch (command.Result) {
     case TParseResult::UnknownVerb:
-        AppendStockReply(ctx, ReplyUnknownVerb, state.VerbWord);
+        AppendUnknownVerbReply(ctx);
         break;
     case TParseResult::NoObject:
         RunVerbWithoutObject(ctx, command.Verb);

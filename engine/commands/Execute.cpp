@@ -7,6 +7,7 @@
 #include "commands/Movement.h"
 #include "commands/VerbWords.h"
 #include "gamedb/ItemKind.h"
+#include "narrative/Html.h"
 #include "narrative/Narrative.h"
 #include "narrative/StockReplies.h"
 #include "procedures/Runner.h"
@@ -39,9 +40,9 @@ void runDefaultVerb(EngineContext& ctx, int verb) {
     SharedState& state = ctx.State;
     const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
     if (!row) {
-        AppendStockReply(ctx, ReplyUnknownVerb, state.VerbWord);
+        AppendUnknownVerbReply(ctx);
     } else if (row->DefaultVerb == 0) {
-        AppendNarrative(state, state.VerbWord + " what?");
+        AppendNarrative(state, HtmlEscape(state.VerbWord) + " what?");
     } else {
         RunProcedureInContext(ctx, row->DefaultVerb,
                               {0, 0, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
@@ -74,6 +75,10 @@ int classPairProcedure(TSKELDM& dm, int verb, int kind1, int item1, int item2, i
 }
 
 } // namespace
+
+void AppendUnknownVerbReply(EngineContext& ctx) {
+    AppendStockReply(ctx, ReplyUnknownVerb, HtmlEscape(ctx.State.VerbWord));
+}
 
 void RunVerbWithoutObject(EngineContext& ctx, int verb) {
     SharedState& state = ctx.State;

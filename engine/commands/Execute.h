@@ -28,13 +28,17 @@ constexpr int DirectionOfVerb(int verb) {
     return (verb - 18) / 2;
 }
 
+// Appends stock reply 1 (the verb is unknown) with VerbWord for "*", written as text: the word
+// may be what the player typed, so it never becomes markup.
+void AppendUnknownVerbReply(EngineContext& ctx);
+
 // Runs a verb without an item. ProcDepth := -1 first. Look (8) redescribes the room (refresh
 // flags 1 and 0, RefreshViews); Inventory (9) appends InventoryText; a direction (20 to 38,
 // even) moves the player (MovePerson, obeying exit procedures) and Wait (42) appends stock
 // reply 17, both ending the turn. Any other verb runs its DefaultVerb procedure top-level with
-// no subject and ends the turn; with DefaultVerb 0, VerbWord + " what?" is appended; without a
-// ve row, stock reply 1 with VerbWord. Procedures may run the engine again; database errors
-// propagate.
+// no subject and ends the turn; with DefaultVerb 0, VerbWord (written as text) + " what?" is
+// appended; without a ve row, AppendUnknownVerbReply. Procedures may run the engine again; database
+// errors propagate.
 void RunVerbWithoutObject(EngineContext& ctx, int verb);
 
 // Runs a verb on one item (kind2 -1) or two. An item out of reach is answered with stock reply

@@ -235,6 +235,34 @@ TEST_F(CommandLineTest, AClickedCommandRunsItsParentVerbAndShowsTheNarrative) {
     EXPECT_EQ(state.GameTurn, 7);
 }
 
+// A word the player typed is shown as typed wherever a reply carries it: written with entities,
+// never read as markup. The verb word outlives its command, so a clicked verb without a
+// DefaultVerb or without a verb row answers with the word typed last.
+TEST_F(CommandLineTest, TypedWordsReachTheRepliesAsText) {
+    // A word longer than any verb word is no verb either, however long it is.
+    const std::string longWord(60000, 'e');
+    const struct {
+        std::string typed;
+        std::string shown;
+    } words[] = {
+        {"<!--", "&lt;!--"}, {"<b>x", "&lt;b&gt;x"}, {"&amp;", "&amp;amp;"}, {"\"", "&quot;"},
+        {"'", "'"},          {longWord, longWord},
+    };
+    for (const auto& word : words) {
+        state.NarrativeList.clear();
+        type(word.typed);
+        state.EchoText.clear();
+        RunClickedCommand(ctx, 56, -1, -1, -1, -1); // Turn: no DefaultVerb
+        RunClickedCommand(ctx, 99, -1, -1, -1, -1); // no verb row
+        const std::string& shown = word.shown;
+        EXPECT_EQ(narrativeText(),
+                  (std::vector<std::string>{
+                      echo(shown), "You do not know how to " + shown + ".<BR>",
+                      shown + " what?<BR>", "You do not know how to " + shown + ".<BR>"}))
+            << word.typed.substr(0, 10);
+    }
+}
+
 } // namespace
 
 } // namespace vesk
