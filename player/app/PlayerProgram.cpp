@@ -52,11 +52,6 @@ constexpr std::array<PreferredColour, 4> preferredColours{{
 
 } // namespace
 
-QString DataFolderInUseText(const fs::path& dataFolder) {
-    return QString("Another VESK player is already using %1.")
-        .arg(QString::fromStdString(dataFolder.string()));
-}
-
 PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServices services)
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
       windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
@@ -87,7 +82,7 @@ bool PlayerProgram::start() {
     // One player per data folder: a second one must not replace the first one's open game.
     const fs::path dataFolder = DataFolderPath(appDir_);
     if (!lock_.acquire(dataFolder)) {
-        QMessageBox::critical(nullptr, "VESK", DataFolderInUseText(dataFolder));
+        QMessageBox::critical(nullptr, "VESK", QString::fromStdString(lock_.failureText()));
         return false;
     }
     QApplication::setQuitOnLastWindowClosed(false);

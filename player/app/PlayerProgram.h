@@ -35,9 +35,6 @@ class StartScreen;
 class TestingViews;
 class TranscriptWindow;
 
-// The text the player refuses to start with when another player holds its data folder.
-QString DataFolderInUseText(const std::filesystem::path& dataFolder);
-
 // The program VESK_P: the shared state, the game data and the store's routines over it, the
 // windows and the one windows adapter the engine and the store are given. It lives from the
 // application's start to its end; main() makes one and runs the event loop.
@@ -54,8 +51,9 @@ public:
     PlayerProgram(const PlayerProgram&) = delete;
     PlayerProgram& operator=(const PlayerProgram&) = delete;
 
-    // Claims the data folder and starts the program. When another player holds the folder,
-    // says so in an error box and answers false, having touched no file.
+    // Claims the data folder and starts the program. When another player holds the folder, or
+    // it cannot be used (the system's reason is given), says so in an error box and answers
+    // false, having touched no file.
     bool start();
 
     // The main window's close routine: offers to save a modified game (Cancel answers false

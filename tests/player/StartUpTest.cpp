@@ -97,6 +97,20 @@ TEST_F(StartUpTest, ASecondPlayerOnTheSameFolderRefusesAndTouchesNothing) {
     }
 }
 
+TEST_F(StartUpTest, ADataFolderThatCannotBeUsedIsNamedWithTheSystemsReason) {
+    writeFile(folder.path() / "PData", "a file in the data folder's place");
+    modals.clickNext("OK");
+    makeProgram();
+    EXPECT_FALSE(program->start());
+    ASSERT_FALSE(modals.seen().empty());
+    EXPECT_EQ(modals.seen().back().Text.toStdString(), "Unable to use the data folder " +
+                                                           DataFolderPath(folder.path()).string() +
+                                                           ": Not a directory.");
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    program.reset();
+    EXPECT_EQ(readFile(folder.path() / "PData"), "a file in the data folder's place");
+}
+
 TEST_F(StartUpTest, WithoutAGameTheStartScreenOffersInstallAndLoad) {
     PlayerProgram& player = runProgram();
     StartScreen* start = player.startScreen();

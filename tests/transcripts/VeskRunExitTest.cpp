@@ -94,5 +94,20 @@ TEST(VeskRunExitTest, ADataFolderInUseIsLeftAlone) {
                                  DataFolderPath(appDir).string() + ".\n");
 }
 
+TEST(VeskRunExitTest, ADataFolderThatCannotBeUsedSaysWhy) {
+    test::ScratchFolder scratch;
+    fixture::FixtureGame game;
+    const fs::path appDir = scratch / "app";
+    fs::create_directories(appDir);
+    test::writeFile(DataFolderPath(appDir), "a file in the data folder's place");
+
+    const Result result = runTool(scratch, "--appdir '" + appDir.string() + "' '" +
+                                               game.databaseFile().string() + "'");
+    EXPECT_EQ(result.Exit, 2);
+    EXPECT_EQ(result.Output, "");
+    EXPECT_EQ(result.Errors, "vesk-run: Unable to use the data folder " +
+                                 DataFolderPath(appDir).string() + ": Not a directory.\n");
+}
+
 } // namespace
 } // namespace vesk

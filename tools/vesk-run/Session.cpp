@@ -80,8 +80,7 @@ void Session::preparePlayer() {
     }
     const fs::path dataFolder = DataFolderPath(appDir_);
     if (!lock_.acquire(dataFolder))
-        throw RunExit{ExitFailed,
-                      "Another VESK player is already using " + dataFolder.string() + "."};
+        throw RunExit{ExitFailed, lock_.failureText()};
     for (const fs::path& folder : {SavedGamesFolder(appDir_), MasterFilesFolder(appDir_)}) {
         std::error_code ignored;
         fs::create_directories(folder, ignored);
