@@ -2,6 +2,7 @@
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
 #include "app/Preferences.h"
+#include "folder/DataFolder.h"
 #include "game/EnterGame.h"
 #include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
@@ -55,25 +56,49 @@ void WelcomeRoutines::processCommandLine(const QStringList& arguments) {
     const QString text = JoinedCommandLine(arguments);
     if (text.isEmpty())
         return;
+    // What led nowhere leaves the start screen as a start without parameters shows it.
+    if (!takeCommandLine(text))
+        showStartScreen();
+}
+
+bool WelcomeRoutines::takeCommandLine(const QString& text) {
     if (text == StartCommandLine) {
-        if (ConstructorLink* link = program_.constructorLink())
-            link->StartFromCommandLine();
-        return;
+        ConstructorLink* link = program_.constructorLink();
+        if (!link)
+            return false;
+        link->StartFromCommandLine();
+        return gameShown();
     }
     const fs::path path(text.toStdString());
     std::error_code error;
     if (!fs::is_regular_file(path, error))
-        return;
+        return false;
     PlayerWindows& windows = program_.windows();
     if (hasFileType(path, ".VSG")) {
         windows.StartProgress(StatusBar::Main, "Open Game Position");
         program_.positions().LoadPosition(path, StatusBar::Main);
         enterGame();
-    } else if (hasFileType(path, ".VSK")) {
-        // Installing copies the file into Master Files itself, never onto itself.
-        if (program_.installer().InstallGame(path))
-            windows.ShowGameInfo();
+        return gameShown();
     }
+    // Installing copies the file into Master Files itself, never onto itself.
+    if (hasFileType(path, ".VSK") && program_.installer().InstallGame(path)) {
+        windows.ShowGameInfo();
+        return true;
+    }
+    return false;
+}
+
+bool WelcomeRoutines::gameShown() const {
+    const MainWindow* main = program_.mainWindow();
+    return main && main->isVisible();
+}
+
+void WelcomeRoutines::showStartScreen() {
+    std::error_code error;
+    if (fs::exists(GameDatabasePath(program_.appDir()), error))
+        showGameInfo();
+    else
+        showNoGame();
 }
 
 } // namespace vesk

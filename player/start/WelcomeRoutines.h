@@ -65,11 +65,20 @@ public:
     void offerTutorial();
     // The command line: its parameters joined, each followed by a blank, and trimmed. An
     // existing regular file whose upper-cased name ends ".VSG" is loaded and entered; ".VSK" is
-    // installed and shown on the start screen; anything else does nothing. "start" is the
-    // constructor program's.
+    // installed and shown on the start screen; "start" is the constructor program's. Anything
+    // else, and any of these that shows no game, leaves the start screen as a start without
+    // parameters shows it.
     void processCommandLine(const QStringList& arguments);
 
 private:
+    // Takes the command line's text; true when it showed a game (entered, or installed and
+    // shown on the start screen).
+    bool takeCommandLine(const QString& text);
+    // Whether the main window shows a game.
+    bool gameShown() const;
+    // The start screen as it shows at a start without parameters: the installed game, or the
+    // look without one.
+    void showStartScreen();
     void showNoGame();
     bool offerToSave();
     bool readGameInfo();

@@ -7,8 +7,10 @@
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
 #include "start/StartScreen.h"
+#include "widgets/HtmlPane.h"
 
 #include <QPushButton>
+#include <sstream>
 
 namespace vesk::test {
 namespace {
@@ -24,6 +26,26 @@ protected:
         return runProgram(folder.path(), arguments);
     }
     static QString text(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+    // What the start screen shows: whether it shows, its caption, each button's place (or
+    // "hidden") and the pane's page.
+    std::string startScreenLook() const {
+        const StartScreen& start = *program->startScreen();
+        std::ostringstream look;
+        look << (start.isVisible() ? "shown" : "hidden") << ", \""
+             << start.windowTitle().toStdString() << "\"";
+        for (const QPushButton* button :
+             {start.installButton(), start.newButton(), start.loadButton(), start.continueButton(),
+              start.helpButton()}) {
+            look << ", " << button->text().toStdString() << " ";
+            if (button->isVisibleTo(&start))
+                look << "at " << button->x() << (button->isEnabled() ? "" : " disabled");
+            else
+                look << "hidden";
+        }
+        look << ", page " << start.pane()->page().toStdString();
+        return look.str();
+    }
 };
 
 TEST_F(CommandLineTest, AGameFileInAnyCaseIsInstalledAndShown) {
@@ -92,6 +114,37 @@ TEST_F(CommandLineTest, AnythingElseDoesNothing) {
         EXPECT_TRUE(player.startScreen()->isVisible());
         EXPECT_FALSE(player.mainWindow()->isVisible());
         EXPECT_TRUE(modals.seen().empty());
+        program.reset();
+    }
+}
+
+TEST_F(CommandLineTest, AnArgumentThatLeadsNowhereLeavesTheStartScreenAsWithoutOne) {
+    fixture::FixtureGame game;
+    writeFile(folder.path() / "bad.vsk", "no game at all");
+    runProgram(game.folder());
+    const std::string withoutArguments = startScreenLook();
+    EXPECT_NE(withoutArguments.find("Install at 36"), std::string::npos) << withoutArguments;
+    program.reset();
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        const char* answer; // to the message it shows; none: it shows none
+    } cases[] = {
+        {"a word", {"nonsense"}, nullptr},
+        {"a game file that is no game, its error answered",
+         {text(folder.path() / "bad.vsk")},
+         "OK"},
+        {"a position that is not there", {text(folder.path() / "gone.VSG")}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.answer)
+            modals.clickNext(c.answer);
+        runProgram(game.folder(), c.arguments);
+        EXPECT_TRUE(modals.allAnswered());
+        EXPECT_EQ(startScreenLook(), withoutArguments);
+        EXPECT_FALSE(program->mainWindow()->isVisible());
         program.reset();
     }
 }
