@@ -65,10 +65,10 @@ void GameMenus::startNewGame() {
 void GameMenus::open() {
     if (!program_.positions().ConfirmSave())
         return;
-    if (program_.positions().OpenPositionDialog(StatusBar::Main)) {
+    // The position is set up and entered, and nothing else: the start screen's session set-up
+    // would hide the map levels the position has found.
+    if (program_.positions().OpenPositionDialog(StatusBar::Main))
         program_.windows().EnterGame();
-        program_.windows().ShowGameInfo();
-    }
 }
 
 void GameMenus::save() {

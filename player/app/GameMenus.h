@@ -21,8 +21,7 @@ public:
     void newGame();
     // Loads the installed game's first position and enters it as a new game.
     void startNewGame();
-    // File > Open: offers to save, asks for a position and enters it; the start screen then
-    // shows over the game.
+    // File > Open: offers to save, asks for a position, and sets it up and enters it.
     void open();
     // File > Save: saves under the game's file name, or asks for one for an untitled game.
     void save();

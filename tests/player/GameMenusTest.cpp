@@ -2,11 +2,14 @@
 // player's help, and the game's help file and web site handed to the desktop.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
+#include "app/Preferences.h"
 #include "archive/ZLIBArchive.h"
+#include "dataset/Database.h"
 #include "dialogs/TranscriptWindow.h"
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapPage.h"
 #include "positions/PositionFiles.h"
 #include "qt/ItemListWindow.h"
 #include "qt/TestingViews.h"
@@ -235,6 +238,36 @@ TEST_F(GameMenusTest, NewAsksTwiceAndStartsTheGameFromItsFirstPosition) {
     EXPECT_EQ(statusText(), "New Game Started");
     EXPECT_EQ(player.state().CurrentInfo.FileName, "Untitled");
     EXPECT_FALSE(player.state().CurrentInfo.Modified);
+}
+
+TEST_F(GameMenusTest, OpenEntersThePositionAndShowsNothingElse) {
+    // A position in the attic, on map level 2, which the game has found.
+    fixture::FixtureGame attic;
+    {
+        Database database;
+        database.open(attic.databaseFile());
+        database.execScript("UPDATE r SET RDrawType = 2 WHERE RNum = -2;"
+                            "UPDATE pp SET PRm = 6 WHERE PNum = 1;");
+    }
+    const fs::path position = game.folder() / "attic.VSG";
+    packGame(attic.databaseFile(), position);
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    PlayerProgram& player = runOnGame();
+    player.startScreen()->continueButton()->click();
+    ASSERT_TRUE(main().isVisible());
+
+    files.opens.push_back(position);
+    main().openMenuAction()->trigger();
+    EXPECT_EQ(player.state().CurrentRoom, 6);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(player.startScreen()->isVisible());
+    EXPECT_FALSE(player.windows().IsStartScreenCalledBack());
+    // The Map page shows the attic's level with its tab, beside the ground floor's.
+    main().pages()->setCurrentWidget(main().mapPage());
+    EXPECT_TRUE(player.windows().IsMapLevelTabVisible(1));
+    EXPECT_TRUE(player.windows().IsMapLevelTabVisible(2));
+    EXPECT_EQ(main().mapLevels()->levelTabs()->currentIndex(), 1);
+    EXPECT_TRUE(modals.seen().empty());
 }
 
 TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {
