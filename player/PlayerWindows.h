@@ -146,6 +146,10 @@ public:
 private:
     // The window in front, which dialogs belong to.
     QWidget* frontWindow() const;
+    // Shows the narrative as it stands in the main window's pane. Every modal window (message,
+    // conversation, cut scene, game over) opens only after it, so that what the game has said
+    // up to there shows behind the window.
+    void showNarrativeBeforeModal();
     void dressStyledPanes();
     // Shows a level's picture as it is now on the Map page.
     void showMapLevel(int level);

@@ -75,6 +75,7 @@ bool PlayerWindows::RunConversation() {
     MainWindow* main = program_.mainWindow();
     if (!window || !main)
         return false;
+    showNarrativeBeforeModal();
     return window->run(main->narrative()->look().PointSize);
 }
 
@@ -90,6 +91,7 @@ void PlayerWindows::RunCutScene(const std::string& caption, const std::string& h
     MainWindow* main = program_.mainWindow();
     if (!window || !main)
         return;
+    showNarrativeBeforeModal();
     window->showCutScene(fromStd(caption), fromStd(html), main->narrative()->look(),
                          program_.state().BackgroundImage);
     RedrawMainWindow();
@@ -99,6 +101,7 @@ GameOverChoice PlayerWindows::RunGameOver() {
     GameOverDialog* dialog = program_.gameOverDialog();
     if (!dialog)
         return GameOverChoice::Exit;
+    showNarrativeBeforeModal();
     return dialog->askRestart() ? GameOverChoice::Restart : GameOverChoice::Exit;
 }
 

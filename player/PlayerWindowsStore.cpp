@@ -65,12 +65,18 @@ PanelStatusBar* PlayerWindows::statusBarOf(StatusBar bar) const {
 
 // ----- Dialogs -----
 
+void PlayerWindows::showNarrativeBeforeModal() {
+    LoadNarrative(program_.state().NarrativeList);
+}
+
 DialogResult PlayerWindows::MessageDlg(const std::string& text, DialogType type,
                                        DialogButtons buttons) {
+    showNarrativeBeforeModal();
     return RunMessageDialog(frontWindow(), text, type, buttons);
 }
 
 void PlayerWindows::ShowMessage(const std::string& text) {
+    showNarrativeBeforeModal();
     RunPlainMessage(frontWindow(), QString::fromStdString(applicationTitle_), text);
 }
 

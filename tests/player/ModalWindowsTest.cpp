@@ -258,6 +258,41 @@ TEST_F(ModalWindowsTest, TheConversationRunsUntilTheExitLinkClosesIt) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(ModalWindowsTest, EachModalWindowOpensOverTheNarrativeAsItStands) {
+    PlayerProgram& player = runProgram();
+    PlayerWindows& windows = player.windows();
+    struct Case {
+        const char* what;
+        const char* close; // the button that closes it; none: its frame
+        std::function<void()> open;
+    } cases[] = {
+        {"a cut scene", "Continue", [&] { windows.RunCutScene("Night", "<p>Dark.</p>"); }},
+        {"the game over", "Exit", [&] { windows.RunGameOver(); }},
+        {"a conversation", nullptr, [&] { windows.RunConversation(); }},
+        {"a question", "Yes",
+         [&] { windows.MessageDlg("Sure?", DialogType::Confirmation, DialogButtons::YesNo); }},
+        {"a message", "OK", [&] { windows.ShowMessage("Note this."); }},
+    };
+    int said = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the game said last, not yet shown in the pane.
+        const QString last = QString("The game's words number %1.").arg(++said);
+        player.state().NarrativeList.push_back("<p>" + last.toStdString() + "</p>");
+        QString behind;
+        modals.answerNext([&](QWidget* window) {
+            behind = player.mainWindow()->narrative()->toPlainText();
+            if (c.close)
+                ModalAnswerer::clickButton(window, c.close);
+            else
+                window->close();
+        });
+        c.open();
+        EXPECT_TRUE(modals.allAnswered());
+        EXPECT_TRUE(behind.trimmed().endsWith(last)) << behind.toStdString();
+    }
+}
+
 TEST_F(ModalWindowsTest, TheConversationTakesTheGamesFirstTwoFontGroups) {
     PlayerProgram& player = runProgram();
     GameFontGroup conversation;

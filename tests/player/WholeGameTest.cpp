@@ -4,7 +4,8 @@
 // conversation by its links, the cut scene by Continue), Welcome and Continue, Save As and Load,
 // the win's game-over window answered Exit, and New again. The moves, the modal windows'
 // answers and the narrative each move must show come from the walkthrough transcript that the
-// headless player plays.
+// headless player plays; the cut scene and the game-over window open over the narrative as it
+// stands, the game's closing words included.
 #include "PlayerTest.h"
 #include "dataset/Database.h"
 #include "dataset/Statement.h"
@@ -191,7 +192,17 @@ protected:
             const QString button = answer.Input.mid(7);
             const QStringList cutScene = callTexts(before, "RunCutScene");
             const bool gameOver = !callTexts(before, "RunGameOver").isEmpty();
-            modals.answerNext([button, cutScene, gameOver](QWidget* window) {
+            // The window opens over the narrative as it stands: the move's lines so far.
+            QStringList linesBefore;
+            for (std::size_t j = 0; j < i; ++j)
+                linesBefore << parts[j]->Narrative;
+            const QString behind = shownText(linesBefore.join(""));
+            modals.answerNext([this, button, cutScene, gameOver, behind](QWidget* window) {
+                EXPECT_FALSE(behind.isEmpty());
+                EXPECT_TRUE(narrative().endsWith(behind))
+                    << "behind " << window->windowTitle().toStdString() << ": "
+                    << narrative().right(behind.size() + 100).toStdString()
+                    << "\nexpected at the end: " << behind.toStdString();
                 if (!cutScene.isEmpty()) {
                     // "caption | text"
                     const auto* scene = qobject_cast<CutSceneWindow*>(window);
