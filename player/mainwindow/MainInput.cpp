@@ -6,9 +6,11 @@
 #include "mainwindow/MainWindow.h"
 #include "widgets/HtmlPane.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,12 +165,22 @@ bool MainInput::eventFilter(QObject* watched, QEvent* event) {
 // The window sees every key first, once: as it reaches the widget with the focus, or the
 // window itself when no widget has it.
 bool MainInput::previewKey(QObject* receiver, QKeyEvent* key) {
+    QComboBox* box = window_.commandBox();
+    // Enter in the completion's drop-down runs the box's line at once: the typed one, or the
+    // offered command the arrow keys have put in its place.
+    if (const QCompleter* completer = box->completer();
+        completer && receiver == completer->popup()) {
+        if (!isEnter(key))
+            return false;
+        completer->popup()->hide();
+        submitCommand();
+        return true;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (receiver != (focus ? static_cast<QObject*>(focus) : &window_))
         return false;
     if (focus && focus->window() != &window_)
         return false;
-    QComboBox* box = window_.commandBox();
     // On the Map page the box is not shown: keys there are the map's.
     if (!box->isVisible())
         return false;

@@ -152,8 +152,10 @@ QWidget* MainWindow::buildNarrativePanel() {
     cmbTextEntry_->setEditable(true);
     cmbTextEntry_->setInsertPolicy(QComboBox::NoInsert);
     cmbTextEntry_->setMaxVisibleItems(12);
+    // The history is offered in a drop-down under the box; what the player types stays as
+    // typed unless an offered command is taken (clicked, or reached with the arrow keys).
     completer_ = new QCompleter(cmbTextEntry_->model(), this);
-    completer_->setCompletionMode(QCompleter::InlineCompletion);
+    completer_->setCompletionMode(QCompleter::PopupCompletion);
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     cmbTextEntry_->setCompleter(completer_);
     // The command box spans the bottom panel less two pixels each side.

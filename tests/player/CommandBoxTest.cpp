@@ -4,8 +4,10 @@
 #include "PlayerTest.h"
 #include "widgets/HtmlPane.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -24,6 +26,22 @@ protected:
     }
     QComboBox* box() const { return window.commandBox(); }
     void typeIntoBox(const QString& text) { TypeCommand(box(), text); }
+    // Presses a key as the keyboard does: an open popup takes it, else the widget with the
+    // focus.
+    static void press(Qt::Key key, const QString& text = {}) {
+        QWidget* receiver = QApplication::activePopupWidget();
+        if (!receiver)
+            receiver = QApplication::focusWidget();
+        ASSERT_NE(receiver, nullptr);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(receiver, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(receiver, &up);
+    }
+    static void typeKeys(const QString& letters) {
+        for (const QChar letter : letters)
+            press(static_cast<Qt::Key>(letter.toUpper().unicode()), letter);
+    }
 };
 
 TEST_F(CommandBoxTest, EnterRunsTheTypedLineAndShowsTheNarrativeAtItsEnd) {
@@ -121,6 +139,47 @@ TEST_F(CommandBoxTest, KeysTypedElsewhereInTheWindowGoToTheEndOfTheBox) {
     QTest::keyClick(narrative, Qt::Key_Return);
     EXPECT_EQ(engine.takeCalls(), Calls{"RunCommandLine wait"});
     EXPECT_EQ(box()->currentText(), "");
+}
+
+TEST_F(CommandBoxTest, CompletionOffersTheHistoryAndReturnRunsWhatWasTyped) {
+    box()->addItem("Examine the upturned boat");
+    box()->addItem("Unlock the tower door with iron key");
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::function<void()> take; // takes a suggestion; none: none taken
+        const char* run;
+    };
+    // The drop-down of the completion (none while completion shows none).
+    const auto popup = [this] { return box()->completer()->popup(); };
+    const auto offered = [&] { return popup() && popup()->isVisible(); };
+    const Case cases[] = {
+        {"one letter", "e", nullptr, "e"},
+        {"another letter", "u", nullptr, "u"},
+        {"the beginning of a command", "exa", nullptr, "exa"},
+        {"the suggestion reached by the arrow keys", "ex", [] { press(Qt::Key_Down); },
+         "Examine the upturned boat"},
+        {"the suggestion clicked", "un",
+         [&] {
+             ASSERT_TRUE(offered());
+             const QModelIndex first = popup()->model()->index(0, 0);
+             QTest::mouseClick(popup()->viewport(), Qt::LeftButton, {},
+                               popup()->visualRect(first).center());
+         },
+         "Unlock the tower door with iron key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box()->clearEditText();
+        box()->lineEdit()->setFocus();
+        typeKeys(c.typed);
+        EXPECT_TRUE(offered()) << "the history is offered";
+        if (c.take)
+            c.take();
+        press(Qt::Key_Return);
+        EXPECT_EQ(engine.takeCalls(), Calls{std::string("RunCommandLine ") + c.run});
+        EXPECT_FALSE(offered());
+    }
 }
 
 } // namespace
