@@ -86,10 +86,9 @@ void MainInput::connectButtons() {
 
 void MainInput::connectList(ListBoxOver* list, ItemListBox side) {
     QLabel* hint = window_.hintLabel();
-    connect(list, &ListBoxOver::mouseEntered, this, [this, side, hint] {
+    connect(list, &ListBoxOver::mouseEntered, this, [this, side] {
         overList_ = true;
         tools_.enterList(side);
-        hint->setVisible(!hint->text().isEmpty());
     });
     connect(list, &ListBoxOver::mouseLeft, this, [this, hint] {
         overList_ = false;
@@ -119,7 +118,7 @@ void MainInput::showVerbTools() {
     QLabel* hint = window_.hintLabel();
     hint->setText(QString::fromStdString(tools_.hint()));
     hint->adjustSize();
-    hint->setVisible(overList_ && !hint->text().isEmpty());
+    hint->setVisible(overList_ && tools_.hintWanted() && !hint->text().isEmpty());
     const QCursor& cursor =
         tools_.cursor() == ListCursor::UseWith ? cursors_.UseWith : cursors_.Hand;
     for (ListBoxOver* list : {window_.environmentList(), window_.inventoryList()})

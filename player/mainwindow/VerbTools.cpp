@@ -70,6 +70,8 @@ void VerbTools::setVerbCursor(bool reset) {
         cursor_ = ListCursor::UseWith;
         hint_ = verbText_ + " " + conjunctText_ + "...";
     }
+    // A reset ends the command the hint belonged to; a pending item keeps asking for the next.
+    hintWanted_ = !reset;
     show();
 }
 
@@ -81,10 +83,10 @@ void VerbTools::runCommandButton(int verb) {
 }
 
 void VerbTools::enterList(ItemListBox list) {
-    if (currentVerb_ == takeVerb || currentVerb_ == dropVerb) {
+    if (currentVerb_ == takeVerb || currentVerb_ == dropVerb)
         hint_ = list == ItemListBox::Inventory ? "Drop" : "Take";
-        show();
-    }
+    hintWanted_ = true;
+    show();
 }
 
 void VerbTools::clickEntry(ItemListBox list, int number, int kind) {

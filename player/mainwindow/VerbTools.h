@@ -47,6 +47,10 @@ public:
     const std::string& conjunctText() const { return conjunctText_; }
     // The text of the hint label beside the lists.
     const std::string& hint() const { return hint_; }
+    // Whether the hint may show beside the mouse over a list: from the mouse's entering a list
+    // until the command it names has run or the verb is reset; a two-item command under way
+    // keeps it.
+    bool hintWanted() const { return hintWanted_; }
     ListCursor cursor() const { return cursor_; }
 
     // A verb button: its verb becomes the current one; the hint shows its word, or nothing
@@ -57,7 +61,8 @@ public:
     void setVerbCursor(bool reset);
     // A compass button, Look, Inventory or Wait: the verb runs without an item.
     void runCommandButton(int verb);
-    // The mouse enters a list: with Take/Drop chosen the hint names what a click there does.
+    // The mouse enters a list: the hint is wanted; with Take/Drop chosen it names what a click
+    // there does.
     void enterList(ItemListBox list);
     // A left click on the entry of item (number, kind) in a list.
     void clickEntry(ItemListBox list, int number, int kind);
@@ -79,6 +84,7 @@ private:
     std::string verbText_;
     std::string conjunctText_;
     std::string hint_;
+    bool hintWanted_ = false;
     ListCursor cursor_ = ListCursor::Hand;
 };
 

@@ -1,8 +1,10 @@
 // Clicks on the item lists, the verb and command buttons of the main window, against the
 // recording engine.
 #include "MainWindowTest.h"
+#include "PlayerTest.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -313,6 +315,42 @@ TEST_F(ClickCommandsTest, TheHintFollowsTheMouseOverTheLists) {
     QApplication::sendEvent(window.environmentList(), &enter);
     EXPECT_EQ(hint->text(), "Give");
     QApplication::sendEvent(window.environmentList(), &leave);
+}
+
+TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
+    QLabel* hint = window.hintLabel();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    struct Case {
+        const char* what;
+        int verb;
+        const char* firstClick; // in the environment, before the hint is looked at; none: none
+        const char* hintBefore;
+        std::function<void()> finish;
+    };
+    const Case cases[] = {
+        {"a click command", 2, nullptr, "Take", [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
+        {"a typed command", 2, nullptr, "Take", [&] { TypeCommand(window.commandBox(), "look"); }},
+        {"a two-item command's second click", 51, "apple", "Give to...",
+         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }},
+        {"another verb chosen", 51, "apple", "Give to...",
+         [&] { window.toolAction(1)->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.toolAction(c.verb)->trigger();
+        // The mouse comes over the list and never leaves it, as when a window opened over it
+        // took the leaving away.
+        QApplication::sendEvent(window.environmentList(), &enter);
+        if (c.firstClick)
+            clickEntry(Env, c.firstClick, Qt::LeftButton);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text().toStdString(), c.hintBefore);
+        c.finish();
+        EXPECT_FALSE(hint->isVisible());
+        // Back over the list, it shows again.
+        QApplication::sendEvent(window.environmentList(), &enter);
+        EXPECT_EQ(hint->isVisible(), !hint->text().isEmpty());
+    }
 }
 
 } // namespace
