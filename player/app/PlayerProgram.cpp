@@ -85,6 +85,8 @@ bool PlayerProgram::start() {
         QMessageBox::critical(nullptr, "VESK", QString::fromStdString(lock_.failureText()));
         return false;
     }
+    // Only this player writes here now: what a killed one was writing is left over.
+    RemoveStaleTempFilesBesideProgram(appDir_);
     QApplication::setQuitOnLastWindowClosed(false);
     // The random generator and the list cursors serve every way into a game (New, Load, a
     // position on the command line), not only the start screen's set-up.

@@ -2,9 +2,12 @@
 
 #include "archive/ArchiveError.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +17,18 @@ namespace vesk {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name of a temporary file: this prefix and six letters or digits.
+constexpr std::string_view tempPrefix = "ZLB";
+
+// A file no process writes any longer: its lock can be taken.
+bool isAbandoned(const fs::path& file) {
+    const FileDescriptor opened =
+        FileDescriptor::open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    return opened.valid() && fstat(opened.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           flock(opened.get(), LOCK_EX | LOCK_NB) == 0;
+}
 
 // The permissions a plain new file gets: mkstemp makes it private, but the finished file should
 // look like any other file the user creates.
@@ -29,12 +44,12 @@ TempFile::TempFile(const fs::path& target) : target_(target) {
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / "ZLBXXXXXX").string();
+    std::string pattern = (folder / (std::string(tempPrefix) + "XXXXXX")).string();
     file_ = FileDescriptor(mkostemp(pattern.data(), O_CLOEXEC));
     if (!file_.valid())
         fail(lastSystemError());
     path_ = pattern;
-    if (fchmod(file_.get(), newFileMode()) != 0) {
+    if (flock(file_.get(), LOCK_EX | LOCK_NB) != 0 || fchmod(file_.get(), newFileMode()) != 0) {
         const std::error_code error = lastSystemError();
         // The destructor does not run for a constructor that throws.
         file_.close();
@@ -74,6 +89,27 @@ void TempFile::commit(bool flushToDisk) {
     if (std::rename(path_.c_str(), target_.c_str()) != 0)
         fail(lastSystemError());
     committed_ = true;
+}
+
+bool IsUniqueNameWithPrefix(std::string_view name, std::string_view prefix) {
+    constexpr std::size_t uniquePart = 6;
+    return name.size() == prefix.size() + uniquePart && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) {
+                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= 'a' && c <= 'z');
+                       });
+}
+
+void RemoveStaleTempFiles(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (IsUniqueNameWithPrefix(it->path().filename().string(), tempPrefix) &&
+            isAbandoned(it->path()))
+            stale.push_back(it->path());
+    for (const fs::path& file : stale)
+        ::unlink(file.c_str());
 }
 
 CopyResult CopyInto(FileDescriptor& input, TempFile& copy, std::uint64_t maxSize) {

@@ -5,13 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace vesk {
 
-// A new file made safely (exclusive creation, unique name with the prefix "ZLB") in the folder
-// of the file it will replace, so that the finished file can be renamed over the target in one
-// step. Removed again unless it was committed, so that no path leaves it behind.
+// A new file made safely (exclusive creation, unique name: "ZLB" and six letters or digits) in
+// the folder of the file it will replace, so that the finished file can be renamed over the
+// target in one step. Removed again unless it was committed, so that no path leaves it behind.
+// While it is being written the file holds an advisory lock, so that a process killed before
+// it could remove the file is told from one still writing (RemoveStaleTempFiles).
 class TempFile {
 public:
     // Throws ArchiveError "Unable to write file (%s)" with the target, and the system's error,
@@ -43,6 +46,14 @@ private:
     std::uint64_t size_ = 0;
     bool committed_ = false;
 };
+
+// Whether the name is the prefix and six letters or digits, as mkstemp and mkdtemp make them.
+bool IsUniqueNameWithPrefix(std::string_view name, std::string_view prefix);
+
+// Removes the temporary files that processes killed while writing left in the folder: plain
+// files named as TempFile names them whose lock no process holds. Links, folders, files of
+// other names and files still being written stay; failures are ignored.
+void RemoveStaleTempFiles(const std::filesystem::path& folder);
 
 // How copying a file into a TempFile ended.
 struct CopyResult {

@@ -27,15 +27,6 @@ namespace {
 // The name of a folder a game is unpacked into: this prefix and six letters or digits.
 constexpr std::string_view stagingPrefix = ".install-";
 
-bool isStagingFolderName(const std::string& name) {
-    return name.size() == stagingPrefix.size() + 6 && name.starts_with(stagingPrefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stagingPrefix.size()), name.end(),
-                       [](char c) {
-                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= 'a' && c <= 'z');
-                       });
-}
-
 // Removes the folders that installs cut short by a crash left in the data folder. Only one
 // player uses the data folder at a time, so none of them is in use. A link of such a name is
 // removed itself; what it points to is left alone.
@@ -43,7 +34,7 @@ void removeStaleStagingFolders(const fs::path& data) {
     std::error_code error;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error))
-        if (isStagingFolderName(it->path().filename().string()))
+        if (IsUniqueNameWithPrefix(it->path().filename().string(), stagingPrefix))
             stale.push_back(it->path());
     for (const fs::path& folder : stale) {
         std::error_code ignored;
@@ -154,6 +145,7 @@ private:
 
 StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     : gameFile_(gameFile), appDir_(appDir) {
+    RemoveStaleTempFilesBesideProgram(appDir);
     const fs::path initial = InitialPositionPath(appDir);
     initialCopy_ = stageCopy(gameFile, initial, gameFile);
 

@@ -38,7 +38,8 @@ public:
     // Throws InstallRefused: InvalidGameFileText when the file is no game, InstallFailedText
     // when the system fails to read the file, to write the copy or the unpacked files (a full
     // disk, a data folder without write access) or to let the database engine check them (a
-    // disk that cannot be read). Removes the staging folders that installs cut short left.
+    // disk that cannot be read). Removes the staging folders that installs cut short left, and
+    // the temporary files of killed players (RemoveStaleTempFilesBesideProgram).
     StagedGame(const std::filesystem::path& gameFile, const std::filesystem::path& appDir);
     ~StagedGame();
     StagedGame(const StagedGame&) = delete;

@@ -1,6 +1,8 @@
 #include "positions/PositionFiles.h"
 
+#include "archive/TempFile.h"
 #include "dataset/TextCase.h"
+#include "folder/DataFolder.h"
 
 namespace vesk {
 
@@ -16,6 +18,12 @@ fs::path SavedGamesFolder(const fs::path& appDir) {
 
 fs::path MasterFilesFolder(const fs::path& appDir) {
     return appDir / "Master Files";
+}
+
+void RemoveStaleTempFilesBesideProgram(const fs::path& appDir) {
+    for (const fs::path& folder :
+         {appDir, DataFolderPath(appDir), SavedGamesFolder(appDir), MasterFilesFolder(appDir)})
+        RemoveStaleTempFiles(folder);
 }
 
 fs::path GameFilesFolder(const fs::path& appDir) {

@@ -14,6 +14,11 @@ std::filesystem::path SavedGamesFolder(const std::filesystem::path& appDir);
 std::filesystem::path MasterFilesFolder(const std::filesystem::path& appDir);
 std::filesystem::path GameFilesFolder(const std::filesystem::path& appDir);
 
+// Removes the temporary files that a player killed while writing left beside the program, in
+// PData, Saved Games and Master Files (RemoveStaleTempFiles); the data folder must be this
+// player's own (DataFolderLock).
+void RemoveStaleTempFilesBesideProgram(const std::filesystem::path& appDir);
+
 // The file-type tests of positions and game files, made on the upper-cased file name: whether
 // it is "INITIAL.VOP", and whether it ends with an extension such as ".VSG" or ".VSK".
 bool isInitialPositionName(const std::filesystem::path& file);

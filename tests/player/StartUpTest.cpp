@@ -40,6 +40,23 @@ TEST_F(StartUpTest, TheFoldersBesideTheProgramAreMade) {
     EXPECT_EQ(program->state().FirstIdle, 0);
 }
 
+// The temporary files of a player killed while it wrote go when the next one starts.
+TEST_F(StartUpTest, TemporaryFilesLeftByAKilledPlayerAreRemoved) {
+    for (const char* name : {"PData", "Saved Games", "Master Files"})
+        fs::create_directories(folder.path() / name);
+    for (const fs::path& file : {folder.path() / "ZLBx1Y2z3", folder.path() / "PData" / "ZLBx1Y2z3",
+                                 folder.path() / "Saved Games" / "ZLBx1Y2z3",
+                                 folder.path() / "Master Files" / "ZLBx1Y2z3"})
+        writeFile(file, "half a file");
+    writeFile(folder.path() / "ZLBnot-ours", "someone else's");
+
+    runProgram();
+    for (const char* name : {"PData", "Saved Games", "Master Files"})
+        EXPECT_FALSE(fs::exists(folder.path() / name / "ZLBx1Y2z3")) << name;
+    EXPECT_FALSE(fs::exists(folder.path() / "ZLBx1Y2z3"));
+    EXPECT_EQ(readFile(folder.path() / "ZLBnot-ours"), "someone else's");
+}
+
 TEST_F(StartUpTest, GameFilesAreRegisteredWhenTheStartScreenIsMade) {
     struct CountingRegistrar final : FileTypeRegistrar {
         int calls = 0;

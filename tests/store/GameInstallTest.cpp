@@ -2,9 +2,11 @@
 // file dialog and the questions of the start screen's Install.
 #include "PositionTest.h"
 #include "RecordingWindows.h"
+#include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -94,6 +96,39 @@ TEST_F(InstallTest, StagingFoldersLeftByACrashAreRemovedByTheNextInstall) {
     EXPECT_EQ(folderEntries(data), (Lines{".install-ab_cd!", ".install-longer-name", ".vesk.lock",
                                           "cottage.htm", "vesk.xml"}));
     EXPECT_EQ(readFile(outside / "keep.txt"), "not the installer's");
+}
+
+// A player killed while it wrote a file leaves its temporary file behind, named "ZLB" and six
+// letters or digits; the next install removes such files beside the program, in PData, Saved
+// Games and Master Files. Other names, links, folders and a temporary file that is still being
+// written stay.
+TEST_F(InstallTest, TemporaryFilesLeftByAKilledPlayerAreRemovedByTheNextInstall) {
+    for (const fs::path& folder : {appDir, data, savedGames, masterFiles})
+        writeFile(folder / "ZLBa1B2c3", "half a position");
+    writeFile(savedGames / "ZLB000000", "half another");
+    ScratchFolder outside;
+    writeFile(outside / "keep.txt", "not the player's");
+    const Lines others{"ZLB12345",  "ZLB1234567", "ZLBab-def",
+                       "zlbABCDEF", "ZLBdir000",  "ZLBlink00"};
+    for (const char* name : {"ZLB12345", "ZLB1234567", "ZLBab-def", "zlbABCDEF"})
+        writeFile(appDir / name, "someone else's");
+    fs::create_directory(appDir / "ZLBdir000");
+    fs::create_symlink(outside / "keep.txt", appDir / "ZLBlink00");
+    TempFile writing(masterFiles / "other.VSK");
+    writing.write("still being written", 19);
+
+    EXPECT_TRUE(installer.InstallGame(gameFile));
+    EXPECT_EQ(takeCalls(), installSteps);
+    Lines beside{"Game Files", "INITIAL.VOP", "Master Files", "PData", "Saved Games"};
+    beside.insert(beside.end(), others.begin(), others.end());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(folderEntries(appDir), beside);
+    EXPECT_EQ(folderEntries(data), (Lines{"cottage.htm", "vesk.xml"}));
+    EXPECT_TRUE(folderEntries(savedGames).empty());
+    Lines master{"cottage.VSK", writing.path().filename().string()};
+    std::sort(master.begin(), master.end());
+    EXPECT_EQ(folderEntries(masterFiles), master);
+    EXPECT_EQ(readFile(outside / "keep.txt"), "not the player's");
 }
 
 TEST_F(InstallTest, AGameFilePickedFromMasterFilesIsNotCopiedOntoItself) {
