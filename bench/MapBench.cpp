@@ -1,13 +1,22 @@
-// Redrawing a whole map level of 20 x 20 rooms with every kind of exit at zoom x4: what a
-// player waits for (besides the progress display's pause) after a procedure changed the map.
+// Redrawing a whole map level of 20 x 20 rooms with every kind of exit at zoom x4 and showing
+// it: what a player waits for (besides the progress display's pause) after a procedure changed
+// the map or the zoom. Each iteration paints the level's picture anew and then paints the
+// Map page's view of it on the screen, as the level's tab shows it.
+//
+// Run: build/check/bench/map_bench (on the offscreen platform unless QT_QPA_PLATFORM is set)
 #include "SharedState.h"
+#include "app/SystemColours.h"
 #include "dataset/Database.h"
 #include "game/MapSetUp.h"
 #include "gamedb/Data.h"
 #include "gamedb/GameSchema.h"
+#include "map/MapPage.h"
 #include "map/MapRenderer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -66,12 +75,37 @@ struct MapGame {
     }
 };
 
+// Whether a shown widget's window is exposed, waiting a little for it: only then do its
+// repaints paint.
+bool exposed(QWidget& widget) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return widget.windowHandle() && widget.windowHandle()->isExposed();
+}
+
 void RedrawWholeLevelAtX4(benchmark::State& state) {
     MapGame game;
     MapRenderer renderer(game.state, game.data);
-    renderer.SetupMapLevel(1, {800, 600});
-    for (auto _ : state)
+    MapPage page;
+    page.resize(800, 600);
+    page.setLevelTabVisible(1, true);
+    page.show();
+    if (!exposed(page)) {
+        state.SkipWithError("the Map page was not shown");
+        return;
+    }
+    renderer.SetupMapLevel(1, page.scrollAreaSize(1));
+    const QColor background = ToQColor(game.state.MapColours[1].Background);
+    QWidget* shown = page.scrollArea(1)->viewport();
+    for (auto _ : state) {
         renderer.RedrawLevel(1);
+        page.showLevel(1, &renderer.LevelImage(1), background);
+        shown->repaint();
+    }
     state.counters["rooms"] = roomsPerSide * roomsPerSide;
 }
 BENCHMARK(RedrawWholeLevelAtX4)
@@ -84,7 +118,7 @@ BENCHMARK(RedrawWholeLevelAtX4)
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

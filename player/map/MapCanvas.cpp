@@ -1,205 +1,228 @@
 #include "map/MapCanvas.h"
 
-#include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace vesk {
 
 namespace {
 
-// The font of the map's texts; where it is not installed, its metric stand-in.
-const QStringList mapFontFamilies = {"Times New Roman", "Liberation Serif", "Tinos"};
-
 int sign(int value) {
     return (value > 0) - (value < 0);
 }
 
+// Whether a line's steps are all alike: straight along a row or a column, or at 45 degrees.
+bool isRegular(int dx, int dy) {
+    return dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy);
+}
+
+// Fills `count` pixels from `at` on in one colour: a few pixel by pixel, then the filled part
+// copied onto the rest, doubling it each time, as copying runs in wide steps.
+void fillPixels(QRgb* at, std::size_t count, QRgb colour) {
+    constexpr std::size_t single = 16;
+    std::size_t done = std::min(count, single);
+    std::fill_n(at, done, colour);
+    while (done < count) {
+        const std::size_t more = std::min(done, count - done);
+        std::memcpy(at + done, at, more * sizeof(QRgb));
+        done += more;
+    }
+}
+
+// Rows owed by a whole-picture fill are filled at least this many at a time.
+constexpr int owedRowsAtOnce = 32;
+
+// How far beyond the box of its end points a one-pixel stroke may set pixels, at most.
+constexpr int strokeMargin = 2;
+
 } // namespace
 
-int MapFontPixels(int points) {
-    return (points * 96 + 36) / 72;
+MapCanvas::MapCanvas(QImage& image, MapStamps& stamps)
+    : image_(image), stamps_(stamps), pixels_(reinterpret_cast<QRgb*>(image.bits())),
+      pixelsPerLine_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      bounds_(image.rect()), owedFrom_(image.height()) {
+    Q_ASSERT(image.format() == QImage::Format_RGB32);
 }
 
-MapFonts::SizedFont& MapFonts::Font(int points) {
-    for (const auto& sized : fonts_)
-        if (sized->Points == points)
-            return *sized;
-    QFont font;
-    font.setFamilies(mapFontFamilies);
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(MapFontPixels(points));
-    fonts_.push_back(
-        std::make_unique<SizedFont>(SizedFont{points, font, QFontMetrics(font), {}, {}}));
-    return *fonts_.back();
+MapCanvas::~MapCanvas() {
+    fillOwedRows(bounds_.bottom());
 }
 
-// A game has a few hundred texts at most; should one have far more, the oldest are dropped
-// wholesale rather than kept for ever.
-constexpr qsizetype keptTexts = 4096;
-
-const std::pair<int, QRect>& MapFonts::measure(SizedFont& font, const QString& text) {
-    const auto known = font.Measures.constFind(text);
-    if (known != font.Measures.constEnd())
-        return *known;
-    if (font.Measures.size() >= keptTexts)
-        font.Measures.clear();
-    const int advance = font.Metrics.horizontalAdvance(text);
-    const QRect cell(0, 0, advance, font.Metrics.height());
-    const QRect extent =
-        cell | font.Metrics.boundingRect(text).translated(0, font.Metrics.ascent());
-    return *font.Measures.insert(text, {advance, extent});
+QPainter& MapCanvas::painter(int bottom) {
+    fillOwedRows(bottom);
+    if (!painter_) {
+        painter_.emplace(&image_);
+        MapStamps::SetUpPainter(*painter_);
+    }
+    return *painter_;
 }
 
-QRect MapFonts::Extent(SizedFont& font, const QString& text) {
-    return measure(font, text).second;
-}
-
-int MapFonts::Width(SizedFont& font, const QString& text) {
-    return measure(font, text).first;
-}
-
-const QStaticText& MapFonts::Text(SizedFont& font, const QString& text) {
-    auto known = font.Texts.find(text);
-    if (known != font.Texts.end())
-        return *known;
-    if (font.Texts.size() >= keptTexts)
-        font.Texts.clear();
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), font.Font);
-    return *font.Texts.insert(text, laidOut);
-}
-
-MapCanvas::MapCanvas(QImage& image, MapFonts& fonts) : painter_(&image), fonts_(fonts) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setBrush(Qt::NoBrush); // shapes are filled with fillRect
-}
-
-void MapCanvas::applyPen() {
+void MapCanvas::applyPen(QPainter& painter) {
     if (painterHasPen_ && painterPen_ == Pen &&
         (Pen == PenStyle::Clear || painterPenColour_ == PenColour.rgb()))
         return;
     painterHasPen_ = true;
     painterPen_ = Pen;
     painterPenColour_ = PenColour.rgb();
-    if (Pen == PenStyle::Clear) {
-        painter_.setPen(Qt::NoPen);
+    if (Pen == PenStyle::Clear)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(MapStamps::MapPen(PenColour, Pen == PenStyle::Dotted));
+}
+
+void MapCanvas::fillRows(int top, int bottom, int left, int width, QRgb colour) {
+    // The first row filled, the others copied from it.
+    QRgb* const first = pixels_ + top * pixelsPerLine_ + left;
+    fillPixels(first, static_cast<std::size_t>(width), colour);
+    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    for (int y = top + 1; y <= bottom; ++y)
+        std::memcpy(pixels_ + y * pixelsPerLine_ + left, first, bytes);
+}
+
+void MapCanvas::fillOwedRowsNow(int bottom) {
+    const int last = std::min(std::max(bottom, owedFrom_ + owedRowsAtOnce - 1), bounds_.bottom());
+    if (owedFrom_ <= last)
+        fillRows(owedFrom_, last, 0, bounds_.width(), owedColour_);
+    owedFrom_ = last + 1;
+}
+
+bool MapCanvas::coversPicture(const QRect& box) const {
+    if (!BrushSolid || !box.contains(bounds_))
+        return false;
+    // The outline either leaves the picture, or is invisible, or is the brush's colour.
+    return Pen == PenStyle::Clear || PenColour.rgb() == BrushColour.rgb() ||
+           box.adjusted(1, 1, -1, -1).contains(bounds_);
+}
+
+void MapCanvas::fill(const QRect& box, QRgb colour) {
+    const QRect inside = box & bounds_;
+    if (inside.isEmpty())
         return;
+    fillOwedRows(inside.bottom());
+    fillRows(inside.top(), inside.bottom(), inside.left(), inside.width(), colour);
+}
+
+void MapCanvas::place(const MapStamp& stamp, QPoint at, QRgb pen, std::optional<QRgb> brush,
+                      const QRect& clip) {
+    const QRect inside = clip & bounds_;
+    for (const MapStamp::Run& run : stamp.Runs) {
+        const int y = at.y() + run.Y;
+        if (y < inside.top() || y > inside.bottom())
+            continue;
+        fillOwedRows(y);
+        if (run.Ink == MapInk::Brush && !brush)
+            continue;
+        const int left = std::max(at.x() + run.Left, inside.left());
+        const int right = std::min(at.x() + run.Right, inside.right());
+        if (left <= right)
+            std::fill_n(pixels_ + y * pixelsPerLine_ + left, right - left + 1,
+                        run.Ink == MapInk::Pen ? pen : *brush);
     }
-    // A cosmetic pen of one pixel that sets both end pixels; Line() leaves the last one out.
-    QPen pen(PenColour, 1, Pen == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::SquareCap);
-    pen.setCosmetic(true);
-    painter_.setPen(pen);
 }
 
 void MapCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
-    if (BrushSolid)
-        painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), BrushColour);
-    if (Pen == PenStyle::Solid) {
-        // The outline's four sides; rectangles fill far faster than the pen strokes.
-        painter_.fillRect(QRect(x1, y1, x2 - x1, 1), PenColour);
-        painter_.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), PenColour);
-        painter_.fillRect(QRect(x1, y1, 1, y2 - y1), PenColour);
-        painter_.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), PenColour);
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    if (coversPicture(box)) {
+        owedFrom_ = bounds_.top();
+        owedColour_ = BrushColour.rgb();
         return;
     }
-    applyPen();
-    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (BrushSolid)
+        fill(box, BrushColour.rgb());
+    if (Pen == PenStyle::Solid) {
+        const QRgb pen = PenColour.rgb();
+        fill(QRect(x1, y1, box.width(), 1), pen);
+        fill(QRect(x1, y2 - 1, box.width(), 1), pen);
+        fill(QRect(x1, y1, 1, box.height()), pen);
+        fill(QRect(x2 - 1, y1, 1, box.height()), pen);
+        return;
+    }
+    if (Pen != PenStyle::Dotted)
+        return;
+    // The dotted pen's pattern as the painter lays it along an outline that it need not clip;
+    // a clipped one may start its pattern elsewhere, so the painter draws it.
+    if (bounds_.contains(box)) {
+        if (const MapStamp& stamp = stamps_.DottedOutline(box.size()); stamp.Exact) {
+            place(stamp, box.topLeft(), PenColour.rgb(), std::nullopt, bounds_);
+            return;
+        }
+    }
+    QPainter& on = painter(box.bottom() + strokeMargin);
+    applyPen(on);
+    on.drawRect(x1, y1, box.width() - 1, box.height() - 1);
 }
 
 void MapCanvas::Line(QPoint from, QPoint to) {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
-    if (dx == 0 && dy == 0)
+    if ((dx == 0 && dy == 0) || Pen == PenStyle::Clear)
         return;
     const QPoint last(to.x() - sign(dx), to.y() - sign(dy));
+    const QRect box = MapPixelBox(from, last);
     if (Pen == PenStyle::Solid && (dx == 0 || dy == 0)) {
-        painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                                QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
-                          PenColour);
+        fill(box, PenColour.rgb());
         return;
     }
-    applyPen();
-    painter_.drawLine(from, last);
+    if (!bounds_.intersects(box))
+        return; // wholly outside the picture
+    if (isRegular(dx, dy) && bounds_.contains(box)) {
+        if (const MapStamp& stamp = stamps_.Line(last - from, Pen == PenStyle::Dotted);
+            stamp.Exact) {
+            place(stamp, from, PenColour.rgb(), std::nullopt, bounds_);
+            return;
+        }
+    }
+    QPainter& on = painter(box.bottom() + strokeMargin);
+    applyPen(on);
+    on.drawLine(from, last);
 }
 
 void MapCanvas::Polygon(std::span<const QPoint> vertices) {
     if (vertices.size() < 3)
         return;
-    QRect bounds(vertices.front(), vertices.front());
-    for (QPoint vertex : vertices)
-        bounds |= QRect(vertex, vertex);
-    // Each pixel by where its point lies: on an edge it takes the pen, inside the brush;
-    // pixels of one colour side by side are painted together.
-    const auto side = [](QPoint a, QPoint b, QPoint p) {
-        return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
-    };
-    const auto colourAt = [&](int x, int y) -> const QColor* {
-        bool below = false;
-        bool above = false;
-        bool onEdge = false;
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const int s = side(vertices[i], vertices[(i + 1) % vertices.size()], {x, y});
-            below |= s < 0;
-            above |= s > 0;
-            onEdge |= s == 0;
-        }
-        if (below && above)
-            return nullptr;
-        if (onEdge)
-            return &PenColour;
-        return BrushSolid ? &BrushColour : nullptr;
-    };
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        int runStart = bounds.left();
-        const QColor* runColour = nullptr;
-        for (int x = bounds.left(); x <= bounds.right() + 1; ++x) {
-            const QColor* colour = x <= bounds.right() ? colourAt(x, y) : nullptr;
-            const bool same =
-                colour == runColour || (colour && runColour && colour->rgb() == runColour->rgb());
-            if (same)
-                continue;
-            if (runColour)
-                painter_.fillRect(runStart, y, x - runStart, 1, *runColour);
-            runStart = x;
-            runColour = colour;
-        }
-    }
+    const std::optional<QRgb> brush =
+        BrushSolid ? std::optional<QRgb>(BrushColour.rgb()) : std::nullopt;
+    place(stamps_.Polygon(vertices), vertices.front(), PenColour.rgb(), brush, bounds_);
 }
 
 void MapCanvas::TextOut(QPoint topLeft, const QString& text) {
     if (BrushSolid)
-        painter_.fillRect(QRect(topLeft, QSize(TextWidth(text), TextHeight())), BrushColour);
-    writeText(topLeft, text);
+        fill(QRect(topLeft, QSize(TextWidth(text), TextHeight())), BrushColour.rgb());
+    writeText(topLeft, text, bounds_);
 }
 
 void MapCanvas::TextRect(const QRect& clip, QPoint topLeft, const QString& text) {
-    if (clip.isEmpty())
-        return;
-    if (clip.contains(fonts_.Extent(font(), text).translated(topLeft))) {
-        writeText(topLeft, text); // nothing to clip
-        return;
-    }
-    painter_.setClipRect(clip);
-    writeText(topLeft, text);
-    painter_.setClipping(false);
+    if (!clip.isEmpty())
+        writeText(topLeft, text, clip);
 }
 
-void MapCanvas::writeText(QPoint topLeft, const QString& text) {
+void MapCanvas::writeText(QPoint topLeft, const QString& text, const QRect& clip) {
+    const MapText& known = stamps_.Text(FontPoints, text);
+    if (known.Stamp.Exact) {
+        place(known.Stamp, topLeft, FontColour.rgb(), std::nullopt, clip);
+        return;
+    }
+    const QRect extent = known.Extent.translated(topLeft);
     MapFonts::SizedFont& sized = font();
-    painter_.setFont(sized.Font);
-    painter_.setPen(FontColour);
+    // A text that could not be stamped may set pixels anywhere.
+    QPainter& on = painter(bounds_.bottom());
+    const bool clipped = !clip.contains(extent);
+    if (clipped)
+        on.setClipRect(clip);
+    on.setFont(sized.Font);
+    on.setPen(FontColour);
     painterHasPen_ = false;
-    painter_.drawStaticText(topLeft, fonts_.Text(sized, text));
+    on.drawStaticText(topLeft, stamps_.Fonts.Text(sized, text));
+    if (clipped)
+        on.setClipping(false);
 }
 
 int MapCanvas::TextWidth(const QString& text) {
-    return fonts_.Width(font(), text);
+    return stamps_.Text(FontPoints, text).Advance;
 }
 
 int MapCanvas::TextHeight() {

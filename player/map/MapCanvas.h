@@ -1,62 +1,37 @@
 #pragma once
 
+#include "map/MapStamps.h"
+
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QStaticText>
 #include <QString>
-#include <memory>
+#include <optional>
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace vesk {
-
-// The fonts of the map's texts by size, with what has been measured and laid out in them, kept
-// from one drawing to the next: the same few texts are written again and again.
-class MapFonts {
-public:
-    // A font size in use, its metrics, and the widths and laid-out forms of its texts.
-    struct SizedFont {
-        int Points = 0;
-        QFont Font;
-        QFontMetrics Metrics;
-        // Per text: its advance, and the box it may set pixels in (below).
-        QHash<QString, std::pair<int, QRect>> Measures;
-        QHash<QString, QStaticText> Texts;
-    };
-
-    // The font of a size in points.
-    SizedFont& Font(int points);
-    // Where a text written with its cell's top-left corner at (0, 0) may set pixels: its cell
-    // (advance by height) and its glyphs' own bounds, which may reach beyond the cell.
-    QRect Extent(SizedFont& font, const QString& text);
-    // The advance of a text: how far the next text would start.
-    int Width(SizedFont& font, const QString& text);
-    const QStaticText& Text(SizedFont& font, const QString& text);
-
-private:
-    const std::pair<int, QRect>& measure(SizedFont& font, const QString& text);
-
-    std::vector<std::unique_ptr<SizedFont>> fonts_;
-};
 
 // A painter on one map level's picture that keeps a pen, a brush and a font the way the map's
 // drawing rules speak of them: each call draws with the state the calls before it left, so
 // that, for instance, an exit stub takes the pen style the previous exit left behind. Nothing
 // is antialiased, texts included, so every pixel carries exactly one of the level's colours.
+//
+// Shapes are written straight into the picture's pixels, from the stamps worked out once for
+// each shape; only what a stamp cannot stand for (a dotted or slanted line that leaves the
+// picture, a text the font engine blends) goes through a painter, opened at its first use.
 class MapCanvas {
 public:
     enum class PenStyle { Solid, Dotted, Clear };
 
-    // Paints on `image`, which must not be null; the image and the fonts must outlive the
-    // canvas.
-    MapCanvas(QImage& image, MapFonts& fonts);
+    // Paints on `image`, which must be an RGB32 picture; the image and the stamps must outlive
+    // the canvas.
+    MapCanvas(QImage& image, MapStamps& stamps);
+    // Finishes what is still owed to the picture.
+    ~MapCanvas();
+    MapCanvas(const MapCanvas&) = delete;
+    MapCanvas& operator=(const MapCanvas&) = delete;
 
     QColor PenColour = Qt::black;
     PenStyle Pen = PenStyle::Solid;
@@ -84,21 +59,48 @@ public:
     int TextHeight();
 
 private:
-    MapFonts::SizedFont& font() { return fonts_.Font(FontPoints); }
+    MapFonts::SizedFont& font() { return stamps_.Fonts.Font(FontPoints); }
+    // Whether painting a rectangle in the current pen and brush turns the whole picture into
+    // the brush colour.
+    bool coversPicture(const QRect& box) const;
+    // Fills the rows of the picture up to `bottom` that a whole-picture fill still owes.
+    void fillOwedRows(int bottom) {
+        if (owedFrom_ <= bottom)
+            fillOwedRowsNow(bottom);
+    }
+    void fillOwedRowsNow(int bottom);
+    // Fills the rows top to bottom from `left` on, `width` pixels of each, in one colour.
+    void fillRows(int top, int bottom, int left, int width, QRgb colour);
+    // Fills a box of the picture (clipped to it) in one colour.
+    void fill(const QRect& box, QRgb colour);
+    // Writes a stamp placed at `at`, its pen pixels in `pen` and its brush pixels in `brush`
+    // (none: left as they are), setting no pixel outside `clip`.
+    void place(const MapStamp& stamp, QPoint at, QRgb pen, std::optional<QRgb> brush,
+               const QRect& clip);
+    // Writes a text in the font colour, the top of its cell at topLeft's row, setting no pixel
+    // outside `clip`.
+    void writeText(QPoint topLeft, const QString& text, const QRect& clip);
+    // The painter on the picture (opened at the first call), for drawing that sets no pixel
+    // below row `bottom`.
+    QPainter& painter(int bottom);
     // Gives the painter the canvas's pen unless it has it already.
-    void applyPen();
-    // Writes a text in the font colour, the top of its cell at topLeft's row.
-    void writeText(QPoint topLeft, const QString& text);
+    void applyPen(QPainter& painter);
 
-    QPainter painter_;
-    MapFonts& fonts_;
+    QImage& image_;
+    MapStamps& stamps_;
+    QRgb* pixels_;
+    qsizetype pixelsPerLine_;
+    QRect bounds_;
+    // A fill of the whole picture is made row by row just ahead of the first drawing that
+    // reaches each row, so that the rows are still at hand when the rooms are drawn on them:
+    // the rows from owedFrom_ on still owe owedColour_.
+    int owedFrom_;
+    QRgb owedColour_ = 0;
+    std::optional<QPainter> painter_;
     // What the painter's pen is: its colour and style; PenStyle::Clear also for none yet.
     QRgb painterPenColour_ = 0;
     PenStyle painterPen_ = PenStyle::Clear;
     bool painterHasPen_ = false;
 };
-
-// The pixel size of a font size in points on a 96-dpi screen, rounded (8 points: 11 pixels).
-int MapFontPixels(int points);
 
 } // namespace vesk

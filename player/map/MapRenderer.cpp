@@ -63,7 +63,7 @@ public:
         std::optional<MapCanvas>& canvas = canvases_[static_cast<std::size_t>(level)];
         QImage& image = renderer_.images_[static_cast<std::size_t>(level)];
         if (!canvas && !image.isNull())
-            canvas.emplace(image, renderer_.fonts_);
+            canvas.emplace(image, renderer_.stamps_);
         return canvas ? &*canvas : nullptr;
     }
 
@@ -397,7 +397,7 @@ TMapColours MapRenderer::MeasureColours(const TMapColours& colours) {
     }
     const auto shown = [&](TColor colour) {
         {
-            MapCanvas canvas(*canvasImage, fonts_);
+            MapCanvas canvas(*canvasImage, stamps_);
             canvas.Pen = MapCanvas::PenStyle::Solid;
             canvas.PenColour = ToQColor(colour);
             canvas.BrushSolid = true;

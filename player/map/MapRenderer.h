@@ -103,7 +103,7 @@ private:
     TSKELDM& data_;
     std::optional<PaintedFrame> frame_;
     std::array<QImage, MapLevelCount + 1> images_;
-    MapFonts fonts_;
+    MapStamps stamps_;
 };
 
 } // namespace vesk

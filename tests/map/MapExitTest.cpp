@@ -37,18 +37,6 @@ QPoint step(int d) {
     return along[static_cast<std::size_t>(d - 1)];
 }
 
-// The one-way triangles (offsets from M), per direction.
-const std::array<std::array<QPoint, 3>, 8> triangles = {{
-    {{{0, -4}, {-3, 3}, {3, 3}}},
-    {{{5, -5}, {-4, 0}, {0, 4}}},
-    {{{5, 0}, {-2, -3}, {-2, 3}}},
-    {{{5, 5}, {-4, 0}, {0, -4}}},
-    {{{-3, -3}, {3, -3}, {0, 4}}},
-    {{{-5, 5}, {0, -4}, {4, 0}}},
-    {{{-5, 0}, {2, -3}, {2, 3}}},
-    {{{-5, -5}, {0, 4}, {4, 0}}},
-}};
-
 const char* const names[] = {"north",      "north-east", "east",       "south-east", "south",
                              "south-west", "west",       "north-west", "up",         "down"};
 
@@ -137,8 +125,8 @@ TEST_F(MapExitTest, OneWayTrianglesPointAwayAndType5PointsIn) {
         for (int d = 1; d <= 8; ++d) {
             SCOPED_TRACE(std::string(names[d - 1]) + ", zoom " + std::to_string(zoom));
             const QPoint m = pointsOf(d, cellCorner(1, 4, 3), CellSize(zoom)).M;
-            const auto& away = triangles[static_cast<std::size_t>(d - 1)];
-            const auto& in = triangles[static_cast<std::size_t>((d + 3) % 8)];
+            const auto& away = OneWayTriangles[static_cast<std::size_t>(d - 1)];
+            const auto& in = OneWayTriangles[static_cast<std::size_t>((d + 3) % 8)];
 
             keepOnlyHubExit(d, 2, 0, 2);
             drawHubAlone();

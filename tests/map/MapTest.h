@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,6 +36,19 @@ inline const QRgb Silver = qRgb(192, 192, 192); // 12632256
 inline int CellSize(int zoom) {
     return zoom == 1 ? 49 : zoom == 2 ? 25 : 13;
 }
+
+// The one-way triangles (offsets from the centre of the neighbouring cell), per compass
+// direction 1 to 8.
+inline const std::array<std::array<QPoint, 3>, 8> OneWayTriangles = {{
+    {{{0, -4}, {-3, 3}, {3, 3}}},
+    {{{5, -5}, {-4, 0}, {0, 4}}},
+    {{{5, 0}, {-2, -3}, {-2, 3}}},
+    {{{5, 5}, {-4, 0}, {0, -4}}},
+    {{{-3, -3}, {3, -3}, {0, 4}}},
+    {{{-5, 5}, {0, -4}, {4, 0}}},
+    {{{-5, 0}, {2, -3}, {2, 3}}},
+    {{{-5, -5}, {0, 4}, {4, 0}}},
+}};
 
 // The font of the cell texts (8 points: 11 pixels) and of the small letters (7 points: 9).
 inline QFont MapFont(int pixels) {
