@@ -83,7 +83,8 @@ public:
     // Makes this text the one line of the about box.
     virtual void SetAboutText(const std::string& text) = 0;
     // Brings the pages to a freshly set-up game: Main Game page, map lock, description and
-    // notes buttons up, map windows hidden, level 1 at zoom x4, the page's tools and menus.
+    // notes buttons up, map windows hidden, level 1 at zoom x4, the page's tools and menus; the
+    // item list and its windows hidden, its tree rebuilt from the name lists as they are.
     virtual void ResetGameViews() = 0;
     // Appends a line, stamped with the time of day, to the transcript.
     virtual void AddTranscriptLine(const std::string& text) = 0;

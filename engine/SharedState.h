@@ -81,6 +81,14 @@ struct SharedState : StoreState {
     NameList ChoiceNames2;      // 10
     NameList ClassNames;        // 15
 
+    // Empties the eleven name lists.
+    void ClearNameLists() {
+        for (NameList* list : {&ObjectNames, &SceneryNames, &PeopleNames, &RoomNames, &LevelNames,
+                               &ConversationNames, &LayerNames1, &ChoiceNames1, &LayerNames2,
+                               &ChoiceNames2, &ClassNames})
+            list->clear();
+    }
+
     std::vector<ItemListEntry> EnvironmentItems; // what the current room shows, by name
     int CurrentRoom = 0;
     int CurrentRoomParent = 0; // MParent of the current room when drawn in its cell, else 0

@@ -95,10 +95,13 @@ void PlayerWindows::SetGameWebsiteMenu(const std::string& address) {
 }
 
 // The map's half first: it switches to the Main Game page without the page handlers, which
-// must not deal with the note of the game that went.
+// must not deal with the note of the game that went. The item list shows nothing of that game
+// either: hidden, its tree made from the lists the set-up has emptied.
 void PlayerWindows::ResetGameViews() {
     if (MapController* map = program_.map())
         map->resetForNewGame();
+    HideItemList();
+    BuildItemTree();
     MainWindow* main = program_.mainWindow();
     if (!main)
         return;

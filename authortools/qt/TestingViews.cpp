@@ -34,6 +34,7 @@ void TestingViews::BuildItemTree() {
 }
 
 void TestingViews::HideItemList() {
+    report_->hide();
     itemList_->hide();
 }
 

@@ -29,7 +29,7 @@ public:
     void ShowItemList();
     // Rebuilds the item list's tree from the shared name lists.
     void BuildItemTree();
-    // Hides the item list.
+    // Hides the item list and its report window.
     void HideItemList();
     // The runner's hand-over: the step debugger shows the procedure handed over.
     void BuildProcedureTree();

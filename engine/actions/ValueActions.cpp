@@ -161,8 +161,7 @@ void switchTestingMode(EngineContext& ctx, bool on) {
         ctx.Windows.HideItemList();
         return;
     }
-    if (!ctx.State.PeopleNames.empty())
-        return;
+    // Filled afresh: lists filled before may name what has changed since.
     FillTestingViews(ctx);
 }
 

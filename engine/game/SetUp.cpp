@@ -52,6 +52,9 @@ bool SetUpGame(EngineContext& ctx, StatusBar bar, int step) {
 
     placePlayer(ctx);
     SetUpMap(ctx);
+    // Nothing of the game before may be named in the testing views: the windows empty the item
+    // list's tree from the emptied lists, which testing mode fills again below.
+    ctx.State.ClearNameLists();
     windows.ResetGameViews();
     windows.SetGameHelpMenu(ReadGameText(ctx.Data, HelpFileText));
     windows.SetGameWebsiteMenu(ReadGameText(ctx.Data, WebPageText));

@@ -17,11 +17,12 @@ inline constexpr int ClassNameList = 15;
 // progress display. It installs the engine's item namer and opens the game database; when that
 // fails (DatabaseOK false), it stops there and answers false, and the caller reports it. Then
 // the current room and its map parent come from the player's row (the light unknown), the map
-// is set up, the windows' pages reset, the help and web-page menus set from the game's texts,
-// CurrentInfo from the saved-position path, the fonts applied, the settings read and the score
-// shown, the Tools menu shown exactly in testing mode (and there the name lists filled and the
-// item tree rebuilt), the about text set and the game's sounds loaded. The narrative, the
-// procedure context and the pending message are left alone. Database errors propagate.
+// is set up, the name lists emptied and the windows' pages reset, the help and web-page menus set
+// from the game's texts, CurrentInfo from the saved-position path, the fonts applied, the settings
+// read and the score shown, the Tools menu shown exactly in testing mode (and there the name lists
+// filled and the item tree rebuilt), the about text set and the game's sounds loaded. The
+// narrative, the procedure context and the pending message are left alone. Database errors
+// propagate.
 bool SetUpGame(EngineContext& ctx, StatusBar bar, int step);
 
 // Fills the testing views' name lists (1 to 10 and 15) and rebuilds their item tree, as testing

@@ -240,11 +240,7 @@ void PlayerProgram::freeLists() {
     state_.NarrativeList.clear();
     state_.EnvironmentItems.clear();
     state_.InventoryItems.clear();
-    for (NameList* list :
-         {&state_.ObjectNames, &state_.SceneryNames, &state_.PeopleNames, &state_.RoomNames,
-          &state_.LevelNames, &state_.ConversationNames, &state_.LayerNames1, &state_.ChoiceNames1,
-          &state_.LayerNames2, &state_.ChoiceNames2, &state_.ClassNames})
-        list->clear();
+    state_.ClearNameLists();
     for (std::vector<TEvalObj>& steps : state_.ProcStepLists)
         steps.clear();
 }

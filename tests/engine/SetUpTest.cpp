@@ -145,10 +145,17 @@ TEST_F(SetUpTest, TestingModeShowsToolsFillsTheNameListsAndRebuildsTheTree) {
                      "FillNameList 9", "FillNameList 10", "FillNameList 15", "BuildItemTree"}));
 }
 
-TEST_F(SetUpTest, OutsideTestingModeNoNameListIsFilled) {
+TEST_F(SetUpTest, OutsideTestingModeNoNameListIsFilledAndThoseOfTheGameBeforeAreEmptied) {
+    // Lists of a game set up before in testing mode.
+    const std::vector<NameList*> lists{&state.ObjectNames, &state.PeopleNames, &state.RoomNames,
+                                       &state.ChoiceNames2, &state.ClassNames};
+    for (NameList* list : lists)
+        list->push_back({"Kitchen", {1, 4, 4}});
     ASSERT_TRUE(setUp());
     EXPECT_TRUE(windows.callsTo("FillNameList").empty());
     EXPECT_TRUE(windows.callsTo("BuildItemTree").empty());
+    for (const NameList* list : lists)
+        EXPECT_TRUE(list->empty());
 }
 
 TEST_F(SetUpTest, MissingGameTextsHideTheMenusAndEmptyTheAboutText) {

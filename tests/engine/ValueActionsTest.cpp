@@ -290,13 +290,7 @@ TEST_F(ValueActionsTest, EnableAndDisableModes) {
         std::vector<std::string> calls;
     } cases[] = {
         {"testing mode on fills the name lists", "1 1", 1, false, false, true, filled},
-        {"testing mode on with filled lists",
-         "1 1",
-         1,
-         true,
-         false,
-         true,
-         {"SetToolsMenuVisible true"}},
+        {"testing mode on fills lists filled before afresh", "1 1", 1, true, false, true, filled},
         {"testing mode off",
          "0 1",
          1,

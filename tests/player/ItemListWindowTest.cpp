@@ -260,6 +260,31 @@ TEST_F(ItemListWindowTest, MoveToMovesThePlayerAndShowsTheNarrative) {
         player.mainWindow()->narrative()->toPlainText().contains("<< Testing Mode Move >>"));
 }
 
+TEST_F(ItemListWindowTest, AGameSetUpWithoutTestingModeTakesTheItemListAway) {
+    PlayerProgram& player = runInTestingMode();
+    player.windows().SetToolsMenuVisible(true);
+    player.mainWindow()->itemListAction()->trigger();
+    ASSERT_TRUE(itemList().isVisible());
+    tree().setCurrentItem(item("Hall"));
+
+    // The game set up again, as a game handed over or loaded is: its testing mode is off.
+    player.database().CloseGameDatabase();
+    player.windows().SetUpGame(StatusBar::Main, 10);
+    ASSERT_TRUE(player.state().DatabaseOK);
+    ASSERT_FALSE(player.state().TestingMode);
+    EXPECT_FALSE(player.mainWindow()->toolsMenu()->menuAction()->isVisible());
+    EXPECT_FALSE(itemList().isVisible());
+    // The tree has its four headings and nothing under them.
+    ASSERT_EQ(tree().topLevelItemCount(), 4);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(tree().topLevelItem(index)->childCount(), 0) << index;
+    EXPECT_TRUE(player.state().RoomNames.empty());
+    EXPECT_TRUE(player.state().ObjectNames.empty());
+    const int room = player.state().CurrentRoom;
+    itemList().moveToAction()->trigger();
+    EXPECT_EQ(player.state().CurrentRoom, room);
+}
+
 TEST_F(ItemListWindowTest, ADatabaseErrorEndsOnlyTheCommandWithAnErrorMessage) {
     PlayerProgram& player = runInTestingMode();
     itemList().showWindow();
