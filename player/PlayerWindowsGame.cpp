@@ -19,10 +19,19 @@ namespace vesk {
 
 namespace {
 
-// A control's font as a group of the game's settings changes it: the group's family and size
+// The property that keeps a control's own font, as it was before a game first changed it.
+constexpr const char* ownFontProperty = "veskOwnFont";
+
+// A control's font as a group of the game's settings makes it: the group's family and size
 // (its character set is not applied: Qt's fonts carry none), and its styles, which only add to
-// the font's own.
-QFont gameFont(QFont font, const GameFontGroup& group) {
+// the control's own font. Each game starts from that font, so nothing of a game before stays.
+QFont gameFont(QWidget* control, const GameFontGroup& group) {
+    QVariant own = control->property(ownFontProperty);
+    if (!own.isValid()) {
+        own = control->font();
+        control->setProperty(ownFontProperty, own);
+    }
+    QFont font = own.value<QFont>();
     font.setFamily(QString::fromStdString(group.FontName));
     if (group.Size > 0)
         font.setPointSize(group.Size);
@@ -64,7 +73,7 @@ void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
         window->applyGameFonts(conversation, notesAndChoices);
     if (MapController* map = program_.map()) {
         QPlainTextEdit* memo = map->notesWindow().memo();
-        memo->setFont(gameFont(memo->font(), notesAndChoices));
+        memo->setFont(gameFont(memo, notesAndChoices));
         QPalette colours = memo->palette();
         colours.setColor(QPalette::Text, ToQColor(notesAndChoices.TextColour));
         colours.setColor(QPalette::Base, ToQColor(notesAndChoices.PanelColour));
@@ -74,7 +83,7 @@ void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
     if (!main)
         return;
     QTabBar* tabs = main->pages()->tabBar();
-    tabs->setFont(gameFont(tabs->font(), pages));
+    tabs->setFont(gameFont(tabs, pages));
     QPalette colours = tabs->palette();
     colours.setColor(QPalette::WindowText, ToQColor(pages.TextColour));
     colours.setColor(QPalette::ButtonText, ToQColor(pages.TextColour));

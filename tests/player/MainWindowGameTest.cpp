@@ -4,9 +4,12 @@
 #include "PlayerTest.h"
 #include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapController.h"
+#include "map/MapToolWindows.h"
 #include "widgets/PanelStatusBar.h"
 
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,6 +52,37 @@ TEST_F(MainWindowGameTest, ThePagesFontGroupDressesTheTabsTheCompassAndTheSplitt
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 255, 0));
         EXPECT_TRUE(panel->autoFillBackground());
+    }
+}
+
+TEST_F(MainWindowGameTest, AGamesFontsGoWhenAnotherGameIsSetUp) {
+    PlayerProgram& player = runProgram();
+    QTabBar* tabs = player.mainWindow()->pages()->tabBar();
+    QPlainTextEdit* memo = player.map()->notesWindow().memo();
+    const QFont tabsBefore = tabs->font();
+    const QFont memoBefore = memo->font();
+
+    GameFontGroup styled;
+    styled.FontName = "Courier New";
+    styled.Size = 14;
+    styled.Styles = {true, true, true, true};
+    player.windows().ApplyGameFonts(styled, styled, styled);
+    EXPECT_TRUE(tabs->font().italic());
+    EXPECT_TRUE(memo->font().bold());
+
+    // The next game keeps to the defaults: nothing of the styles before stays.
+    GameFontGroup plain;
+    plain.FontName = tabsBefore.family().toStdString();
+    plain.Size = 8;
+    player.windows().ApplyGameFonts(plain, plain, plain);
+    for (const auto& [what, font, before] : {std::tuple{"page tabs", tabs->font(), tabsBefore},
+                                             std::tuple{"notes", memo->font(), memoBefore}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(font.bold(), before.bold());
+        EXPECT_EQ(font.italic(), before.italic());
+        EXPECT_EQ(font.underline(), before.underline());
+        EXPECT_EQ(font.strikeOut(), before.strikeOut());
+        EXPECT_EQ(font.pointSize(), 8);
     }
 }
 
