@@ -1,5 +1,6 @@
 #include "ipc/BusFolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -55,6 +56,16 @@ bool prepareOne(const QString& folder, uid_t owner, QString& why) {
 }
 
 } // namespace
+
+QString PlayerBusName(const QString& ipcName, const std::filesystem::path& playerFolder) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(playerFolder, error);
+    if (error)
+        resolved = std::filesystem::absolute(playerFolder, error).lexically_normal();
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(resolved.native()),
+                                                       QCryptographicHash::Sha256);
+    return ipcName + '-' + QString::fromLatin1(digest.toHex().left(16));
+}
 
 QString BusFolderPath(const QString& ipcName, uid_t uid) {
     if (!isUsableName(ipcName))

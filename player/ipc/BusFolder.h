@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <sys/types.h>
 
 namespace vesk {
@@ -9,7 +10,15 @@ namespace vesk {
 // The folder of one bus: every live peer of the bus listens on a socket of its own there, and a
 // text goes to every socket in it but the sender's own. It is per user:
 // $XDG_RUNTIME_DIR/ssSimpleIPC/<IPCName>/ or, without that variable,
-// ssSimpleIPC-<uid>/<IPCName>/ in the system's temporary folder.
+// ssSimpleIPC-<uid>/<IPCName>/ in the system's temporary folder. A player and its constructor
+// meet on the bus of the player's folder (see PlayerBusName), so that each player of a user
+// hears only what is meant for its own folder.
+
+// The IPC name of the bus of a player's folder: `ipcName`, "-" and the first 16 hexadecimal
+// digits (lower case) of the SHA-256 of the folder's path made absolute, with its symbolic links
+// resolved and without "." and ".." (as realpath(3) gives it for a folder that exists), in the
+// file system's bytes.
+QString PlayerBusName(const QString& ipcName, const std::filesystem::path& playerFolder);
 
 // The bus folder of `ipcName` for the user `uid`, from the environment as it is now; empty
 // when no folder can be named (an IPC name that is empty, ".", ".." or holds a "/", or an

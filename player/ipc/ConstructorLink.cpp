@@ -3,6 +3,7 @@
 #include "FlagScope.h"
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
+#include "ipc/BusFolder.h"
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/ReceivedTexts.h"
 #include "ipc/SimpleIpc.h"
@@ -32,6 +33,7 @@ ConstructorLink::ConstructorLink(PlayerProgram& program)
 ConstructorLink::~ConstructorLink() = default;
 
 void ConstructorLink::open() {
+    ipc_->setIPCName(PlayerBusName(DefaultIPCName, program_.appDir()));
     if (!ipc_->open())
         std::fprintf(stderr, "VESK: no link with the constructor program: %s\n",
                      ipc_->offReason().toLocal8Bit().constData());
@@ -57,8 +59,7 @@ void ConstructorLink::StartFromCommandLine() {
     windows.EndProgress(StatusBar::Main);
     // Sent whatever the set-up gave: it tells the constructor that the player runs.
     ipc_->SendTextMsg(PlayerStartedText);
-    if (program_.state().DatabaseOK)
-        windows.EnterGame();
+    enterSetUpGame();
 }
 
 void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
@@ -87,8 +88,14 @@ void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     windows.SetUpGame(StatusBar::Main, 10);
     windows.EndProgress(StatusBar::Main);
-    if (program_.state().DatabaseOK)
-        windows.EnterGame();
+    enterSetUpGame();
+}
+
+void ConstructorLink::enterSetUpGame() {
+    if (!program_.state().DatabaseOK)
+        return;
+    program_.welcome().nameGameInCaption();
+    program_.windows().EnterGame();
 }
 
 void ConstructorLink::sayInvalid() {

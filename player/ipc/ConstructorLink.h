@@ -31,21 +31,22 @@ public:
     explicit ConstructorLink(PlayerProgram& program);
     ~ConstructorLink() override;
 
-    // Joins the bus. When it cannot, the player runs without the link and says why on its
-    // error output.
+    // Joins the bus of the player's folder. When it cannot, the player runs without the link
+    // and says why on its error output.
     void open();
     SimpleIpc& ipc() { return *ipc_; }
 
     // The "start" command line: sets the game in the data folder up, sends "playerstarted"
-    // whatever the set-up gave, and enters the game when its database opened.
+    // whatever the set-up gave, and enters the game when its database opened, named in the
+    // main window's caption.
     void StartFromCommandLine();
 
     // The handler of a received text: a trimmed text that names an acceptable file (see
     // HandedOverDatabase) is taken over as the current game, without asking to save the one
     // running; "playerstarted" is sent, the events waiting run once (no user input) and the
-    // game is set up and entered. Any other text is ignored without a word. A file that cannot
-    // be copied or is no game database changes nothing but the status bar's message, and
-    // nothing is sent.
+    // game is set up and entered, named in the main window's caption. Any other text is ignored
+    // without a word. A file that cannot be copied or is no game database changes nothing but the
+    // status bar's message, and nothing is sent.
     void ssSimpleIPCTextMsgRecieved(const QString& text);
 
     // Whether a received text may be handled now.
@@ -54,6 +55,9 @@ public:
     std::size_t waiting() const;
 
 private:
+    // Enters the game just set up, named in the main window's caption, when its database
+    // opened.
+    void enterSetUpGame();
     void sayInvalid();
 
     PlayerProgram& program_;

@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "folder/DataFolder.h"
 #include "game/EnterGame.h"
+#include "game/Settings.h"
 #include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
@@ -40,6 +41,17 @@ void WelcomeRoutines::enterGame() {
         main->show();
     windows.SetScreenCursor(ScreenCursor::Default);
     offerTutorial();
+}
+
+std::string ApplicationTitleOf(const std::string& gameTitle) {
+    return gameTitle.empty() ? "Another great VESK adventure!" : gameTitle;
+}
+
+void WelcomeRoutines::nameGameInCaption() {
+    PlayerWindows& windows = program_.windows();
+    windows.SetApplicationTitle(ApplicationTitleOf(ReadGameText(program_.data(), GameTitleText)));
+    windows.SetMainCaption(windows.ApplicationTitle() + " - " +
+                           CaptionName(program_.state().CurrentInfo.FileName));
 }
 
 void WelcomeRoutines::offerTutorial() {

@@ -135,13 +135,9 @@ bool WelcomeRoutines::readGameInfo() {
         TableForReading comments(data.tblComment);
         // A missing title row counts as an empty title.
         const std::string title = ReadGameText(data, GameTitleText);
-        if (title.empty()) {
-            start->setWindowTitle("Welcome to the game!");
-            windows.SetApplicationTitle("Another great VESK adventure!");
-        } else {
-            start->setWindowTitle(QString::fromStdString("Welcome to " + title));
-            windows.SetApplicationTitle(title);
-        }
+        start->setWindowTitle(title.empty() ? QString("Welcome to the game!")
+                                            : QString::fromStdString("Welcome to " + title));
+        windows.SetApplicationTitle(ApplicationTitleOf(title));
         start->setHelpHints(QString::fromStdString(ReadGameText(data, HelpFileText)),
                             QString::fromStdString(ReadGameText(data, WebPageText)));
         // Every picture of the pane is the game's first one, fetched once here.

@@ -52,6 +52,31 @@ TEST_F(BusTest, TheBusFolderLiesInTheUsersRuntimeFolderElseInTheTemporaryFolder)
     qputenv("XDG_RUNTIME_DIR", kept);
 }
 
+TEST_F(BusTest, APlayersBusIsNamedAfterItsResolvedFolder) {
+    const std::filesystem::path folder =
+        std::filesystem::canonical(runtimeDir().toStdString()) / "player";
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::create_directory_symlink(folder, folder.parent_path() / "link");
+    const QString own = PlayerBusName("ssSimpleIPC_IPCName", folder);
+    EXPECT_TRUE(own.startsWith("ssSimpleIPC_IPCName-")) << own.toStdString();
+    EXPECT_EQ(own.size(), QString("ssSimpleIPC_IPCName-").size() + 16);
+    struct Case {
+        const char* what;
+        std::filesystem::path named;
+        bool same; // the bus of `folder`
+    } cases[] = {
+        {"a link to it", folder.parent_path() / "link", true},
+        {"through a folder and back", folder / "sub" / "..", true},
+        {"with a final slash", folder / "", true},
+        {"another folder", folder / "sub", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerBusName("ssSimpleIPC_IPCName", c.named) == own, c.same) << c.what;
+    // A folder not made yet is named as it will be once made.
+    EXPECT_EQ(PlayerBusName("ssSimpleIPC_IPCName", "/vesk-no-such-folder/ann"),
+              "ssSimpleIPC_IPCName-e6115bd29c592362");
+}
+
 TEST_F(BusTest, TheBusFoldersHaveMode0700) {
     // One of them made before, open to all: it is closed again.
     ASSERT_TRUE(QDir().mkpath(runtimeDir() + "/ssSimpleIPC"));

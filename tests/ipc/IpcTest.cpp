@@ -31,8 +31,12 @@ void BusTest::TearDown() {
         qunsetenv("XDG_RUNTIME_DIR");
 }
 
-Listener::Listener() {
-    process_.start(VESK_IPC_TOOL, {"listen"});
+QStringList PlayerFolderOptions(const QString& playerFolder) {
+    return playerFolder.isEmpty() ? QStringList{} : QStringList{"--appdir", playerFolder};
+}
+
+Listener::Listener(const QString& playerFolder) {
+    process_.start(VESK_IPC_TOOL, PlayerFolderOptions(playerFolder) << "listen");
     EXPECT_TRUE(process_.waitForStarted(5000));
     QByteArray errors;
     const bool listening = WaitUntil([&] {
@@ -57,9 +61,9 @@ QStringList Listener::lines(int count) {
     return read();
 }
 
-void SendWithTool(const QString& text) {
+void SendWithTool(const QString& text, const QString& playerFolder) {
     QProcess tool;
-    tool.start(VESK_IPC_TOOL, {"send", text});
+    tool.start(VESK_IPC_TOOL, PlayerFolderOptions(playerFolder) << "send" << text);
     // The event loop runs meanwhile, so that peers of this process answer the tool.
     ASSERT_TRUE(WaitUntil([&] {
         tool.waitForFinished(10);

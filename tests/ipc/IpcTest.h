@@ -34,11 +34,15 @@ private:
     bool hadRuntime_ = false;
 };
 
-// A `vesk-ipc listen` process: a peer of the test's bus that prints what it receives.
+// The options of vesk-ipc that put it on the bus of a player's folder; none without a folder.
+QStringList PlayerFolderOptions(const QString& playerFolder);
+
+// A `vesk-ipc listen` process: a peer of the test's bus, or of the bus of a player's folder,
+// that prints what it receives.
 class Listener {
 public:
     // Starts the process and waits until it listens; fails the test when it does not.
-    Listener();
+    explicit Listener(const QString& playerFolder = {});
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -52,8 +56,8 @@ private:
     QByteArray output_;
 };
 
-// Runs `vesk-ipc send TEXT` to its end.
-void SendWithTool(const QString& text);
+// Runs `vesk-ipc send TEXT` to its end, on the bus of a player's folder when one is named.
+void SendWithTool(const QString& text, const QString& playerFolder = {});
 
 // The line `vesk-ipc listen` prints for a text it receives.
 QString ListenedLine(const QString& text);

@@ -1,6 +1,7 @@
 // The link with the constructor program, with the player in this process and vesk-ipc as the
 // constructor: "start" on the command line, games handed over by path, texts that name no
-// game, texts that arrive while the player is busy, and two players on one bus.
+// game, texts that arrive while the player is busy, and two players of one user, each on the
+// bus of its own folder.
 #include "ipc/ConstructorLink.h"
 
 #include "FixtureGame.h"
@@ -88,10 +89,13 @@ protected:
         return static_cast<int>(main().narrative()->toPlainText().count(text));
     }
 
+    // The player's folder as the constructor names it to find the player's bus.
+    QString playerFolder() const { return PathText(folder.path()); }
+
     // Sends the text as the constructor does.
     void send(const QString& text) {
         sent << ListenedLine(text);
-        SendWithTool(text);
+        SendWithTool(text, playerFolder());
     }
 
     // Sends the text and waits until the player has handled it.
@@ -147,7 +151,7 @@ TEST_F(ConstructorLinkTest, StartOnTheCommandLineEntersTheGameAndSaysPlayerStart
         // A game as the constructor hands it over: never set up.
         fs::remove(GameDatabasePath(folder.path()));
         fixture::BuildFixtureDatabase(GameDatabasePath(folder.path()), {"cottage.sql"});
-        Listener listener;
+        Listener listener(playerFolder());
         makeProgram(folder.path(), c.arguments);
         ASSERT_TRUE(startProgram()) << c.what;
         WaitUntil([] { return false; }, 100);
@@ -165,7 +169,7 @@ TEST_F(ConstructorLinkTest, StartOnTheCommandLineEntersTheGameAndSaysPlayerStart
 
 TEST_F(ConstructorLinkTest, StartOnADatabaseThatIsNoGameSaysPlayerStartedAndEntersNothing) {
     writeFile(GameDatabasePath(folder.path()), "no game at all");
-    Listener listener;
+    Listener listener(playerFolder());
     makeProgram(folder.path(), {"start"});
     ASSERT_TRUE(startProgram());
     EXPECT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
@@ -176,7 +180,7 @@ TEST_F(ConstructorLinkTest, StartOnADatabaseThatIsNoGameSaysPlayerStartedAndEnte
 
 TEST_F(ConstructorLinkTest, AGameHandedOverReplacesTheRunningOneAndIsAnswered) {
     runProgram();
-    Listener listener;
+    Listener listener(playerFolder());
     // A journal a crash left beside the running game belongs to that game alone.
     writeFile(DataFolderPath(folder.path()) / "vesk.xml-journal", "stale");
 
@@ -189,6 +193,7 @@ TEST_F(ConstructorLinkTest, AGameHandedOverReplacesTheRunningOneAndIsAnswered) {
     EXPECT_FALSE(program->startScreen()->isVisible());
     EXPECT_EQ(timesShown(OtherStart), 1);
     EXPECT_EQ(timesShown(CottageStart), 0);
+    EXPECT_EQ(main().windowTitle(), "The Other Cottage - Untitled");
     EXPECT_EQ(dataFolderWhilePlaying(), std::vector<std::string>{"vesk.xml"});
     const fs::path journal = DataFolderPath(folder.path()) / "vesk.xml-journal";
     EXPECT_FALSE(fs::exists(journal) && readFile(journal) == "stale");
@@ -231,7 +236,7 @@ TEST_F(ConstructorLinkTest, TextsThatNameNoGameChangeNothingAndSendNothing) {
         {"a database cut short", PathText(broken), true},
     };
     runProgram();
-    Listener listener;
+    Listener listener(playerFolder());
     PanelStatusBar* startStatus = program->startScreen()->status();
     PanelStatusBar* mainStatus = program->mainWindow()->status();
     for (const Case& c : cases) {
@@ -249,7 +254,7 @@ TEST_F(ConstructorLinkTest, TextsThatNameNoGameChangeNothingAndSendNothing) {
 
 TEST_F(ConstructorLinkTest, ATextWaitsWhileAModalWindowIsOpenOrAProcedureRuns) {
     runProgram();
-    Listener listener;
+    Listener listener(playerFolder());
     QSignalSpy received(&link().ipc(), &SimpleIpc::OnTextMsgRecieved);
     // Sent while a message box waits for its answer: it waits too.
     modals.answerNext([&](QWidget* box) {
@@ -288,7 +293,7 @@ TEST_F(ConstructorLinkTest, ATextWaitsWhileAModalWindowIsOpenOrAProcedureRuns) {
 }
 
 TEST_F(ConstructorLinkTest, AGameHandedOverDuringAConversationIsTakenOnceItCloses) {
-    Listener listener;
+    Listener listener(playerFolder());
     makeProgram(folder.path(), {"start"});
     ASSERT_TRUE(startProgram());
     ASSERT_EQ(heard(listener, 1), QStringList{PlayerStartedLine});
@@ -332,34 +337,42 @@ TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSame) {
     EXPECT_EQ(folderEntries(elsewhere.path()), std::vector<std::string>{"other.xml"});
 }
 
-TEST_F(ConstructorLinkTest, TwoPlayersHearEachOthersPlayerStartedAndIgnoreIt) {
-    Listener listener;
+TEST_F(ConstructorLinkTest, EachPlayerTakesOnlyWhatIsSentForItsOwnFolder) {
     runProgram();
+    Listener firstsConstructor(playerFolder());
     QSignalSpy firstHeard(&link().ipc(), &SimpleIpc::OnTextMsgRecieved);
 
     ScratchFolder secondFolder;
     LayOutCottage(secondFolder.path());
-    PlayerProgram second(secondFolder.path(), {"start"},
+    PlayerProgram second(secondFolder.path(), {},
                          PlayerServices{files, pause, exit, desktop, sounds});
     ASSERT_TRUE(second.start());
-    QCoreApplication::processEvents(); // its first idle moment, where "start" runs
-    ASSERT_TRUE(second.mainWindow()->isVisible()) << "the second one entered its game";
-    // As the second one set it up; ignoring a text must leave it so.
-    const std::string secondGame = readFile(GameDatabasePath(secondFolder.path()));
+    QCoreApplication::processEvents(); // its first idle moment
     QSignalSpy secondHeard(&second.constructorLink()->ipc(), &SimpleIpc::OnTextMsgRecieved);
-    ASSERT_TRUE(WaitUntil([&] { return firstHeard.size() == 1; }));
-    EXPECT_EQ(firstHeard[0][0].toString(), "playerstarted");
+    Listener secondsConstructor(PathText(secondFolder.path()));
 
-    // The first one says it too, as it would after a game handed over.
-    link().ipc().SendTextMsg(PlayerStartedText);
-    ASSERT_TRUE(WaitUntil([&] { return secondHeard.size() == 1; }));
-    EXPECT_EQ(secondHeard[0][0].toString(), "playerstarted");
+    // The other game, handed to the second player: the second takes it and says so to its own
+    // constructor alone.
+    SendWithTool(PathText(otherGame), PathText(secondFolder.path()));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return secondHeard.size() == 1 && second.constructorLink()->waiting() == 0; }));
+    EXPECT_EQ(GameTitle(second.data().SkeletonDB), "The Other Cottage");
+    EXPECT_EQ(second.mainWindow()->windowTitle(), "The Other Cottage - Untitled");
+    // The tool's own text and the answer, in either order.
+    QStringList secondsLines = secondsConstructor.lines(2);
+    QStringList wanted{ListenedLine(PathText(otherGame)), PlayerStartedLine};
+    secondsLines.sort();
+    wanted.sort();
+    EXPECT_EQ(secondsLines, wanted);
 
-    EXPECT_TRUE(WaitUntil(
-        [&] { return link().waiting() == 0 && second.constructorLink()->waiting() == 0; }));
-    EXPECT_EQ(heard(listener, 2), (QStringList{PlayerStartedLine, PlayerStartedLine}));
-    EXPECT_EQ(readFile(GameDatabasePath(folder.path())), runningGame);
-    EXPECT_EQ(readFile(GameDatabasePath(secondFolder.path())), secondGame);
+    // The first heard none of it and plays its own game on.
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(firstHeard.size(), 0);
+    EXPECT_EQ(heard(firstsConstructor), QStringList{});
+    EXPECT_TRUE(readFile(GameDatabasePath(folder.path())) == runningGame);
+    EXPECT_EQ(GameTitle(GameDatabasePath(folder.path())), "The Cottage");
+    EXPECT_FALSE(main().isVisible());
+    second.data().Disconnect();
 }
 
 } // namespace

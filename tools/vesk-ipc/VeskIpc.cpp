@@ -1,17 +1,23 @@
 // vesk-ipc: a peer of the player's bus on the command line. "send TEXT" sends one text to every
-// other peer; "listen" prints each message received, one line each.
+// other peer; "listen" prints each message received, one line each. "--appdir DIR" first puts it
+// on the bus of the player whose folder is DIR.
+#include "ipc/BusFolder.h"
 #include "ipc/SimpleIpc.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
 
 int usage() {
-    std::fputs("usage: vesk-ipc send TEXT\n"
-               "       vesk-ipc listen [--count N]\n"
+    std::fputs("usage: vesk-ipc [--appdir DIR] send TEXT\n"
+               "       vesk-ipc [--appdir DIR] listen [--count N]\n"
+               "--appdir puts it on the bus of the player whose folder is DIR; without it, it is\n"
+               "a peer of the bus of the IPC name alone, where no player listens.\n"
                "Prints, for each message received: dwData, cbData and the text, with \\n, \\r\n"
                "and \\\\ written as such.\n",
                stderr);
@@ -52,7 +58,13 @@ int listen(vesk::SimpleIpc& ipc, long count) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString ipcName = vesk::DefaultIPCName;
+    if (arguments.size() >= 2 && arguments[0] == "--appdir") {
+        const std::filesystem::path folder(QFile::encodeName(arguments[1]).toStdString());
+        ipcName = vesk::PlayerBusName(ipcName, folder);
+        arguments = arguments.mid(2);
+    }
     long count = 0;
     if (arguments.size() == 2 && arguments[0] == "send") {
     } else if (arguments.size() == 1 && arguments[0] == "listen") {
@@ -66,6 +78,7 @@ int main(int argc, char* argv[]) {
     }
 
     vesk::SimpleIpc ipc;
+    ipc.setIPCName(ipcName);
     if (!ipc.open()) {
         std::fprintf(stderr, "vesk-ipc: the bus is off: %s\n",
                      ipc.offReason().toLocal8Bit().constData());
