@@ -127,9 +127,11 @@ struct SharedState : StoreState {
     std::array<TMapColours, MapLevelCount + 1> ShownMapColours{}; // what the canvas shows for them
 
     std::vector<std::string> NarrativeList; // the narrative page as HTML lines
-    // Text lines AppendNarrative has inserted since the program started, also those trimmed or
-    // cleared since: a front end that remembers the count prints exactly the lines added.
-    std::uint64_t NarrativeLinesAdded = 0;
+    // While a front end sets KeepNarrativeLog, AppendNarrative also adds every text line it
+    // inserts to NarrativeLog, in the order it inserts them, and keeps it there whatever later
+    // trims or clears the page; the front end takes the lines out as it writes them.
+    bool KeepNarrativeLog = false;
+    std::vector<std::string> NarrativeLog;
     std::string TypedCommand;   // the command line as typed
     std::string CurrentCommand; // the part of it being executed
 

@@ -18,8 +18,9 @@ void AppendNarrative(SharedState& state, std::string_view html) {
         lines = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
     lines.front() = BodyTag(state.BackgroundImage);
     if (!html.empty()) {
-        lines.insert(lines.end() - 2, std::string(html) + "<BR>");
-        ++state.NarrativeLinesAdded;
+        const auto inserted = lines.insert(lines.end() - 2, std::string(html) + "<BR>");
+        if (state.KeepNarrativeLog)
+            state.NarrativeLog.push_back(*inserted);
     }
     const auto limit = static_cast<std::size_t>(NarrativeLineLimit(state.MaxNarrativeLines));
     if (lines.size() > limit)

@@ -22,7 +22,7 @@ int NarrativeLineLimit(int preferredLines);
 // Appends one line of HTML before the anchor (with "<BR>" behind it) and drops the oldest text
 // lines while the page is longer than the line limit. Builds the frame of an empty page first
 // and always renews the BODY tag for the current background picture, so that an empty text
-// only does that. A text line counts in NarrativeLinesAdded.
+// only does that. While KeepNarrativeLog is set, a text line is added to NarrativeLog too.
 void AppendNarrative(SharedState& state, std::string_view html);
 
 // Empties the narrative and rebuilds its frame.

@@ -93,16 +93,22 @@ TEST(NarrativeTest, APreferenceTooSmallNeverTrimsTheFrame) {
 namespace vesk {
 namespace {
 
-TEST(NarrativeTest, TheCountOfAddedLinesOutlivesTrimmingAndClearing) {
-    SharedState state;
-    state.MaxNarrativeLines = 30; // the page keeps 27 text lines besides its frame
-    for (int line = 1; line <= 40; ++line)
-        AppendNarrative(state, "Line " + std::to_string(line));
-    AppendNarrative(state, ""); // renews the frame only
-    EXPECT_EQ(state.NarrativeLinesAdded, 40u);
-    ClearNarrative(state);
-    AppendNarrative(state, "After.");
-    EXPECT_EQ(state.NarrativeLinesAdded, 41u);
+TEST(NarrativeTest, TheLogOfAddedLinesOutlivesTrimmingAndClearing) {
+    for (const bool keep : {true, false}) {
+        SharedState state;
+        state.KeepNarrativeLog = keep;
+        state.MaxNarrativeLines = 30; // the page keeps 27 text lines besides its frame
+        std::vector<std::string> added;
+        for (int line = 1; line <= 40; ++line) {
+            AppendNarrative(state, "Line " + std::to_string(line));
+            added.push_back("Line " + std::to_string(line) + "<BR>");
+        }
+        AppendNarrative(state, ""); // renews the frame only
+        ClearNarrative(state);
+        AppendNarrative(state, "After.");
+        added.push_back("After.<BR>");
+        EXPECT_EQ(state.NarrativeLog, keep ? added : std::vector<std::string>{}) << keep;
+    }
 }
 
 } // namespace

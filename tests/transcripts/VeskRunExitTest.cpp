@@ -2,37 +2,23 @@
 // installed, and a data folder that another player holds.
 #include "FixtureGame.h"
 #include "ScratchFolder.h"
+#include "VeskRunTool.h"
 #include "folder/DataFolder.h"
 #include "folder/DataFolderLock.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace vesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int Exit = -1;
-    std::string Output;
-    std::string Errors;
-};
+using Result = test::RunResult;
 
 // Runs vesk-run with these arguments (written for the shell) and empty input.
 Result runTool(const test::ScratchFolder& scratch, const std::string& arguments) {
-    const std::string command = std::string("'") + VESK_RUN_TOOL + "' " + arguments +
-                                " < /dev/null > '" + (scratch / "out.txt").string() + "' 2> '" +
-                                (scratch / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    Result result;
-    if (WIFEXITED(status))
-        result.Exit = WEXITSTATUS(status);
-    result.Output = test::readFile(scratch / "out.txt");
-    result.Errors = test::readFile(scratch / "err.txt");
-    return result;
+    return test::RunVeskRun(scratch, arguments);
 }
 
 TEST(VeskRunExitTest, UsageErrorsShowTheUsage) {

@@ -2,6 +2,7 @@
 
 #include "EngineContext.h"
 #include "GameCallText.h"
+#include "PlainText.h"
 #include "RunExit.h"
 #include "Transcript.h"
 #include "conversation/ChoiceLinks.h"
@@ -10,8 +11,11 @@
 #include "names/NameListFilling.h"
 #include "positions/GamePositions.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace vesk::run {
 
@@ -51,6 +55,25 @@ std::string choiceLinkAddress(const std::string& answer) {
         return {};
     const std::string address = answer.substr(prefix.size());
     return ParseChoiceLink(address) ? address : std::string();
+}
+
+// The choice links that the lines of the choices pane show, in order.
+std::vector<ChoiceLink> choiceLinksIn(const std::vector<std::string>& lines) {
+    std::vector<ChoiceLink> links;
+    for (const std::string& line : lines)
+        for (const std::string& address : LinkAddresses(line))
+            if (const std::optional<ChoiceLink> link = ParseChoiceLink(address))
+                links.push_back(*link);
+    return links;
+}
+
+// "C:L, C:L, ...": the links the choices pane shows, for a refusal.
+std::string linkList(const std::vector<ChoiceLink>& links) {
+    std::string list;
+    for (const ChoiceLink& link : links)
+        list += (list.empty() ? "" : ", ") + std::to_string(link.Choice) + ":" +
+                std::to_string(link.Layer);
+    return list;
 }
 
 } // namespace
@@ -325,15 +348,17 @@ void HeadlessWindows::ClearConversation() {
 }
 
 void HeadlessWindows::AddConversationLine(const std::string& html, bool highlight) {
-    show(calltext::AddConversationLine(html, highlight));
+    show(calltext::AddConversationLine(transcript_.Shown(html), highlight));
 }
 
 void HeadlessWindows::HideChoices() {
     show(calltext::HideChoices());
+    shownLinks_.clear();
 }
 
 void HeadlessWindows::ShowChoices(const std::vector<std::string>& lines) {
-    show(calltext::ShowChoices(lines));
+    show(calltext::ShowChoices(transcript_.Shown(lines)));
+    shownLinks_ = choiceLinksIn(lines);
 }
 
 bool HeadlessWindows::RunConversation() {
@@ -347,6 +372,14 @@ bool HeadlessWindows::RunConversation() {
         const std::string address = choiceLinkAddress(answer);
         if (address.empty())
             refuse(window, answer);
+        // Only a link the choices pane shows can be clicked.
+        const ChoiceLink link = *ParseChoiceLink(address);
+        if (std::find(shownLinks_.begin(), shownLinks_.end(), link) == shownLinks_.end())
+            throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer +
+                                            "\": " +
+                                            (shownLinks_.empty()
+                                                 ? std::string("it shows no link")
+                                                 : "the links shown are " + linkList(shownLinks_))};
         ClickChoiceLink(*ctx_, address);
         if (std::exchange(conversationClosedWithOk_, false))
             return true;
@@ -361,7 +394,7 @@ void HeadlessWindows::CloseConversation() {
 // ----- Cut scene and game over -----
 
 void HeadlessWindows::RunCutScene(const std::string& caption, const std::string& html) {
-    show(calltext::RunCutScene(caption, html));
+    show(calltext::RunCutScene(caption, transcript_.Shown(html)));
     const std::string window = "cut scene";
     const std::string answer = awaitAnswer_(window);
     if (answer != "button Continue")

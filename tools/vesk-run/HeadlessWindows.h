@@ -1,10 +1,12 @@
 #pragma once
 
 #include "GameWindows.h"
+#include "conversation/ChoiceLinks.h"
 
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vesk {
 struct EngineContext;
@@ -23,7 +25,9 @@ class Transcript;
 // waits. Modal windows read their answer from the input through `awaitAnswer` (the text after
 // "!"): a message dialog "ok", "yes", "no" or "button Ok|Yes|No|Cancel" (one its buttons offer),
 // the conversation "link C:L" (clicks that link) or "close", the cut scene "button Continue", game
-// over "button Restart", "button Exit" or "close". Any other answer ends the run with ExitNoAnswer.
+// over "button Restart", "button Exit" or "close". Any other answer ends the run with ExitNoAnswer,
+// and so does a link (the exit link too) that the choices pane does not show as it stands.
+// With --text the HTML of the conversation and cut-scene calls is written as plain text.
 // While `autoAnswer` is set (installing), a message dialog gets OK, or the safe answer (No,
 // Cancel) to a question, without reading. File dialogs are cancelled. The text of the last
 // message dialog or box is kept in `lastDialogText`.
@@ -143,6 +147,7 @@ private:
     bool startScreenCalledBack_ = false;
     bool gameLeft_ = false;
     bool conversationClosedWithOk_ = false;
+    std::vector<ChoiceLink> shownLinks_; // the links of the choices pane as it stands
 };
 
 } // namespace vesk::run

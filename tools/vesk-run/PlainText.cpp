@@ -172,6 +172,22 @@ std::vector<std::string> PlainTextLines(std::string_view html) {
     return lines.take();
 }
 
+std::vector<std::string> LinkAddresses(std::string_view html) {
+    std::vector<std::string> addresses;
+    std::size_t at = html.find('<');
+    while (at != std::string_view::npos) {
+        const std::size_t close = html.find('>', at);
+        if (close == std::string_view::npos)
+            break;
+        const std::string_view tag = html.substr(at + 1, close - at - 1);
+        if (!tag.empty() && tagName(tag) == "a")
+            if (std::string address = hrefOf(tag); !address.empty())
+                addresses.push_back(std::move(address));
+        at = html.find('<', tag.empty() ? at + 1 : close + 1);
+    }
+    return addresses;
+}
+
 std::string EscapeLineBreaks(std::string_view line) {
     std::string escaped;
     escaped.reserve(line.size());

@@ -15,6 +15,10 @@ namespace vesk::run {
 // empty line.
 std::vector<std::string> PlainTextLines(std::string_view html);
 
+// The addresses of the links (the href of each "<a>" tag, any case, quoted or not) in the HTML,
+// in order; a link without an address is left out.
+std::vector<std::string> LinkAddresses(std::string_view html);
+
 // The line with every carriage return written "\r" and every line feed "\n", so that one output
 // line stays one line.
 std::string EscapeLineBreaks(std::string_view line);

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "RunExit.h"
+#include "Utf8Text.h"
 #include "archive/zlibUser.h"
 #include "commands/CommandLine.h"
 #include "folder/DataFolder.h"
@@ -127,7 +128,7 @@ std::optional<std::string> Session::nextLine() {
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return line;
+    return ValidUtf8(line);
 }
 
 std::string Session::awaitAnswer(const std::string& window) {

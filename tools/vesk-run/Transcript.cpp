@@ -3,19 +3,14 @@
 #include "PlainText.h"
 #include "SharedState.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vesk::run {
 
 namespace {
-
-// The lines of the page that are not its frame: the BODY tag before them, the anchor and
-// "</BODY>" after them.
-constexpr std::size_t FrameLinesBefore = 1;
-constexpr std::size_t FrameLinesAfter = 2;
 
 // The HTML line as the narrative stores it, without the "<BR>" that every text line ends with.
 std::string_view withoutLineEnd(std::string_view line) {
@@ -26,6 +21,11 @@ std::string_view withoutLineEnd(std::string_view line) {
 }
 
 } // namespace
+
+Transcript::Transcript(std::ostream& out, SharedState& state, bool plainText)
+    : out_(out), state_(state), plainText_(plainText) {
+    state_.KeepNarrativeLog = true;
+}
 
 void Transcript::Input(const std::string& line) {
     Narrative();
@@ -42,23 +42,36 @@ void Transcript::Row(const std::string& line) {
 }
 
 void Transcript::Narrative() {
-    const std::uint64_t added = state_.NarrativeLinesAdded - linesWritten_;
-    linesWritten_ = state_.NarrativeLinesAdded;
-    const std::vector<std::string>& page = state_.NarrativeList;
-    const std::size_t textLines = page.size() >= FrameLinesBefore + FrameLinesAfter
-                                      ? page.size() - FrameLinesBefore - FrameLinesAfter
-                                      : 0;
-    // Lines trimmed away or cleared since they were added cannot be written any more.
-    const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(added, textLines));
-    const std::size_t first = FrameLinesBefore + textLines - shown;
-    for (std::size_t index = first; index < first + shown; ++index) {
+    // Taken out first: nothing written here adds lines, but the log is the state's.
+    const std::vector<std::string> added = std::exchange(state_.NarrativeLog, {});
+    for (const std::string& line : added) {
         if (!plainText_) {
-            write(page[index]);
+            write(line);
             continue;
         }
-        for (const std::string& line : PlainTextLines(withoutLineEnd(page[index])))
-            write(line);
+        for (const std::string& text : PlainTextLines(withoutLineEnd(line)))
+            write(text);
     }
+}
+
+std::string Transcript::Shown(const std::string& html) const {
+    if (!plainText_)
+        return html;
+    const std::vector<std::string> lines = PlainTextLines(html);
+    std::string text;
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        text += (index == 0 ? "" : "\n") + lines[index];
+    return text;
+}
+
+std::vector<std::string> Transcript::Shown(const std::vector<std::string>& lines) const {
+    if (!plainText_)
+        return lines;
+    std::vector<std::string> shown;
+    for (const std::string& line : lines)
+        if (std::string text = Shown(line); !text.empty())
+            shown.push_back(std::move(text));
+    return shown;
 }
 
 void Transcript::write(const std::string& line) {

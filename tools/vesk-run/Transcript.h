@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vesk {
 struct SharedState;
@@ -14,11 +14,13 @@ namespace vesk::run {
 // line, the narrative lines added since the last write (as stored, or as plain text), "# " and
 // the one-line form of each window call, and the rows of queries. Every line goes out at once,
 // so that what a modal window shows is written before its answer is read. A carriage return or
-// line feed inside a line is written "\r" or "\n".
+// line feed inside a line is written "\r" or "\n". The narrative is taken from the state's
+// log of added lines, which the transcript switches on, so that every line added is written in
+// the order it was added, also one that a later Clear Narrative or trimming removed from the
+// page.
 class Transcript {
 public:
-    Transcript(std::ostream& out, const SharedState& state, bool plainText)
-        : out_(out), state_(state), plainText_(plainText) {}
+    Transcript(std::ostream& out, SharedState& state, bool plainText);
 
     // An input line, after the narrative added before it.
     void Input(const std::string& line);
@@ -29,13 +31,19 @@ public:
     // The narrative lines added since the last write.
     void Narrative();
 
+    // HTML that a window call shows, as the transcript writes it: as it is, or, as plain text,
+    // its lines joined by line feeds.
+    std::string Shown(const std::string& html) const;
+    // HTML lines of a pane, as the transcript writes them: as they are, or each as plain text,
+    // leaving out those that show no text.
+    std::vector<std::string> Shown(const std::vector<std::string>& lines) const;
+
 private:
     void write(const std::string& line);
 
     std::ostream& out_;
-    const SharedState& state_;
+    SharedState& state_;
     bool plainText_;
-    std::uint64_t linesWritten_ = 0; // NarrativeLinesAdded when the narrative was last written
 };
 
 } // namespace vesk::run
