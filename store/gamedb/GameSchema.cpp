@@ -192,7 +192,10 @@ TableDefinition buildItemNamesTable() {
              integer("ItemType"),
              integer("BaseMessageNumber"),
              boolean("Article")},
-            {index("kwIndex", {"ItemNameLength"})}};
+            {index("kwIndex", {"ItemNameLength"}),
+             // An item's own row, found by kind and number for echoes and renaming; with the
+             // length last, the first of several rows needs no sorting.
+             index("kwItemIndex", {"ItemType", "ItemNumber", "ItemNameLength"})}};
 }
 
 } // namespace

@@ -21,7 +21,8 @@ namespace vesk {
 const std::vector<TableDefinition>& GameTableDefinitions();
 
 // The item-name table `kw`: ItemName (text of 50 characters, required), ItemNameLength,
-// ItemNumber, ItemType, BaseMessageNumber, Article; index kwIndex on ItemNameLength.
+// ItemNumber, ItemType, BaseMessageNumber, Article; index kwIndex on ItemNameLength, and
+// kwItemIndex on ItemType, ItemNumber, ItemNameLength.
 const TableDefinition& ItemNamesTableDefinition();
 
 // The definition of one table by its name (any of the 23); throws DatabaseError when unknown.

@@ -175,7 +175,8 @@ std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<in
 }
 
 void RecordRoomsBeforeTurn(TSKELDM& dm) {
-    dm.RunSQL("UPDATE pp SET PPreRm = PRm");
+    // Only the rows that differ are written: most people stay where they are.
+    dm.RunSQL("UPDATE pp SET PPreRm = PRm WHERE PPreRm IS NOT PRm");
 }
 
 void SetItemWeight(TSKELDM& dm, int number, int kind, int weight) {

@@ -62,7 +62,8 @@ std::vector<ItemRef> ItemsNamedByMessage(TSKELDM& dm, int message);
 // number and kind, so that a loop over them that asks again sees the same order.
 std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<int> kind = {});
 
-// Every person's room becomes the room before the turn (PPreRm := PRm).
+// Every person's room becomes the room before the turn (PPreRm := PRm); rows where the two
+// are equal already are left unwritten.
 void RecordRoomsBeforeTurn(TSKELDM& dm);
 
 // Sets the weight of an object, scenery item (every row) or person; other kinds nothing.

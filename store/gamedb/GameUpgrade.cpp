@@ -64,6 +64,7 @@ void UpgradeGameRows(TSKELDM& dm) {
     // Indexes that this version's schema has and a game made before it may lack.
     for (const TableDefinition& table : GameTableDefinitions())
         dm.SkeletonDB.execScript(createMissingIndexesSql(table));
+    dm.SkeletonDB.execScript(createMissingIndexesSql(ItemNamesTableDefinition()));
     addMissingVerbWords(dm.tblVerbWords);
     addMissingSettingsRows(dm.tblGV);
     renameVerb(dm.tblVerbWords, 54, "Push");

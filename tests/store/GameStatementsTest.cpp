@@ -111,6 +111,14 @@ TEST_F(GameStatementsTest, RecordRoomsBeforeTurn) {
     RecordRoomsBeforeTurn(dm);
     EXPECT_EQ(dm.tblPeople.LocateLookup("PNum", {2}, "PPreRm").value(), Value(5));
     EXPECT_EQ(dm.tblPeople.LocateLookup("PNum", {3}, "PPreRm").value(), Value(4));
+    // Only the row that moved is written; an empty room is recorded as empty.
+    EXPECT_EQ(dm.SkeletonDB.changedRows(), 1);
+    dm.RunSQL("UPDATE pp SET PRm = NULL WHERE PNum = 3");
+    RecordRoomsBeforeTurn(dm);
+    EXPECT_EQ(dm.tblPeople.LocateLookup("PNum", {3}, "PPreRm").value(), Value());
+    EXPECT_EQ(dm.SkeletonDB.changedRows(), 1);
+    RecordRoomsBeforeTurn(dm);
+    EXPECT_EQ(dm.SkeletonDB.changedRows(), 0);
 }
 
 TEST_F(GameStatementsTest, SetWithConjunctions) {

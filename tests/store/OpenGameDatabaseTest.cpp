@@ -142,22 +142,42 @@ TEST_F(OlderGameTest, OpeningAddsAndRenamesExactlyTheListedRows) {
     EXPECT_EQ(gameRowsOfFile(game.databaseFile()), after);
 }
 
-// A game made before the index on the verb column of v gets it, and the active-task rows that
-// every turn reads are found through it rather than by reading the whole table.
-TEST_F(OlderGameTest, OpeningAddsTheIndexOfTheActiveTaskRows) {
+// A game or saved position made before an index that every turn uses gets it when it is opened,
+// and the rows are found through it rather than by reading the whole table: the active-task
+// rows of v, and an item's own row of kw (as its echo and renaming locate it).
+TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
+    const struct {
+        const char* what;
+        const char* index;
+        std::string search;
+    } cases[] = {
+        {"the active-task rows", "vVerbIndex", sql::Tasks},
+        {"an item's name", "kwItemIndex",
+         "SELECT * FROM kw WHERE ItemType IS ?1 AND ItemNumber IS ?2 "
+         "ORDER BY ItemNameLength, rowid LIMIT 1"},
+    };
+    // A first opening makes kw as an older version left it in a saved position.
+    gameDatabase.OpenGameDatabase();
+    ASSERT_TRUE(state.DatabaseOK);
+    dm.Disconnect();
     {
         Database db;
         db.open(game.databaseFile());
-        db.execScript("DROP INDEX vVerbIndex");
+        for (const auto& c : cases)
+            db.execScript(std::string("DROP INDEX ") + c.index);
     }
     gameDatabase.OpenGameDatabase();
     ASSERT_TRUE(state.DatabaseOK);
-    Statement& plan = dm.SkeletonDB.statement(std::string("EXPLAIN QUERY PLAN ") + sql::Tasks);
-    std::string steps;
-    while (plan.step())
-        steps += plan.column(3).asString() + "\n";
-    plan.reset();
-    EXPECT_NE(steps.find("USING INDEX vVerbIndex"), std::string::npos) << steps;
+    for (const auto& c : cases) {
+        Statement& plan = dm.SkeletonDB.statement("EXPLAIN QUERY PLAN " + c.search);
+        std::string steps;
+        while (plan.step())
+            steps += plan.column(3).asString() + "\n";
+        plan.reset();
+        EXPECT_NE(steps.find(std::string("USING INDEX ") + c.index), std::string::npos)
+            << c.what << ":\n"
+            << steps;
+    }
 }
 
 TEST_F(OlderGameTest, ASecondOpeningRebuildsTheItemNamesAndChangesNothingElse) {
