@@ -1,8 +1,8 @@
 #include "commands/ItemWords.h"
 
 #include "EngineContext.h"
-#include "dataset/Statement.h"
 #include "dataset/TextCase.h"
+#include "gamedb/Data.h"
 #include "gamedb/ItemKind.h"
 #include "world/ItemData.h"
 #include "world/Location.h"
@@ -43,35 +43,6 @@ std::optional<int> wordsPosition(std::string_view name, const std::vector<std::s
     return first;
 }
 
-// One row of the item-name table, with its name upper-cased.
-struct NameRow {
-    ItemMatch Item;
-    std::string UpperName;
-};
-
-// The item names at least `letters` characters long that hold the first word (upper-cased), in
-// the order of the table's index: by length, then as stored. A name without the first word
-// cannot match, so the search reads only these, however many items the world has.
-std::vector<NameRow> namesHolding(EngineContext& ctx, const std::string& firstWord,
-                                  std::size_t letters) {
-    Statement& query = ctx.Data.SkeletonDB.statement(
-        "SELECT ItemName, ItemNumber, ItemType FROM kw WHERE ItemNameLength >= :letters AND "
-        "instr(upper(ItemName), :word) > 0 ORDER BY ItemNameLength, rowid");
-    query.reset();
-    query.bind(":letters", static_cast<long long>(letters));
-    query.bind(":word", firstWord);
-    std::vector<NameRow> rows;
-    while (query.step()) {
-        std::string name = query.column(0).asString();
-        std::string upper = toUpperText(name);
-        rows.push_back({{static_cast<int>(query.columnInt64(1)),
-                         static_cast<int>(query.columnInt64(2)), std::move(name)},
-                        std::move(upper)});
-    }
-    query.reset();
-    return rows;
-}
-
 } // namespace
 
 bool IsNoiseWord(std::string_view word) {
@@ -96,12 +67,15 @@ std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<st
     std::optional<ItemMatch> best;
     int bestPosition = NoPosition;
     bool reachableFound = false;
-    for (const NameRow& row : namesHolding(ctx, wanted.front(), letters)) {
+    // A name without the first word cannot match, so the search reads only those that hold it,
+    // however many items the world has.
+    for (const IndexedItemName& row :
+         ctx.Data.ItemNameWords.NamesHolding(wanted.front(), static_cast<long long>(letters))) {
         const std::optional<int> position =
             wordsPosition(row.UpperName, wanted, reachableFound ? bestPosition : NoPosition);
         if (!position)
             continue;
-        ItemMatch item = row.Item;
+        ItemMatch item{row.Number, row.Kind, row.Name};
         if (!HasProperty(ctx.Data, item.Number, item.Kind, BitSeen))
             continue;
         if (IsItemReachable(ctx, item.Number, item.Kind)) {

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 #include <system_error>
+#include <utility>
 
 namespace vesk {
 
@@ -32,6 +33,9 @@ void lowerFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         toLowerText(std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
     sqlite3_result_text64(context, lower.data(), lower.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
+
+// Changes beyond this many rows of one table are not listed; the table then changed as a whole.
+constexpr std::size_t MostListedChanges = 4096;
 
 void configure(sqlite3* db, int option, int value) {
     int ignored = 0;
@@ -100,10 +104,13 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
         throw DatabaseError("Unable to open database " + file.string() + ": " + message,
                             systemError);
     }
+    sqlite3_update_hook(db, &Database::rowChanged, this);
+    sqlite3_rollback_hook(db, &Database::rolledBack, this);
     db_ = db;
     file_ = file;
     writeAheadLog_ = false;
     ++generation_;
+    forgetEveryChange();
 }
 
 void Database::close() {
@@ -115,6 +122,7 @@ void Database::close() {
     if (rc != SQLITE_OK)
         throw DatabaseError(std::string("Unable to close database: ") + sqlite3_errmsg(db_));
     db_ = nullptr;
+    forgetEveryChange();
     const std::filesystem::path log = DatabaseSidecarPath(file_, DatabaseSidecar::WriteAheadLog);
     file_.clear();
     ++generation_;
@@ -202,6 +210,39 @@ std::int64_t Database::changedRows() const {
 
 std::int64_t Database::changeCount() const {
     return db_ ? sqlite3_total_changes64(db_) : 0;
+}
+
+TableChanges Database::takeChanges(std::string_view table) {
+    for (FollowedTable& followed : followed_)
+        if (sameTextIgnoringAsciiCase(followed.name, table))
+            return std::exchange(followed.changes, TableChanges{});
+    followed_.push_back({std::string(table), {}});
+    return {true, {}};
+}
+
+void Database::rowChanged(void* database, int, const char*, const char* table, long long rowid) {
+    for (FollowedTable& followed : static_cast<Database*>(database)->followed_) {
+        if (!sameTextIgnoringAsciiCase(followed.name, table))
+            continue;
+        TableChanges& changes = followed.changes;
+        if (changes.Everything)
+            return;
+        if (changes.Rows.size() == MostListedChanges) {
+            changes = {true, {}};
+            return;
+        }
+        changes.Rows.push_back(rowid);
+        return;
+    }
+}
+
+void Database::rolledBack(void* database) {
+    static_cast<Database*>(database)->forgetEveryChange();
+}
+
+void Database::forgetEveryChange() {
+    for (FollowedTable& followed : followed_)
+        followed.changes = {true, {}};
 }
 
 Transaction::~Transaction() {

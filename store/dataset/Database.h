@@ -6,11 +6,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 
 namespace vesk {
+
+// What changed in a followed table since its changes were last taken (Database::takeChanges):
+// the rowids of the rows inserted, updated (the rowid after the update) or deleted, each as
+// often as it changed; or Everything, when the rows cannot be listed (the first taking, a
+// rollback, the database opened or closed, more changes than are kept).
+struct TableChanges {
+    bool Everything = false;
+    std::vector<std::int64_t> Rows;
+};
 
 // The connection to one database file. The file is opened exclusively: while it is open no
 // other process can read or change it. From its first transaction on, commits go to a
@@ -65,12 +76,29 @@ public:
     // Counts opens and closes, so that datasets notice that their statements are gone.
     std::uint64_t generation() const { return generation_; }
 
+    // Follows the rows of a table (named without regard to ASCII case) that change through this
+    // connection, whoever changes them: the program, or a trigger of the database. The first
+    // call starts following the table and answers Everything; each later call answers what
+    // changed since the one before. Rows that the database engine removes without visiting
+    // them are not listed: those of a DELETE of the whole table without a condition, and rows
+    // that an insert replaces on a conflict of a unique index other than the rowid.
+    TableChanges takeChanges(std::string_view table);
+
     sqlite3* handle() const { return db_; }
 
 private:
+    struct FollowedTable {
+        std::string name;
+        TableChanges changes;
+    };
+    static void rowChanged(void* database, int operation, const char* schema, const char* table,
+                           long long rowid);
+    static void rolledBack(void* database);
+    void forgetEveryChange();
     void require() const;
 
     sqlite3* db_ = nullptr;
+    std::vector<FollowedTable> followed_;
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;

@@ -23,13 +23,13 @@ TSKELDM::TSKELDM()
       tblStyles(SkeletonDB, "st", KeyFields("st")),
       qryFindItemClassVerbs(SkeletonDB, sql::FindItemClassVerbs),
       tblSound(SkeletonDB, "so", KeyFields("so")), qryItemList(SkeletonDB, sql::ItemList),
-      tblItemNames(SkeletonDB, "kw", KeyFields("kw")),
-      qryTemp2(SkeletonDB), openingOrder_{&tblObj,       &tblScen,  &tblPeople,  &tblMsg,
-                                          &tblRooms,     &tblResp,  &tblChoice,  &tblConvHdr,
-                                          &tblPgmHdr,    &tblAtts,  &tblExits,   &tblVerb,
-                                          &tblVerbWords, &tblProg,  &tblComment, &tblGV,
-                                          &tblInClass,   &tblClass, &tblImages,  &tblResponses,
-                                          &tblStyles,    &tblSound} {}
+      tblItemNames(SkeletonDB, "kw", KeyFields("kw")), qryTemp2(SkeletonDB),
+      ItemNameWords(SkeletonDB), openingOrder_{&tblObj,       &tblScen,  &tblPeople,  &tblMsg,
+                                               &tblRooms,     &tblResp,  &tblChoice,  &tblConvHdr,
+                                               &tblPgmHdr,    &tblAtts,  &tblExits,   &tblVerb,
+                                               &tblVerbWords, &tblProg,  &tblComment, &tblGV,
+                                               &tblInClass,   &tblClass, &tblImages,  &tblResponses,
+                                               &tblStyles,    &tblSound} {}
 
 void TSKELDM::Connect() {
     if (!SkeletonDB.isOpen())

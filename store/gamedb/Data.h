@@ -4,6 +4,7 @@
 #include "dataset/Query.h"
 #include "dataset/Table.h"
 #include "gamedb/ABSTable2.h"
+#include "gamedb/ItemNameIndex.h"
 #include "gamedb/WaveList.h"
 
 #include <filesystem>
@@ -132,6 +133,10 @@ public:
     Query qryItemList;           // every object, scenery item and person
     Table tblItemNames;          // kw: item names built by the player
     Query qryTemp2;              // second work query
+
+    // The names of kw with an index of their words, for the parser's word search; it follows
+    // the changes of kw by itself.
+    ItemNameIndex ItemNameWords;
 
 private:
     ItemNamer namerOrPlain(const ItemNamer& namer);

@@ -63,6 +63,25 @@ TEST_F(ItemWordsTest, TheMatchGivesTheNameAsKwHoldsIt) {
     EXPECT_EQ(MatchItemWords(ctx, {"élodie"}), (ItemMatch{Elodie, KindPerson, "éLODIE"}));
 }
 
+// A procedure that rewrites the message an item's name is built from renames the item (the
+// parser's names follow kw at once), and a turn rolled back takes the new name back.
+TEST_F(ItemWordsTest, WordsFollowTheNamesAsPlayChangesThem) {
+    auto renameLamp = [&](const char* name) {
+        dm.SkeletonDB.run("UPDATE m SET MsgText = ?1 WHERE MsgNum = 21", {Value(name)});
+        dm.UpdateItemName(Lamp, KindObject);
+    };
+    EXPECT_EQ(match({"lamp"}), (Item{Lamp, KindObject}));
+    renameLamp("silver lantern");
+    EXPECT_EQ(match({"silver"}), (Item{Lamp, KindObject}));
+    EXPECT_EQ(match({"lamp"}), (Item{BrassLamp, KindObject}));
+    dm.SkeletonDB.begin();
+    renameLamp("oil lamp");
+    EXPECT_EQ(match({"oil"}), (Item{Lamp, KindObject}));
+    dm.SkeletonDB.rollback();
+    EXPECT_EQ(match({"oil"}), std::nullopt);
+    EXPECT_EQ(match({"lantern"}), (Item{Lamp, KindObject}));
+}
+
 TEST_F(ItemWordsTest, AnItemWithinReachBeatsOneBeginningWithTheWord) {
     dm.RunSQL("UPDATE o SET ORm = 4 WHERE ONum = 2"); // the lamp goes to the cellar
     EXPECT_EQ(match({"lamp"}), (Item{BrassLamp, KindObject}));
