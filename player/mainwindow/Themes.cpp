@@ -1,5 +1,7 @@
 #include "mainwindow/Themes.h"
 
+#include "widgets/CompassPad.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -49,13 +51,36 @@ QPalette paletteOf(const SkinColours& c) {
     return palette;
 }
 
+// The colour `share` of the way from `from` to `to`.
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(
+        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// The compass buttons: a raised button in the skin's colours while the way is open, and only
+// a faint dotted outline with a faint arrow while it is not, so that no closed way looks open.
+QString compassStyleOf(const SkinColours& c) {
+    return QString("QToolButton[%1=\"true\"] { background: qlineargradient(x1:0, y1:0, x2:0, "
+                   "y2:1, stop:0 %2, stop:1 %3); border: 1px solid %4; border-radius: 3px; "
+                   "color: %5; font-weight: bold; }"
+                   "QToolButton[%1=\"true\"]:hover { background: %2; border-color: %6; }"
+                   "QToolButton[%1=\"true\"]:pressed { background: %3; }"
+                   "QToolButton[%1=\"true\"]:disabled { background: transparent; "
+                   "border: 1px dotted %7; color: %7; font-weight: normal; }")
+        .arg(CompassButtonProperty, c.BarTop.name(), c.Button.name(), c.Edge.darker(130).name(),
+             c.Text.name(), c.Highlight.name(), mixed(c.Edge, c.Window, 0.4).name());
+}
+
 QString styleSheetOf(const SkinColours& c) {
     return QString("QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
                    "stop:1 %2); border-bottom: 1px solid %3; spacing: 2px; }"
                    "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
                    "stop:1 %2); border-top: 1px solid %3; }"
                    "QPushButton { padding: 3px 8px; }")
-        .arg(c.BarTop.name(), c.Button.name(), c.Edge.name());
+               .arg(c.BarTop.name(), c.Button.name(), c.Edge.name()) +
+           compassStyleOf(c);
 }
 
 } // namespace

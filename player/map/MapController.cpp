@@ -43,10 +43,6 @@ MapController::MapController(PlayerProgram& program)
     pane->setPictureSource([&windows](const QString& name) { return windows.GamePicture(name); });
     windows.AddStyledPane(pane);
     compass_->setButtonCursor(program_.cursors().Hand);
-    for (MapToolWindow* window :
-         {static_cast<MapToolWindow*>(description_.get()),
-          static_cast<MapToolWindow*>(notes_.get()), static_cast<MapToolWindow*>(compass_.get())})
-        window->centreOnScreen();
 
     connect(description_.get(), &MapToolWindow::hidden, this,
             [this] { windowHidden(description_->guard, actions_.description()); });

@@ -127,6 +127,9 @@ private:
     void scrollToCell(int level, int col, int row);
     void pageResized();
     void hideWindows();
+    // Shows one of the three windows in front, the three placed beside the map the first time.
+    void showWindow(MapToolWindow& window);
+    void placeWindows();
     void askToSaveEditedNote();
 
     PlayerProgram& program_;
@@ -136,8 +139,9 @@ private:
     std::unique_ptr<MapDescriptionWindow> description_;
     std::unique_ptr<MapNotesWindow> notes_;
     std::unique_ptr<CompassWindow> compass_;
-    int shownPage_ = 0;       // the main page control's page before its change
-    bool pagesQuiet_ = false; // the page is changed without the page handlers
+    int shownPage_ = 0;          // the main page control's page before its change
+    bool pagesQuiet_ = false;    // the page is changed without the page handlers
+    bool windowsPlaced_ = false; // the three windows have their places beside the map
 };
 
 } // namespace vesk

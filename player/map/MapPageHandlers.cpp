@@ -7,9 +7,12 @@
 #include "map/MapController.h"
 #include "map/MapPage.h"
 #include "map/MapToolWindows.h"
+#include "map/ToolWindowPlaces.h"
 #include "world/Map.h"
 
 #include <QAction>
+#include <QLayout>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace vesk {
@@ -67,10 +70,8 @@ void MapController::afterPageChange() {
          {std::pair<MapToolWindow*, QAction*>{description_.get(), actions_.description()},
           {notes_.get(), actions_.notes()},
           {compass_.get(), actions_.compass()}})
-        if (action->isChecked()) {
-            window->show();
-            window->raise();
-        }
+        if (action->isChecked())
+            showWindow(*window);
     actions_.centreSelected()->setEnabled(state_.SelectedRoom.Level >= 0);
 }
 
@@ -86,13 +87,43 @@ void MapController::levelTabShown() {
 
 void MapController::switchWindow(MapToolWindow& window, bool& guard, bool shown) {
     guard = true;
-    if (shown) {
-        window.show();
-        window.raise();
-    } else {
+    if (shown)
+        showWindow(window);
+    else
         window.hide();
-    }
     guard = false;
+}
+
+void MapController::showWindow(MapToolWindow& window) {
+    if (!windowsPlaced_)
+        placeWindows();
+    window.show();
+    window.raise();
+}
+
+// All three are placed together, the first time one of them shows, so that none opens over
+// another whichever comes first; afterwards they stay where the user leaves them.
+void MapController::placeWindows() {
+    windowsPlaced_ = true;
+    const QScreen* screen = main_.screen();
+    if (!screen)
+        return;
+    const std::array<MapToolWindow*, 3> windows{description_.get(), notes_.get(), compass_.get()};
+    // A window not shown yet has no frame: it is taken to get one like the main window's.
+    const QSize decoration = main_.frameGeometry().size() - main_.size();
+    std::vector<QSize> frames;
+    for (MapToolWindow* window : windows) {
+        // The compass takes its fixed size from its layout.
+        window->layout()->activate();
+        frames.push_back(window->isVisible() ? window->frameGeometry().size()
+                                             : window->size() + decoration);
+    }
+    const QWidget* map = main_.mapLevels();
+    const QRect mapArea(map->mapToGlobal(QPoint(0, 0)), map->size());
+    const std::vector<QPoint> places =
+        ToolWindowPlaces(screen->availableGeometry(), main_.frameGeometry(), mapArea, frames);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i]->move(places[i]);
 }
 
 void MapController::windowHidden(const bool& guard, QAction* item) {

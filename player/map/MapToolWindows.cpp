@@ -5,13 +5,11 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,15 +44,6 @@ MapToolWindow::MapToolWindow(const char* name, const QString& caption)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(name);
     setWindowTitle(caption);
-}
-
-void MapToolWindow::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void MapToolWindow::hideEvent(QHideEvent* event) {

@@ -22,9 +22,6 @@ public:
     // Raised while the program itself shows or hides the windows the guard stands for.
     bool guard = false;
 
-    // Places the window in the middle of the screen.
-    void centreOnScreen();
-
 signals:
     // The window was hidden, by the program or by its frame; not when the desktop hides it
     // (minimising).

@@ -54,6 +54,7 @@ std::array<QToolButton*, 10> BuildCompassPad(QGridLayout& grid) {
         button->setText(QString::fromUtf8(place.Arrow));
         button->setFixedSize(buttonSize, buttonSize);
         button->setProperty("tag", DirectionVerb(direction));
+        button->setProperty(CompassButtonProperty, true);
         button->setToolTip(SharedState::DirectionNames[static_cast<std::size_t>(direction)]);
         buttons[i] = button;
         grid.addWidget(button, place.Row, place.Column, Qt::AlignCenter);

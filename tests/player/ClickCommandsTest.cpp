@@ -2,6 +2,8 @@
 // recording engine.
 #include "MainWindowTest.h"
 #include "PlayerTest.h"
+#include "mainwindow/Themes.h"
+#include "widgets/CompassPad.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -351,6 +353,30 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
         QApplication::sendEvent(window.environmentList(), &enter);
         EXPECT_EQ(hint->isVisible(), !hint->text().isEmpty());
     }
+}
+
+TEST_F(ClickCommandsTest, ACompassButtonWithoutAWayIsDrawnFaintInEverySkin) {
+    std::array<bool, 10> enabled{};
+    enabled[0] = true; // north only
+    EnableCompassPad(window.compassButtons(), enabled);
+    for (Skin skin : {Skin::BlueIce, Skin::Leaf, Skin::Wood, Skin::Clear}) {
+        SCOPED_TRACE(SkinCaptions[static_cast<std::size_t>(skin)]);
+        window.chooseSkin(skin);
+        const QImage panel = window.compassPanel()->grab().toImage();
+        const int background = qGray(panel.pixel(1, 1));
+        // How far the darkest ink of a button stands out from the panel.
+        const auto contrast = [&](int direction) {
+            const QRect button = window.compassButton(direction)->geometry();
+            int darkest = 255;
+            for (int y = button.top(); y <= button.bottom(); ++y)
+                for (int x = button.left(); x <= button.right(); ++x)
+                    darkest = std::min(darkest, qGray(panel.pixel(x, y)));
+            return background - darkest;
+        };
+        EXPECT_LT(contrast(2) * 10, contrast(1) * 4)
+            << "north-east " << contrast(2) << ", north " << contrast(1);
+    }
+    window.chooseSkin(Skin::BlueIce);
 }
 
 } // namespace

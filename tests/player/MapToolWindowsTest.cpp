@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -137,6 +138,23 @@ TEST_F(MapToolWindowsTest, ASwitchShowsAndHidesItsWindow) {
         s.item->trigger();
         EXPECT_FALSE(s.window->isVisible());
         EXPECT_FALSE(button(s.item)->isChecked());
+    }
+}
+
+TEST_F(MapToolWindowsTest, TheWindowsOpenSideBySideOnTheScreen) {
+    runOnMap();
+    showMapPage();
+    selectTower();
+    for (const Switched& s : switched())
+        button(s.item)->click();
+    const QRect screen = main().screen()->availableGeometry();
+    const std::array<Switched, 3> windows = switched();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i].name);
+        const QRect frame = windows[i].window->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame));
+        for (std::size_t j = i + 1; j < windows.size(); ++j)
+            EXPECT_FALSE(frame.intersects(windows[j].window->frameGeometry())) << windows[j].name;
     }
 }
 
