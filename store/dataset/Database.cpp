@@ -5,6 +5,7 @@
 #include "dataset/TextCase.h"
 
 #include <sqlite3.h>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +37,30 @@ void lowerFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 
 // Changes beyond this many rows of one table are not listed; the table then changed as a whole.
 constexpr std::size_t MostListedChanges = 4096;
+
+// A bound on the work of one statement, so that a statement that would not end (a game's SQL
+// may hold a query without end, a trigger that fills a table without end) fails with a database
+// error, which undoes its changes, instead of hanging the player. The engine counts the
+// instructions of its virtual machine: the largest statement the player runs on a game with a
+// hundred thousand objects and messages (a thousand times the sample game), opening it and
+// filling its item-name table included, takes about 4 million; 100 million are a few seconds
+// of work. The handler runs after every thousand instructions and costs a counter's
+// increment.
+constexpr int workCheckInterval = 1000;
+constexpr std::uint64_t mostWorkChecks = 100000;
+
+int onWorkCheck(void* checks) {
+    return ++*static_cast<std::uint64_t*>(checks) > mostWorkChecks ? 1 : 0;
+}
+
+// A statement that begins running starts its count anew; a trigger it runs (the engine then
+// names an SQL comment as the text) counts as part of it.
+int onStatementStart(unsigned type, void* checks, void*, void* text) {
+    if (type == SQLITE_TRACE_STMT && text &&
+        !std::string_view(static_cast<const char*>(text)).starts_with("--"))
+        *static_cast<std::uint64_t*>(checks) = 0;
+    return 0;
+}
 
 void configure(sqlite3* db, int option, int value) {
     int ignored = 0;
@@ -80,6 +105,8 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     configure(db, SQLITE_DBCONFIG_DQS_DML, 0);
     configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_progress_handler(db, workCheckInterval, onWorkCheck, &workChecks_);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatementStart, &workChecks_);
     sqlite3_create_function_v2(db, "upper", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperFunction, nullptr, nullptr, nullptr);
@@ -154,7 +181,9 @@ void Database::execScript(const std::string& sql) {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errmsg(db_);
+        std::string message = (rc & 0xff) == SQLITE_INTERRUPT ? StatementStoppedText
+                              : error                         ? error
+                                                              : sqlite3_errmsg(db_);
         sqlite3_free(error);
         throw DatabaseError(message, SystemErrorOf(db_, rc));
     }

@@ -28,7 +28,9 @@ struct TableChanges {
 // write-ahead log beside it (see DatabaseFiles.h), which costs no wait for the disk; closing
 // merges the log back and returns the file to a rollback journal, so a closed database is
 // always one whole file that can be copied and packed. Game databases come from outside, so the
-// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions.
+// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions, and a
+// statement that does far more work than any statement of a game needs is stopped: it fails
+// with StatementStoppedText, its changes undone (within a transaction, the transaction's too).
 class Database {
 public:
     enum class OpenMode { Existing, CreateIfMissing };
@@ -102,7 +104,8 @@ private:
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;
-    bool writeAheadLog_ = false; // begin() has switched the file to its write-ahead log
+    bool writeAheadLog_ = false;   // begin() has switched the file to its write-ahead log
+    std::uint64_t workChecks_ = 0; // work counted for the statement running
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.

@@ -24,6 +24,11 @@ private:
     std::error_code systemError_;
 };
 
+// The message of a statement that the database engine stopped after more work than any
+// statement of a game needs (Database); the statement's text follows in brackets.
+inline constexpr const char* StatementStoppedText =
+    "A statement of the game database did too much work and was stopped";
+
 // The system's error behind the engine's result code `resultCode` on the connection `db`
 // (which may be null): the error number the engine saw, or one that matches the code when it
 // saw none; empty for a result that is no failure of the system. A file that ends before its

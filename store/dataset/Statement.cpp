@@ -94,7 +94,10 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    std::string message = std::string(sqlite3_errmsg(db_)) + " [" + sql_ + "]";
+    // Only the bound on a statement's work interrupts the engine (Database).
+    std::string message =
+        std::string((rc & 0xff) == SQLITE_INTERRUPT ? StatementStoppedText : sqlite3_errmsg(db_)) +
+        " [" + sql_ + "]";
     const std::error_code systemError = SystemErrorOf(db_, rc);
     sqlite3_reset(stmt_);
     throw DatabaseError(message, systemError);

@@ -330,6 +330,13 @@ std::string formatVersions(const fs::path& file) {
 }
 const std::string rollbackJournal("\x01\x01", 2);
 
+std::int64_t numberOf(Database& db, const std::string& sql) {
+    Statement& statement = db.statement(sql);
+    const std::int64_t number = statement.step() ? statement.columnInt64(0) : -1;
+    statement.reset();
+    return number;
+}
+
 std::string lampName(Database& db) {
     Query q(db, "SELECT ODesc FROM o WHERE ONum = 3");
     q.open();
@@ -373,6 +380,48 @@ TEST_F(DatasetTest, ADatabaseACrashLeftOpenKeepsItsCommittedChanges) {
     EXPECT_EQ(formatVersions(crashed), rollbackJournal);
     reopened.open(crashed);
     EXPECT_EQ(lampName(reopened), "oil lamp");
+}
+
+// A statement that would not end (a game's SQL can hold a query without end) is stopped after a
+// bounded amount of work, with the whole change undone: a trigger's work counts as its
+// statement's. The next statement runs as usual.
+TEST_F(DatasetTest, AStatementWithoutEndIsStoppedAndChangesNothing) {
+    db_.execScript(R"sql(
+        CREATE TABLE spill (n INTEGER);
+        CREATE TRIGGER spilling AFTER UPDATE OF ODesc ON o BEGIN
+            INSERT INTO spill SELECT n FROM (
+                WITH RECURSIVE counting(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counting)
+                SELECT n FROM counting);
+        END;
+    )sql");
+    const std::string endless =
+        "WITH RECURSIVE counting(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counting) ";
+    const struct {
+        const char* what;
+        std::string sql;
+    } cases[] = {
+        {"a query", endless + "SELECT count(*) FROM counting"},
+        {"an insert", "INSERT INTO spill " + endless + "SELECT n FROM counting"},
+        {"a trigger", "UPDATE o SET ODesc = 'oil lamp' WHERE ONum = 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // A command's work, which the failure undoes with the statement's.
+            Transaction command(db_);
+            db_.run("UPDATE o SET OWeight = 9 WHERE ONum = 1");
+            try {
+                db_.run(c.sql);
+                ADD_FAILURE() << "not stopped";
+            } catch (const DatabaseError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          std::string(StatementStoppedText) + " [" + c.sql + "]");
+            }
+        }
+        EXPECT_EQ(numberOf(db_, "SELECT count(*) FROM spill"), 0);
+        EXPECT_EQ(numberOf(db_, "SELECT OWeight FROM o WHERE ONum = 1"), 1);
+        EXPECT_EQ(lampName(db_), "lamp");
+    }
 }
 
 TEST_F(DatasetTest, OpeningSomethingThatIsNotADatabaseFails) {
