@@ -45,6 +45,21 @@ void checkIntegrity(Database& db) {
         throw DatabaseError("The game database is damaged: " + verdict);
 }
 
+// A game database holds tables and their indexes only. A trigger would run the game's own SQL
+// inside the player's statements (work without end, a refusal of every row the player adds), and
+// a view can stand in for a table with rows without end.
+void checkOnlyTablesAndIndexes(Database& db) {
+    Statement& other = db.statement(
+        "SELECT type, name FROM sqlite_schema WHERE type NOT IN ('table', 'index') LIMIT 1");
+    const bool found = other.step();
+    const std::string what =
+        found ? other.column(0).asString() + " '" + other.column(1).asString() + "'"
+              : std::string();
+    other.reset();
+    if (found)
+        throw DatabaseError("The game database holds a " + what);
+}
+
 std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     Statement& info = db.statement("SELECT name FROM pragma_table_info(?1)");
     info.bind(1, Value(table));
@@ -83,6 +98,7 @@ void checkTable(Database& db, const TableDefinition& definition) {
 
 void CheckGameDatabase(Database& db) {
     checkIntegrity(db);
+    checkOnlyTablesAndIndexes(db);
     for (const TableDefinition& table : GameTableDefinitions())
         checkTable(db, table);
     const TableDefinition& itemNames = ItemNamesTableDefinition();

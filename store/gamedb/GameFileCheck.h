@@ -5,7 +5,8 @@
 namespace vesk {
 
 // Checks a game database before the player uses it, since the file comes from outside: it
-// passes the database engine's quick check, and every table the player reads is there with
+// passes the database engine's quick check, holds tables and indexes only (no trigger, no
+// view), and every table the player reads is there with
 // the columns it reads. In the tables whose rows are read or appended by column position (c,
 // gv, ve, s, v, m and kw) those columns must stand at their fixed positions; the columns the
 // player never reads need only hold their place there. Table kw is checked when it exists.

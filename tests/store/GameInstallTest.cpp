@@ -190,6 +190,11 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
     std::string shortDatabase = readFile(game.databaseFile());
     shortDatabase.resize(shortDatabase.size() / 2);
     writeFile(scratch / "short.db", shortDatabase);
+    // Hostile games.
+    auto fixtureGame = [&](const std::string& name, const std::vector<std::string>& scripts) {
+        fixture::BuildFixtureDatabase(scratch / name, scripts);
+        return archiveOf({{scratch / name, "vesk.XML"}});
+    };
 
     struct Case {
         const char* what;
@@ -206,6 +211,12 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
         {"a database member cut short", archiveOf({{scratch / "short.db", "vesk.XML"}})},
         {"a waiting database that is no game",
          archiveOf({{game.databaseFile(), "vesk.XML"}, {scratch / "other.db", "vesk.abs"}})},
+        {"a trigger without end",
+         fixtureGame("endless.db", {"cottage.sql", "endless-trigger.sql"})},
+        {"a trigger that refuses the verb words opening adds",
+         fixtureGame("aborting.db", {"cottage.sql", "older-game.sql", "aborting-trigger.sql"})},
+        {"a view standing in for table kw",
+         fixtureGame("view.db", {"cottage.sql", "view-for-table.sql"})},
     };
     openGame();
     const Before before = installedBefore();

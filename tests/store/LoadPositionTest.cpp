@@ -115,12 +115,16 @@ TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
     PackFileList({scratch / "help.htm"}, noDatabase);
     const fs::path badDatabase = savedGames / "baddb.VSG";
     PackFiles({scratch / "not-a-database", "vesk.XML"}, fs::path(), fs::path(), badDatabase);
+    fixture::BuildFixtureDatabase(scratch / "trigger.db", {"cottage.sql", "endless-trigger.sql"});
+    const fs::path withTrigger = savedGames / "trigger.VSG";
+    PackFiles({scratch / "trigger.db", "vesk.XML"}, fs::path(), fs::path(), withTrigger);
 
     const std::vector<std::pair<const char*, fs::path>> cases{
         {"a damaged archive", savedGames / "damaged.VSG"},
         {"no database in it", noDatabase},
         {"a database member that is no database", badDatabase},
         {"no archive at all", savedGames / "plain.VSG"},
+        {"a database holding a trigger", withTrigger},
     };
     writeFile(savedGames / "damaged.VSG", damaged);
     writeFile(savedGames / "plain.VSG", "plain text");

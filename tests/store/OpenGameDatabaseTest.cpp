@@ -1,5 +1,6 @@
 // Opening the game database: the row upgrades, the item names, and files that cannot be used.
 #include "GameDatabaseTest.h"
+#include "ScratchFolder.h"
 #include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
 #include "dataset/Statement.h"
@@ -271,9 +272,13 @@ TEST(OpenGameDatabase, UpgradesOnlyExactMatchesAndKeepsExistingRows) {
 }
 
 TEST_F(OlderGameTest, AFailingUpgradeChangesNoRow) {
-    // The style cannot be changed: the upgrade fails there, after the verb words were added.
-    RunOnGameFile(game.databaseFile(), "CREATE TRIGGER keep_style BEFORE UPDATE ON st "
-                                       "BEGIN SELECT RAISE(ABORT, 'styles are fixed'); END");
+    // The default style's font cannot be changed: a third style has the new font already, and
+    // an index allows each font once among styles 0 and 2. The upgrade fails there, after the
+    // verb words were added.
+    RunOnGameFile(
+        game.databaseFile(),
+        "INSERT INTO st VALUES (2, 'Arial', 'clWhite', 'clBlack', 'clBlue', 'clMaroon', 0);"
+        "CREATE UNIQUE INDEX one_font ON st (Font) WHERE StyleNum <> 1");
     const std::vector<std::string> before = gameRowsOfFile(game.databaseFile());
     EXPECT_NO_THROW(gameDatabase.OpenGameDatabase());
     EXPECT_FALSE(state.DatabaseOK);
@@ -296,6 +301,11 @@ TEST_F(GameDatabaseTest, AFailingItemNameRebuildKeepsTheOldNames) {
     EXPECT_NO_THROW(gameDatabase.OpenGameDatabase());
     EXPECT_FALSE(state.DatabaseOK);
     EXPECT_EQ(itemNameRows(dm), names);
+}
+
+// The text of a script of tests/fixtures.
+std::string fixtureScript(const std::string& name) {
+    return test::readFile(fixture::FixturePath(name));
 }
 
 TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
@@ -362,6 +372,24 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
              std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
              bytes.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
              bytes.put('\0');
+         },
+         false},
+        // A game database holds tables and indexes only.
+        {"a trigger without end",
+         [](const fs::path& file) { RunOnGameFile(file, fixtureScript("endless-trigger.sql")); },
+         false},
+        {"a trigger that refuses the verb words opening adds",
+         [](const fs::path& file) {
+             RunOnGameFile(file,
+                           fixtureScript("older-game.sql") + fixtureScript("aborting-trigger.sql"));
+         },
+         false},
+        {"a view standing in for table kw",
+         [](const fs::path& file) { RunOnGameFile(file, fixtureScript("view-for-table.sql")); },
+         false},
+        {"a view beside the tables",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE VIEW lit_rooms AS SELECT * FROM r WHERE RStatus = 0");
          },
          false},
         // Columns the player never reads may carry other names; further columns do no harm.

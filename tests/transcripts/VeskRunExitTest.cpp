@@ -45,6 +45,11 @@ TEST(VeskRunExitTest, AGameThatCannotBeReadOrInstalledIsRefused) {
     test::ScratchFolder scratch;
     test::writeFile(scratch / "broken.VSK", "not an archive");
     test::writeFile(scratch / "broken.db", "not a database");
+    // Hostile games: refused before they are played.
+    auto hostile = [&](const std::string& name, const std::vector<std::string>& scripts) {
+        fixture::BuildFixtureDatabase(scratch / name, scripts);
+        return (scratch / name).string();
+    };
     const struct {
         const char* what;
         std::string game;
@@ -55,6 +60,14 @@ TEST(VeskRunExitTest, AGameThatCannotBeReadOrInstalledIsRefused) {
         {"a game file that is no archive", (scratch / "broken.VSK").string(),
          "vesk-run: Invalid File to Install\n"},
         {"a database file that is no game", (scratch / "broken.db").string(),
+         "vesk-run: Invalid File to Install\n"},
+        {"a trigger without end", hostile("endless.db", {"cottage.sql", "endless-trigger.sql"}),
+         "vesk-run: Invalid File to Install\n"},
+        {"a trigger that refuses the verb words opening adds",
+         hostile("aborting.db", {"cottage.sql", "older-game.sql", "aborting-trigger.sql"}),
+         "vesk-run: Invalid File to Install\n"},
+        {"a view standing in for table kw",
+         hostile("view.db", {"cottage.sql", "view-for-table.sql"}),
          "vesk-run: Invalid File to Install\n"},
     };
     for (const auto& c : cases) {
