@@ -1,6 +1,6 @@
-// The sample game as the build makes it: a game file that installs and opens as a game, whose
-// procedures are the listings written above them, and whose rows name only rows that exist; and
-// the tool that makes game files.
+// The sample game as the build makes it: a game file under a megabyte that installs and opens as
+// a game, whose procedures are the listings written above them, whose rows name only rows that
+// exist, and whose rooms have a row for every direction; and the tool that makes game files.
 #include "ProcedureListing.h"
 #include "RecordingWindows.h"
 #include "ScratchFolder.h"
@@ -57,6 +57,7 @@ protected:
 
 TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     ASSERT_TRUE(fs::is_regular_file(sampleGame));
+    EXPECT_LT(fs::file_size(sampleGame), 1u << 20);
     ASSERT_TRUE(installer.InstallGame(sampleGame));
     EXPECT_TRUE(fs::is_regular_file(InitialPositionPath(appDir)));
     EXPECT_TRUE(fs::is_regular_file(MasterFilesFolder(appDir) / "Lighthouse.VSK"));
@@ -70,12 +71,12 @@ TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     ASSERT_TRUE(state.DatabaseOK);
     ASSERT_TRUE(dm.tblComment.locate("CNum;CType", {1, 99}));
     EXPECT_EQ(dm.tblComment.field("CText").asString(), "The Light at Gull Point");
-    // Every object, scenery item and person other than the player (who has no name of its own)
-    // has its name in the item-name table.
+    // Every object, scenery item and person, the player too, has its name in the item-name
+    // table.
     int names = 0;
     for (dm.tblItemNames.first(); !dm.tblItemNames.eof(); dm.tblItemNames.next())
         ++names;
-    EXPECT_EQ(names, 4 + 5 + 2);
+    EXPECT_EQ(names, 6 + 7 + 3);
 }
 
 // The listing in the comment lines ("--" and five blanks) just above each procedure's header
@@ -193,8 +194,14 @@ TEST_F(SampleGameTest, EveryNumberThatNamesARowNamesOneThatExists) {
         {"an exit's procedure",
          "SELECT RNum, XNum FROM x WHERE XPgmMove > 0 AND XPgmMove " + procedures},
         {"a way back for every exit",
-         "SELECT a.RNum, a.XNum FROM x AS a WHERE NOT EXISTS (SELECT * FROM x AS b WHERE "
-         "b.RNum = a.XDest AND b.XDest = a.RNum)"},
+         "SELECT a.RNum, a.XNum FROM x AS a WHERE a.XDest > 0 AND NOT EXISTS (SELECT * FROM x "
+         "AS b WHERE b.RNum = a.XDest AND b.XDest = a.RNum)"},
+        {"a row for every direction of a room on the map",
+         "WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < 10) SELECT "
+         "RNum, n FROM r, d WHERE RNum > 0 AND MLevel > 0 AND NOT EXISTS (SELECT * FROM x WHERE "
+         "x.RNum = r.RNum AND XNum = n)"},
+        {"a wall with words of its own: back into its room, unseen, by its move procedure",
+         "SELECT RNum, XNum FROM x WHERE XDest = RNum AND (XVis <> 3 OR XPgmMove = 0)"},
         {"a handler's procedure",
          "SELECT INum, IType, VerbNum FROM v WHERE VerbNum NOT IN (12, 13, 14, 15, 16, 17) AND "
          "ProgNum > 0 AND ProgNum " +
@@ -204,9 +211,10 @@ TEST_F(SampleGameTest, EveryNumberThatNamesARowNamesOneThatExists) {
          "40, 41) AND VerbNum NOT IN (SELECT verbID FROM ve)"},
         {"an active message",
          "SELECT INum, IType FROM v WHERE VerbNum = 17 AND ProgNum " + messages},
-        {"a state without its name",
-         "SELECT INum, IType FROM v WHERE VerbNum = 13 AND NOT EXISTS (SELECT * FROM a WHERE "
-         "ANum = INum AND AClass = IType AND AType = 2 AND AValue = ProgNum)"},
+        {"an appearance or a state without its name",
+         "SELECT INum, IType, VerbNum FROM v WHERE VerbNum IN (12, 13) AND NOT EXISTS (SELECT * "
+         "FROM a WHERE ANum = INum AND AClass = IType AND AType = VerbNum - 11 AND AValue = "
+         "ProgNum)"},
         {"the property row of an item or a room on the map",
          "SELECT 'o', ONum FROM o WHERE ONum NOT IN (SELECT INum FROM v WHERE IType = 1 AND "
          "VerbNum = 14) UNION ALL SELECT 's', SNum FROM s WHERE SNum NOT IN (SELECT INum FROM v "
@@ -216,11 +224,26 @@ TEST_F(SampleGameTest, EveryNumberThatNamesARowNamesOneThatExists) {
          "AND "
          "VerbNum = 14)"},
         {"a procedure's steps", "SELECT GNum FROM ph WHERE GNum NOT IN (SELECT GNum FROM p)"},
+        {"a room's picture", "SELECT RNum FROM r WHERE RImage > 0 AND RImage NOT IN (SELECT "
+                             "ImageID FROM im)"},
+        {"the picture of a Show Image step",
+         "SELECT GNum, GSeq FROM p WHERE GType = 5 AND GFunc = 50 AND GParam0 NOT IN (SELECT "
+         "ImageID FROM im)"},
+        {"the sound of a Play Sound step",
+         "SELECT GNum, GSeq FROM p WHERE GType = 5 AND GFunc = 59 AND GParam0 NOT IN (SELECT "
+         "SoundNum FROM so)"},
+        {"a picture that is no PNG file",
+         "SELECT ImageID FROM im WHERE substr(ImagePic, 1, 8) <> X'89504E470D0A1A0A'"},
+        {"a sound that is no WAV file",
+         "SELECT SoundNum FROM so WHERE substr(SoundWav, 1, 4) <> CAST('RIFF' AS BLOB) OR "
+         "substr(SoundWav, 9, 4) <> CAST('WAVE' AS BLOB)"},
         {"the message of a Show Msg or Cut Scene step",
          "SELECT GNum, GSeq FROM p WHERE GType = 5 AND GFunc IN (1, 13) AND GParam0 " + messages},
         {"the procedure of a Call step",
          "SELECT GNum, GSeq FROM p WHERE GType = 5 AND GFunc IN (11, 12) AND GParam0 " +
              procedures},
+        {"the procedure of a Set Active Task step",
+         "SELECT GNum, GSeq FROM p WHERE GType = 5 AND GFunc = 21 AND GParam3 " + procedures},
         {"a verb's procedure given alone",
          "SELECT verbID FROM ve WHERE DefaultVerb > 0 AND DefaultVerb " + procedures},
         {"a verb word's parent", "SELECT verbID FROM ve WHERE parentVerb > 0 AND parentVerb NOT IN "

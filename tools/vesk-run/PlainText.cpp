@@ -25,10 +25,10 @@ std::string tagName(std::string_view tag) {
     return lowerAscii(tag.substr(0, end));
 }
 
-// The value of a tag's href attribute, quoted or not; empty without one.
-std::string hrefOf(std::string_view tag) {
+// The value of a tag's attribute (a lower-case name), quoted or not; empty without one.
+std::string attributeOf(std::string_view tag, std::string_view name) {
     const std::string lower = lowerAscii(tag);
-    std::size_t at = lower.find("href");
+    std::size_t at = lower.find(name);
     if (at == std::string::npos)
         return {};
     at = lower.find('=', at);
@@ -110,6 +110,13 @@ public:
         lines_.emplace_back();
         spacePending_ = false;
     }
+    // A picture: "[picture " + its name + "]" on a line of its own.
+    void picture(const std::string& name) {
+        if (!lines_.back().empty())
+            lineBreak();
+        text("[picture " + name + "]");
+        lineBreak();
+    }
     std::vector<std::string> take() {
         if (lines_.size() > 1 && lines_.back().empty())
             lines_.pop_back();
@@ -141,7 +148,9 @@ std::vector<std::string> PlainTextLines(std::string_view html) {
             if (name == "br") {
                 lines.lineBreak();
             } else if (name == "a") {
-                links.push_back(hrefOf(tag));
+                links.push_back(attributeOf(tag, "href"));
+            } else if (name == "img") {
+                lines.picture(attributeOf(tag, "src"));
             } else if (name == "/a" && !links.empty()) {
                 if (!links.back().empty())
                     lines.textAfterWord(" [" + links.back() + "]");

@@ -7,7 +7,8 @@
 namespace vesk::run {
 
 // The text a narrative line shows, for --text: tags removed, "<BR>" (any case, also "<br/>")
-// a line break, a link shown as its text followed by " [" + its address + "]", and the
+// a line break, a link shown as its text followed by " [" + its address + "]", a picture as
+// "[picture " + its source (the picture's number) + "]" on a line of its own, and the
 // entities &amp; &lt; &gt; &quot; &apos; &nbsp; and numeric ones (&#233; &#xE9;) decoded; an
 // unknown entity stays as written. White space is collapsed as an HTML pane shows it: blanks,
 // tabs, carriage returns and line feeds in a run are one blank between words and none at a

@@ -1,0 +1,224 @@
+// The sample game played through the engine from a fresh game, with the player set down in each
+// room of the map in turn: every one of the ten directions moves the player or answers, and
+// every verb of the main window's tool bar on every thing in view, typed or clicked, is echoed
+// with its verb and answered with a reply the game wrote for it (never "Nothing happens.", the
+// reply to a verb the game does not handle, nor "... what?" or an unknown word).
+#include "EngineContext.h"
+#include "RecordingGameWindows.h"
+#include "ScratchFolder.h"
+#include "SharedState.h"
+#include "StoreContext.h"
+#include "commands/CommandLine.h"
+#include "commands/EchoText.h"
+#include "folder/DataFolder.h"
+#include "game/EnterGame.h"
+#include "game/SetUp.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
+#include "gamedb/ItemKind.h"
+#include "narrative/Narrative.h"
+#include "positions/GameInstall.h"
+#include "positions/PositionFiles.h"
+#include "view/Refresh.h"
+#include "world/ItemNames.h"
+#include "world/Location.h"
+#include "world/Moving.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rooms of the map: the quay to the gallery.
+constexpr int firstRoom = 3;
+constexpr int lastRoom = 11;
+constexpr int carried = 1;
+constexpr int player = 1;
+constexpr int lantern = 1;
+
+// The verbs of the tool bar, as the main window's buttons give them: Examine, Take/Drop (Take in
+// the environment list, Drop in the inventory), Talk, Throw, Hit, Push, Place, Turn, Give, Open,
+// Close, Drink and Eat.
+constexpr int takeVerb = 2;
+constexpr int dropVerb = 3;
+constexpr int toolBarVerbs[] = {1, takeVerb, 4, 50, 58, 54, 68, 56, 51, 63, 64, 67, 66};
+
+// The ten directions as the player types them.
+constexpr const char* directions[] = {"north",     "northeast", "east",      "southeast", "south",
+                                      "southwest", "west",      "northwest", "up",        "down"};
+
+// The sample game installed into a program folder of its own, set up and entered as the player
+// enters a new game, with the recording windows in place of the player's.
+class FreshSampleGame : public ::testing::Test {
+protected:
+    FreshSampleGame() {
+        const fs::path appDir = folder_.path();
+        for (const fs::path& made :
+             {SavedGamesFolder(appDir), MasterFilesFolder(appDir), DataFolderPath(appDir)})
+            fs::create_directories(made);
+        state_.AppDir = appDir;
+        state_.ProgressPause = 0;
+        state_.Random.seed(20261213);
+        dm_.DatabaseFile = GameDatabasePath(appDir);
+    }
+
+    void SetUp() override {
+        windows_.engine = &ctx_;
+        ASSERT_TRUE(GameInstaller(store_).InstallGame(VESK_SAMPLE_GAME));
+        InstallItemNamer(ctx_);
+        ASSERT_TRUE(SetUpGame(ctx_, StatusBar::Main, 10));
+        EnterGame(ctx_);
+    }
+
+    // Sets the player down in a room, as the testing views move them, with the views redrawn.
+    void putPlayerIn(int room) {
+        MoveItem(ctx_, player, KindPerson, room);
+        RefreshViews(ctx_);
+    }
+
+    // The narrative lines a typed line adds.
+    std::vector<std::string> type(const std::string& line) {
+        beforeCommand();
+        state_.TypedCommand = line;
+        RunCommandLine(ctx_);
+        return textLines();
+    }
+
+    // The narrative lines a click command on one item adds: the verb button, then the item's list
+    // entry (for a verb of two items, twice: the item alone).
+    std::vector<std::string> click(int verb, int number, int kind) {
+        beforeCommand();
+        EchoVerbAndObject(ctx_, verb, number, kind, "");
+        RunClickedCommand(ctx_, verb, number, kind, -1, -1);
+        return textLines();
+    }
+
+    // What is in view: the entries of the environment and inventory lists.
+    std::vector<ItemListEntry> thingsInView() const {
+        std::vector<ItemListEntry> things = state_.EnvironmentItems;
+        things.insert(things.end(), state_.InventoryItems.begin(), state_.InventoryItems.end());
+        return things;
+    }
+
+    bool isCarried(const ItemListEntry& thing) {
+        return IsItemDirectlyInRoom(ctx_.Data, thing.Thing.Number, thing.Thing.Kind, carried);
+    }
+
+    std::string verbWord(int verb) {
+        EchoVerb(ctx_, verb);
+        return state_.EchoText;
+    }
+
+    SharedState& state() { return state_; }
+    EngineContext& engine() { return ctx_; }
+
+private:
+    // An empty narrative, and Morwenna's conversation, should the command open it, ended with
+    // good night.
+    void beforeCommand() {
+        ClearNarrative(state_);
+        windows_.conversationScripts.clear();
+        windows_.queueConversationClicks({"3:1", "0:-1"});
+    }
+
+    // The narrative's text lines, without the page's frame and the "<BR>" each line ends with.
+    std::vector<std::string> textLines() const {
+        const std::vector<std::string>& page = state_.NarrativeList;
+        std::vector<std::string> lines;
+        for (std::size_t index = 1; index + 2 < page.size(); ++index) {
+            std::string line = page[index];
+            if (line.ends_with("<BR>"))
+                line.resize(line.size() - 4);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    test::ScratchFolder folder_;
+    TSKELDM dm_;
+    SharedState state_;
+    fixture::RecordingGameWindows windows_;
+    GameDatabase database_{dm_, state_, windows_};
+    EngineContext ctx_{state_, dm_, windows_, database_};
+    StoreContext store_{dm_, state_, database_, windows_};
+};
+
+// The text of the echo line ("<BR><I><B><font ...>ECHO</font></B></I>"); empty for another line.
+std::string echoOf(const std::string& line) {
+    const std::size_t open = line.find("<font");
+    const std::size_t start = open == std::string::npos ? open : line.find('>', open);
+    const std::size_t end = line.find("</font>");
+    if (!line.starts_with("<BR><I><B>") || start == std::string::npos || end == std::string::npos)
+        return {};
+    return line.substr(start + 1, end - start - 1);
+}
+
+// What is wrong with the lines a command on a thing added, echoed with `verb` first; empty when
+// they are the echo and a reply the game wrote.
+std::string faultOf(const std::vector<std::string>& lines, const std::string& verb) {
+    if (lines.empty() || !echoOf(lines.front()).starts_with(verb + " "))
+        return "no echo that begins with the verb";
+    if (lines.size() < 2)
+        return "no reply";
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        if (line.find("Nothing happens.") != std::string::npos || line.ends_with(" what?") ||
+            line.find("is not one this game knows") != std::string::npos)
+            return "the reply \"" + line + "\"";
+    }
+    return {};
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
+    for (int room = firstRoom; room <= lastRoom; ++room)
+        for (const char* direction : directions) {
+            SCOPED_TRACE(std::string("room ") + std::to_string(room) + ", " + direction);
+            putPlayerIn(room);
+            const std::vector<std::string> lines = type(direction);
+            if (state().CurrentRoom != room)
+                continue;
+            ASSERT_FALSE(lines.empty());
+            EXPECT_FALSE(echoOf(lines.front()).empty());
+            const bool answered =
+                std::any_of(lines.begin() + 1, lines.end(),
+                            [](const std::string& line) { return !line.empty(); });
+            EXPECT_TRUE(answered) << "a silent wall";
+        }
+}
+
+TEST_F(FreshSampleGame, EveryToolBarVerbOnEveryThingInViewGetsAReplyOfTheGame) {
+    for (int room = firstRoom; room <= lastRoom; ++room) {
+        // The lantern in hand: a light for the cellar, and a thing held.
+        MoveItem(engine(), lantern, KindObject, carried);
+        putPlayerIn(room);
+        const std::vector<ItemListEntry> things = thingsInView();
+        EXPECT_FALSE(things.empty()) << "room " << room;
+        for (const ItemListEntry& thing : things)
+            for (int verb : toolBarVerbs) {
+                const int run = verb == takeVerb && isCarried(thing) ? dropVerb : verb;
+                const std::string word = verbWord(run);
+                SCOPED_TRACE("room " + std::to_string(room) + ": " + word + " " + thing.Name);
+                EXPECT_EQ(faultOf(click(run, thing.Thing.Number, thing.Thing.Kind), word), "")
+                    << "clicked";
+                putPlayerIn(room);
+                EXPECT_EQ(faultOf(type(lowerCase(word) + " " + thing.Name), word), "") << "typed";
+                putPlayerIn(room);
+            }
+    }
+}
+
+} // namespace
+} // namespace vesk
