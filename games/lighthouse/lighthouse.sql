@@ -499,7 +499,7 @@ INSERT INTO m VALUES (251, 'One step off the path and the wind would have you ov
 INSERT INTO m VALUES (252, 'Only the iron rail stands between you and a long drop to the rocks. You hold on tight.', 0, 0, 'the gallery rail', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The hints: what to try next, and the words before a hint the game gives by itself.
-INSERT INTO m VALUES (260, 'You stand still a moment in the rain, thinking.', 0, 0, 'hint when stuck', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (260, 'You stop a moment to think.', 0, 0, 'hint when stuck', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (261, 'Old Morwenna on the quay knows the lighthouse better than anybody. Talk to her, and hear her out.', 0, 0, 'hint: talk to Morwenna', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (262, 'You will want the storm lantern from the boathouse: the cellar is dark, and the great lamp will need a flame.', 0, 0, 'hint: the lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (263, 'Tom''s cat will not leave the trapdoor for nothing. Was there not a fish caught in Morwenna''s nets?', 0, 0, 'hint: the fish', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -1108,7 +1108,9 @@ INSERT INTO ph VALUES (43, 1, 'Examine the crank handle');
 INSERT INTO p VALUES (43, 0, 0, 5, 0, 1, 83, 0, 1, 0, 0, 0, -1);
 
 -- Procedure 44: Hint, the verb's procedure when it is given alone, and the hint the game gives
--- by itself (procedure 49): the first thing still to do, in the order of the walk through.
+-- by itself (procedure 49): the first thing still to do, in the order of the walk through. The
+-- turns without progress count again from here.
+--     action 7: 11 0 1 0 0
 --     [Condition]
 --       IF
 --         # Morwenna has not told of the oil: the can is in limbo and the lamp dry
@@ -1133,26 +1135,27 @@ INSERT INTO p VALUES (43, 0, 0, 5, 0, 1, 83, 0, 1, 0, 0, 0, -1);
 --               ELSE
 --                 action 11: 46
 INSERT INTO ph VALUES (44, 1, 'Hint');
-INSERT INTO p VALUES (44, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
-INSERT INTO p VALUES (44, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (44, 2, 2, 3, 1, 1, 4, 1, 1, 1, 2, 0, 1);
-INSERT INTO p VALUES (44, 3, 2, 3, 1, 3, 4, 2, 1, 0, 0, 0, 1);
-INSERT INTO p VALUES (44, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (44, 5, 2, 5, 0, 1, 261, 0, 1, 0, 0, 0, 4);
-INSERT INTO p VALUES (44, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (44, 7, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6);
-INSERT INTO p VALUES (44, 8, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 7);
-INSERT INTO p VALUES (44, 9, 4, 3, 1, 1, 1, 1, 2, 1, 1, 0, 8);
-INSERT INTO p VALUES (44, 10, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 7);
-INSERT INTO p VALUES (44, 11, 4, 5, 0, 1, 262, 0, 1, 0, 0, 0, 10);
-INSERT INTO p VALUES (44, 12, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 7);
-INSERT INTO p VALUES (44, 13, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 12);
-INSERT INTO p VALUES (44, 14, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (44, 15, 6, 3, 1, 3, 3, 2, 1, 0, 0, 0, 14);
-INSERT INTO p VALUES (44, 16, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (44, 17, 6, 5, 0, 11, 45, 0, 0, 0, 0, 0, 16);
-INSERT INTO p VALUES (44, 18, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (44, 19, 6, 5, 0, 11, 46, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (44, 0, 0, 5, 0, 7, 11, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (44, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (44, 2, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (44, 3, 2, 3, 1, 1, 4, 1, 1, 1, 2, 0, 2);
+INSERT INTO p VALUES (44, 4, 2, 3, 1, 3, 4, 2, 1, 0, 0, 0, 2);
+INSERT INTO p VALUES (44, 5, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (44, 6, 2, 5, 0, 1, 261, 0, 1, 0, 0, 0, 5);
+INSERT INTO p VALUES (44, 7, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (44, 8, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (44, 9, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+INSERT INTO p VALUES (44, 10, 4, 3, 1, 1, 1, 1, 2, 1, 1, 0, 9);
+INSERT INTO p VALUES (44, 11, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+INSERT INTO p VALUES (44, 12, 4, 5, 0, 1, 262, 0, 1, 0, 0, 0, 11);
+INSERT INTO p VALUES (44, 13, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+INSERT INTO p VALUES (44, 14, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 13);
+INSERT INTO p VALUES (44, 15, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (44, 16, 6, 3, 1, 3, 3, 2, 1, 0, 0, 0, 15);
+INSERT INTO p VALUES (44, 17, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (44, 18, 6, 5, 0, 11, 45, 0, 0, 0, 0, 0, 17);
+INSERT INTO p VALUES (44, 19, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (44, 20, 6, 5, 0, 11, 46, 0, 0, 0, 0, 0, 19);
 
 -- Procedure 45: the hint on the way to the key.
 --     [Condition]
@@ -1310,8 +1313,8 @@ INSERT INTO p VALUES (48, 6, 2, 5, 0, 1, 280, 0, 1, 0, 0, 0, 4);
 INSERT INTO p VALUES (48, 7, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (48, 8, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 7);
 
--- Procedure 49: GV 11 counts the turns since the score last changed (GV 12 holds the score of
--- the turn before); after fifteen of them the game gives a hint by itself and counts again.
+-- Procedure 49: GV 11 counts the turns since the score last changed or the last hint (GV 12
+-- holds the score of the turn before); after fifteen of them the game gives a hint by itself.
 --     [Condition]
 --       IF
 --         # the score is not what it was the turn before
@@ -1325,7 +1328,6 @@ INSERT INTO p VALUES (48, 8, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 7);
 --           IF
 --             check 5 and: 11 4 1 0 15
 --           THEN
---             action 7: 11 0 1 0 0
 --             action 1: 260 0 1
 --             action 11: 44
 --           ELSE
@@ -1343,11 +1345,10 @@ INSERT INTO p VALUES (49, 8, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6);
 INSERT INTO p VALUES (49, 9, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 8);
 INSERT INTO p VALUES (49, 10, 4, 3, 1, 5, 11, 4, 1, 0, 15, 0, 9);
 INSERT INTO p VALUES (49, 11, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 8);
-INSERT INTO p VALUES (49, 12, 4, 5, 0, 7, 11, 0, 1, 0, 0, 0, 11);
-INSERT INTO p VALUES (49, 13, 4, 5, 0, 1, 260, 0, 1, 0, 0, 0, 11);
-INSERT INTO p VALUES (49, 14, 4, 5, 0, 11, 44, 0, 0, 0, 0, 0, 11);
-INSERT INTO p VALUES (49, 15, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 8);
-INSERT INTO p VALUES (49, 16, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 15);
+INSERT INTO p VALUES (49, 12, 4, 5, 0, 1, 260, 0, 1, 0, 0, 0, 11);
+INSERT INTO p VALUES (49, 13, 4, 5, 0, 11, 44, 0, 0, 0, 0, 0, 11);
+INSERT INTO p VALUES (49, 14, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 8);
+INSERT INTO p VALUES (49, 15, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 14);
 
 -- Procedures 50 to 52: the walls that answer in their own words, the move procedures of the
 -- ways back into the same room: a reply, and the move prevented without the usual line.
