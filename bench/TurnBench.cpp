@@ -12,24 +12,12 @@
 // system (TMPDIR=/dev/shm), which are the engine's own. Compare the worlds with
 // --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true on a busy machine.
 #include "CopiedWorld.h"
-#include "EngineContext.h"
-#include "RecordingGameWindows.h"
-#include "ScratchFolder.h"
-#include "SharedState.h"
-#include "StoreContext.h"
+#include "EnteredGame.h"
 #include "commands/CommandLine.h"
 #include "commands/CommandTransaction.h"
 #include "dataset/Database.h"
-#include "folder/DataFolder.h"
-#include "game/EnterGame.h"
-#include "game/SetUp.h"
-#include "gamedb/Data.h"
-#include "gamedb/GameDatabase.h"
 #include "gamedb/ItemKind.h"
-#include "positions/GameInstall.h"
-#include "positions/PositionFiles.h"
 #include "view/Refresh.h"
-#include "world/ItemNames.h"
 #include "world/Moving.h"
 
 #include <algorithm>
@@ -37,7 +25,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,61 +42,42 @@ constexpr std::array<const char*, 6> Cycle = {"e", "take lantern", "drop lantern
 // enters a new game, with the recording windows in place of the player's.
 class PlayedGame {
 public:
-    explicit PlayedGame(int copies) {
-        const fs::path appDir = folder_.path();
-        for (const fs::path& made :
-             {SavedGamesFolder(appDir), MasterFilesFolder(appDir), DataFolderPath(appDir)})
-            fs::create_directories(made);
-        state_.AppDir = appDir;
-        state_.MaxNarrativeLines = 1000;
-        state_.ProgressPause = 0;
-        state_.Random.seed(20261213);
-        dm_.DatabaseFile = GameDatabasePath(appDir);
-        if (!GameInstaller(store_).InstallGame(VESK_SAMPLE_GAME))
-            throw std::runtime_error("the sample game does not install");
-        if (copies > 0) {
-            Database db;
-            db.open(dm_.DatabaseFile);
-            strides_ = bench::CopyWorld(db, copies);
-        }
-        InstallItemNamer(ctx_);
-        if (!SetUpGame(ctx_, StatusBar::Main, 10))
-            throw std::runtime_error("the sample game does not open");
-        EnterGame(ctx_);
-        windows_.calls.clear();
-        home_ = state_.CurrentRoom;
+    explicit PlayedGame(int copies)
+        : game_(VESK_SAMPLE_GAME, [this, copies](const fs::path& database) {
+              if (copies == 0)
+                  return;
+              Database db;
+              db.open(database);
+              strides_ = bench::CopyWorld(db, copies);
+          }) {
+        game_.state().MaxNarrativeLines = 1000;
+        home_ = game_.state().CurrentRoom;
     }
 
     // Runs one typed line as the command box runs it.
     void Type(const std::string& line) {
-        state_.TypedCommand = line;
-        RunCommandLine(ctx_);
-        windows_.calls.clear();
+        game_.state().TypedCommand = line;
+        RunCommandLine(game_.engine());
+        game_.windows().calls.clear();
     }
 
     // Puts the player into the room in which copy k of the player's room lies (0: the game's
     // own), as the testing views move the player, and redraws.
     void EnterCopy(int copy) {
         const int room = home_ + copy * strides_.Room;
-        if (room == state_.CurrentRoom)
+        if (room == game_.state().CurrentRoom)
             return;
-        CommandTransaction transaction(dm_.SkeletonDB);
-        MoveItem(ctx_, PlayerNumber, KindPerson, room);
-        RefreshViews(ctx_);
+        CommandTransaction transaction(game_.data().SkeletonDB);
+        MoveItem(game_.engine(), PlayerNumber, KindPerson, room);
+        RefreshViews(game_.engine());
         transaction.commit();
-        windows_.calls.clear();
+        game_.windows().calls.clear();
     }
 
 private:
-    bench::WorldStrides strides_;
+    bench::WorldStrides strides_; // set while game_ is made, so declared before it
+    fixture::EnteredGame game_;
     int home_ = 0; // the player's room when the game begins
-    test::ScratchFolder folder_;
-    TSKELDM dm_;
-    SharedState state_;
-    fixture::RecordingGameWindows windows_;
-    GameDatabase database_{dm_, state_, windows_};
-    EngineContext ctx_{state_, dm_, windows_, database_};
-    StoreContext store_{dm_, state_, database_, windows_};
 };
 
 // The cycle's line for copy k of the world (0: the game itself).

@@ -3,38 +3,23 @@
 // every verb of the main window's tool bar on every thing in view, typed or clicked, is echoed
 // with its verb and answered with a reply the game wrote for it (never "Nothing happens.", the
 // reply to a verb the game does not handle, nor "... what?" or an unknown word).
-#include "EngineContext.h"
-#include "RecordingGameWindows.h"
-#include "ScratchFolder.h"
-#include "SharedState.h"
-#include "StoreContext.h"
+#include "EnteredGame.h"
 #include "commands/CommandLine.h"
 #include "commands/EchoText.h"
-#include "folder/DataFolder.h"
-#include "game/EnterGame.h"
-#include "game/SetUp.h"
-#include "gamedb/Data.h"
-#include "gamedb/GameDatabase.h"
 #include "gamedb/ItemKind.h"
 #include "narrative/Narrative.h"
-#include "positions/GameInstall.h"
-#include "positions/PositionFiles.h"
 #include "view/Refresh.h"
-#include "world/ItemNames.h"
 #include "world/Location.h"
 #include "world/Moving.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace vesk {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The rooms of the map: the quay to the gallery.
 constexpr int firstRoom = 3;
@@ -58,24 +43,7 @@ constexpr const char* directions[] = {"north",     "northeast", "east",      "so
 // enters a new game, with the recording windows in place of the player's.
 class FreshSampleGame : public ::testing::Test {
 protected:
-    FreshSampleGame() {
-        const fs::path appDir = folder_.path();
-        for (const fs::path& made :
-             {SavedGamesFolder(appDir), MasterFilesFolder(appDir), DataFolderPath(appDir)})
-            fs::create_directories(made);
-        state_.AppDir = appDir;
-        state_.ProgressPause = 0;
-        state_.Random.seed(20261213);
-        dm_.DatabaseFile = GameDatabasePath(appDir);
-    }
-
-    void SetUp() override {
-        windows_.engine = &ctx_;
-        ASSERT_TRUE(GameInstaller(store_).InstallGame(VESK_SAMPLE_GAME));
-        InstallItemNamer(ctx_);
-        ASSERT_TRUE(SetUpGame(ctx_, StatusBar::Main, 10));
-        EnterGame(ctx_);
-    }
+    FreshSampleGame() { game_.windows().engine = &game_.engine(); }
 
     // Sets the player down in a room, as the testing views move them, with the views redrawn.
     void putPlayerIn(int room) {
@@ -116,16 +84,17 @@ protected:
         return state_.EchoText;
     }
 
-    SharedState& state() { return state_; }
-    EngineContext& engine() { return ctx_; }
+    fixture::EnteredGame game_{VESK_SAMPLE_GAME};
+    SharedState& state_ = game_.state();
+    EngineContext& ctx_ = game_.engine();
 
 private:
     // An empty narrative, and Morwenna's conversation, should the command open it, ended with
     // good night.
     void beforeCommand() {
         ClearNarrative(state_);
-        windows_.conversationScripts.clear();
-        windows_.queueConversationClicks({"3:1", "0:-1"});
+        game_.windows().conversationScripts.clear();
+        game_.windows().queueConversationClicks({"3:1", "0:-1"});
     }
 
     // The narrative's text lines, without the page's frame and the "<BR>" each line ends with.
@@ -140,14 +109,6 @@ private:
         }
         return lines;
     }
-
-    test::ScratchFolder folder_;
-    TSKELDM dm_;
-    SharedState state_;
-    fixture::RecordingGameWindows windows_;
-    GameDatabase database_{dm_, state_, windows_};
-    EngineContext ctx_{state_, dm_, windows_, database_};
-    StoreContext store_{dm_, state_, database_, windows_};
 };
 
 // The text of the echo line ("<BR><I><B><font ...>ECHO</font></B></I>"); empty for another line.
@@ -188,7 +149,7 @@ TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
             SCOPED_TRACE(std::string("room ") + std::to_string(room) + ", " + direction);
             putPlayerIn(room);
             const std::vector<std::string> lines = type(direction);
-            if (state().CurrentRoom != room)
+            if (state_.CurrentRoom != room)
                 continue;
             ASSERT_FALSE(lines.empty());
             EXPECT_FALSE(echoOf(lines.front()).empty());
@@ -202,7 +163,7 @@ TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
 TEST_F(FreshSampleGame, EveryToolBarVerbOnEveryThingInViewGetsAReplyOfTheGame) {
     for (int room = firstRoom; room <= lastRoom; ++room) {
         // The lantern in hand: a light for the cellar, and a thing held.
-        MoveItem(engine(), lantern, KindObject, carried);
+        MoveItem(ctx_, lantern, KindObject, carried);
         putPlayerIn(room);
         const std::vector<ItemListEntry> things = thingsInView();
         EXPECT_FALSE(things.empty()) << "room " << room;

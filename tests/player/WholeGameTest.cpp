@@ -1,11 +1,12 @@
 // The sample game played to its end through the player's real windows, from an empty data
 // folder: installed from the command line, begun with New, the walkthrough's moves typed or
-// clicked (a compass button, a verb button with a list entry, a narrative link's popup, the
-// conversation by its links, the cut scene by Continue), Welcome and Continue, Save As and Load,
-// the win's game-over window answered Exit, and New again. The moves, the modal windows'
-// answers and the narrative each move must show come from the walkthrough transcript that the
-// headless player plays; the cut scene and the game-over window open over the narrative as it
-// stands, the game's closing words included.
+// clicked (a compass button, a verb button with a list entry, a narrative link's popup, Give
+// with an entry of each list, the conversation by its links, the cut scene by Continue), Welcome
+// and Continue, Save As and Load, the win's game-over window answered Exit, and New again. The
+// moves, the modal windows' answers, the narrative with its pictures, the item lists, the status
+// bar's score and clock and the sounds each move must show come from the walkthrough transcript
+// that the headless player plays; the cut scene and the game-over window open over the
+// narrative as it stands, the game's closing words included.
 #include "PlayerTest.h"
 #include "dataset/Database.h"
 #include "dataset/Statement.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace vesk::test {
 namespace {
@@ -101,6 +104,25 @@ QString shownText(const QString& html) {
     return document.toPlainText().simplified();
 }
 
+// The pictures a narrative line shows, by name ("<img src = 1>").
+QStringList picturesIn(const QString& html) {
+    QStringList names;
+    static const QRegularExpression image("<img src = ([^ >]+)>");
+    for (auto match = image.globalMatch(html); match.hasNext();)
+        names << match.next().captured(1);
+    return names;
+}
+
+// The names of an item list's entries, as a SetItemList call writes them ("name [kind:number]",
+// joined by " | ").
+QStringList entryNames(const QString& entries) {
+    QStringList names;
+    static const QRegularExpression address(" \\[\\d+:\\d+\\]$");
+    for (QString entry : entries.split(" | ", Qt::SkipEmptyParts))
+        names << entry.remove(address);
+    return names;
+}
+
 // Every narrative line of a move, its answers' included, in order.
 QStringList narrativeOf(const Move& move) {
     QStringList lines = move.Typed.Narrative;
@@ -122,9 +144,11 @@ QStringList callTexts(const Part& part, const QString& name) {
 
 constexpr const char* yardPosition = "yard.VSG";
 
-// The status bar's score and turn panels.
+// The status bar's score and turn (or clock) panels.
 constexpr int scorePanel = 2;
 constexpr int turnPanel = 3;
+// The size of the game's pictures.
+const QString pictureSize = "400x240";
 
 class WholeGameTest : public PlayerTest {
 protected:
@@ -140,27 +164,67 @@ protected:
         return move;
     }
 
-    // After a move: the narrative ends with what the walkthrough shows for it, the status bar
-    // holds its score and turn, and the walkthrough goes on with the next move.
+    // After a move: the narrative ends with what the walkthrough shows for it, with its
+    // pictures loaded, the status bar holds its score and clock, the item lists its entries, and
+    // the walkthrough goes on with the next move.
     void expectMoveShown(const Move& move, const QStringList& narrativeLines) {
         const QString expected = shownText(narrativeLines.join(""));
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_TRUE(narrative().endsWith(expected))
             << "expected at the end: " << expected.toStdString()
             << "\nshown: " << narrative().right(expected.size() + 200).toStdString();
+        if (main().isVisible()) // not once the game is left
+            expectPicturesShown(picturesIn(narrativeLines.join("")));
         for (const Part* part : allParts(move))
             for (const Call& call : part->Calls)
                 if (call.Name == "SetStatusText") // "PANEL: TEXT"
                     status_[call.Text.section(':', 0, 0).toInt()] =
                         call.Text.section(':', 1).trimmed();
+                else if (call.Name == "SetItemList") // "LIST: ENTRY | ENTRY"
+                    lists_[call.Text.section(':', 0, 0)] =
+                        entryNames(call.Text.section(':', 1).trimmed());
         expectStatusShown();
         ++next_;
     }
 
+    // The status bar's score and clock and the item lists as the walkthrough left them.
     void expectStatusShown() {
         for (int panel : {scorePanel, turnPanel})
             EXPECT_EQ(main().status()->panelText(panel).toStdString(),
                       status_[panel].toStdString());
+        for (const auto& [name, entries] : lists_) {
+            const ListBoxOver* list =
+                name == "Environment" ? main().environmentList() : main().inventoryList();
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row)
+                shown << list->item(row)->text();
+            EXPECT_EQ(shown.join(" | ").toStdString(), entries.join(" | ").toStdString())
+                << name.toStdString();
+        }
+    }
+
+    // The narrative shows each of these pictures, loaded.
+    void expectPicturesShown(const QStringList& pictures) const {
+        for (const QString& picture : pictures)
+            EXPECT_TRUE(picturesShown().contains(picture + " " + pictureSize))
+                << "picture " << picture.toStdString() << " among "
+                << picturesShown().join(", ").toStdString();
+    }
+
+    // The pictures the narrative shows, each as its pane loaded it: "NAME WIDTHxHEIGHT".
+    QStringList picturesShown() const {
+        QStringList pictures;
+        QTextDocument* page = main().narrative()->document();
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                if (fragment.fragment().charFormat().isImageFormat()) {
+                    const QString name = fragment.fragment().charFormat().toImageFormat().name();
+                    const QImage image = qvariant_cast<QImage>(
+                        page->resource(QTextDocument::ImageResource, QUrl(name)));
+                    pictures << name + " " + QString::number(image.width()) + "x" +
+                                    QString::number(image.height());
+                }
+        return pictures;
     }
 
     static std::vector<const Part*> allParts(const Move& move) {
@@ -197,27 +261,30 @@ protected:
             for (std::size_t j = 0; j < i; ++j)
                 linesBefore << parts[j]->Narrative;
             const QString behind = shownText(linesBefore.join(""));
-            modals.answerNext([this, button, cutScene, gameOver, behind](QWidget* window) {
-                EXPECT_FALSE(behind.isEmpty());
-                EXPECT_TRUE(narrative().endsWith(behind))
-                    << "behind " << window->windowTitle().toStdString() << ": "
-                    << narrative().right(behind.size() + 100).toStdString()
-                    << "\nexpected at the end: " << behind.toStdString();
-                if (!cutScene.isEmpty()) {
-                    // "caption | text"
-                    const auto* scene = qobject_cast<CutSceneWindow*>(window);
-                    EXPECT_NE(scene, nullptr);
-                    if (scene) {
-                        EXPECT_EQ(scene->windowTitle(), cutScene.front().section(" | ", 0, 0));
-                        EXPECT_EQ(scene->pane()->toPlainText().simplified(),
-                                  shownText(cutScene.front().section(" | ", 1)));
+            const QStringList pictures = picturesIn(linesBefore.join(""));
+            modals.answerNext(
+                [this, button, cutScene, gameOver, behind, pictures](QWidget* window) {
+                    EXPECT_FALSE(behind.isEmpty());
+                    EXPECT_TRUE(narrative().endsWith(behind))
+                        << "behind " << window->windowTitle().toStdString() << ": "
+                        << narrative().right(behind.size() + 100).toStdString()
+                        << "\nexpected at the end: " << behind.toStdString();
+                    expectPicturesShown(pictures);
+                    if (!cutScene.isEmpty()) {
+                        // "caption | text"
+                        const auto* scene = qobject_cast<CutSceneWindow*>(window);
+                        EXPECT_NE(scene, nullptr);
+                        if (scene) {
+                            EXPECT_EQ(scene->windowTitle(), cutScene.front().section(" | ", 0, 0));
+                            EXPECT_EQ(scene->pane()->toPlainText().simplified(),
+                                      shownText(cutScene.front().section(" | ", 1)));
+                        }
                     }
-                }
-                if (gameOver) {
-                    EXPECT_EQ(window->windowTitle(), "Game Over");
-                }
-                ModalAnswerer::clickButton(window, button);
-            });
+                    if (gameOver) {
+                        EXPECT_EQ(window->windowTitle(), "Game Over");
+                    }
+                    ModalAnswerer::clickButton(window, button);
+                });
         }
         answerLinks();
     }
@@ -268,6 +335,14 @@ protected:
         QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, place);
     }
 
+    // Clicks the entry of this name in an item list with the mouse.
+    static void clickEntry(ListBoxOver* list, const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.front()).center());
+    }
+
     // Plays the next move of the walkthrough by `action`, its modal windows answered as the
     // walkthrough does; the narrative then shows the move's lines, with the echo written as
     // `echo` when the action echoes otherwise than the typed line.
@@ -300,12 +375,15 @@ protected:
     }
 
     // The game entered from the start screen; the room it resumes in is described as the
-    // move before described it, in that move's last narrative line.
-    void expectResumedIn(std::size_t describingMove) {
+    // move before described it, in that move's last narrative line, after the room's picture
+    // when it has one.
+    void expectResumedIn(std::size_t describingMove, const QStringList& pictures = {}) {
         EXPECT_TRUE(main().isVisible());
         EXPECT_FALSE(start().isVisible());
         const QString description = shownText(narrativeOf(moves_.at(describingMove)).constLast());
-        EXPECT_EQ(narrative().toStdString(), description.toStdString());
+        EXPECT_EQ(narrative().remove(QChar::ObjectReplacementCharacter).trimmed().toStdString(),
+                  description.toStdString());
+        EXPECT_EQ(picturesShown(), pictures);
     }
 
     // Answers the tutorial offer with "Maybe Later...", with "Don't ask me again" ticked or not.
@@ -318,10 +396,12 @@ protected:
     }
 
     std::vector<Move> moves_ = readWalkthrough();
-    std::size_t next_ = 0;               // the next move of the walkthrough to play
-    std::map<int, QString> status_;      // the status bar's panels as the walkthrough set them
-    std::map<int, QString> savedStatus_; // ... when the position was saved
-    std::size_t savedNext_ = 0;          // the move after the saved position
+    std::size_t next_ = 0;                 // the next move of the walkthrough to play
+    std::map<int, QString> status_;        // the status bar's panels as the walkthrough set them
+    std::map<int, QString> savedStatus_;   // ... when the position was saved
+    std::map<QString, QStringList> lists_; // the item lists' entries, by list, as it set them
+    std::map<QString, QStringList> savedLists_; // ... when the position was saved
+    std::size_t savedNext_ = 0;                 // the move after the saved position
 };
 
 TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
@@ -352,6 +432,8 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              EXPECT_EQ(main().windowTitle(), "The Light at Gull Point - Untitled");
          }},
         {"talk to Morwenna: the conversation by its links", [&] { typed("talk to Morwenna"); }},
+        {"x nets", [&] { typed("x nets"); }},
+        {"take fish", [&] { typed("take fish"); }},
         {"east by the compass button",
          [&] {
              play("e", [&] { main().compassButton(3)->click(); }, {"E ", "East"});
@@ -369,12 +451,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              play("take lantern", [&] {
                  qobject_cast<QToolButton*>(main().toolBar()->widgetForAction(main().toolAction(2)))
                      ->click();
-                 ListBoxOver* list = main().environmentList();
-                 const QList<QListWidgetItem*> found =
-                     list->findItems("storm lantern", Qt::MatchExactly);
-                 ASSERT_EQ(found.size(), 1);
-                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                   list->visualItemRect(found.front()).center());
+                 clickEntry(main().environmentList(), "storm lantern");
              });
          }},
         {"take oil can", [&] { typed("take oil can"); }},
@@ -387,7 +464,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              putOffTutorial(true);
              start().continueButton()->click();
              EXPECT_TRUE(modals.allAnswered());
-             expectResumedIn(next_ - 1);
+             expectResumedIn(next_ - 1, {"1 " + pictureSize});
              expectStatusShown();
          }},
         {"n", [&] { typed("n"); }},
@@ -401,6 +478,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              EXPECT_EQ(main().windowTitle(), "The Light at Gull Point - yard");
              EXPECT_EQ(narrative(), shownBefore);
              savedStatus_ = status_;
+             savedLists_ = lists_;
              savedNext_ = next_;
          }},
         {"w", [&] { typed("w"); }},
@@ -413,23 +491,36 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              EXPECT_TRUE(modals.allAnswered());
              next_ = savedNext_;
              status_ = savedStatus_;
+             lists_ = savedLists_;
              expectResumedIn(next_ - 1);
              expectStatusShown();
          }},
-        {"the rest of the walkthrough typed, to the cut scene and the game-over window's Exit",
+        {"the rest of the walkthrough typed, but the fish given by the Give button, the fish's "
+         "entry in the inventory and the cat's in the environment; to the cut scene and the "
+         "game-over window's Exit, with the church bell on the way and the boat's horn at the end",
          [&] {
              while (next_ < moves_.size() && !HasFatalFailure()) {
-                 SCOPED_TRACE(moves_[next_].Typed.Input.toStdString());
-                 typed(moves_[next_].Typed.Input);
+                 const QString input = moves_[next_].Typed.Input;
+                 SCOPED_TRACE(input.toStdString());
+                 if (input == "give fish to cat")
+                     play(input, [&] {
+                         main().toolAction(51)->trigger();
+                         clickEntry(main().inventoryList(), "small fish");
+                         clickEntry(main().environmentList(), "Tom's grey cat");
+                     });
+                 else
+                     typed(input);
              }
              EXPECT_NE(program->state().GameState, GameRunning);
              EXPECT_TRUE(start().isVisible());
              EXPECT_FALSE(main().isVisible());
+             EXPECT_EQ(sounds.played, (std::vector<std::string>{"church bell", "boat horn"}));
          }},
         {"New again starts the game afresh",
          [&] {
              next_ = 0;
              status_ = noStatus;
+             lists_.clear();
              play("", [&] { start().newButton()->click(); });
              EXPECT_EQ(program->state().GameState, GameRunning);
              EXPECT_EQ(program->state().GameTurn, 1);
