@@ -1542,7 +1542,8 @@ INSERT INTO p VALUES (97, 0, 0, 5, 0, 1, 136, 0, 1, 0, 0, 0, -1);
 INSERT INTO ve VALUES (1, 'Examine', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (2, 'Take', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (3, 'Drop', 0, 'Null', 1, 1, 0);
-INSERT INTO ve VALUES (4, 'Talk', 0, 'to', 1, 1, 0);
+-- Talk is echoed "Talk to" when clicked; the player types "talk" (row 116).
+INSERT INTO ve VALUES (4, 'Talk to', 0, 'to', 1, 0, 0);
 INSERT INTO ve VALUES (7, 'Use', 0, 'on', 1, 1, 0);
 INSERT INTO ve VALUES (8, 'Look', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (9, 'Inventory', 0, 'Null', 1, 1, 0);
@@ -1602,6 +1603,7 @@ INSERT INTO ve VALUES (112, 'NW', 34, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (113, 'U', 36, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (114, 'D', 38, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (115, 'Z', 42, 'Null', 1, 1, 0);
+INSERT INTO ve VALUES (116, 'Talk', 4, 'to', 1, 1, 0);
 
 
 -- ===== v: verb handlers and item data =============================================================

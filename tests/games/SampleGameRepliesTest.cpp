@@ -1,8 +1,9 @@
 // The sample game played through the engine from a fresh game, with the player set down in each
 // room of the map in turn: every one of the ten directions moves the player or answers, and
 // every verb of the main window's tool bar on every thing in view, typed or clicked, is echoed
-// with its verb and answered with a reply the game wrote for it (never "Nothing happens.", the
-// reply to a verb the game does not handle, nor "... what?" or an unknown word).
+// with its verb as a player types it ("Talk to ...") and answered with a reply the game wrote
+// for it (never "Nothing happens.", the reply to a verb the game does not handle, nor "...
+// what?" or an unknown word).
 #include "EnteredGame.h"
 #include "commands/CommandLine.h"
 #include "commands/EchoText.h"
@@ -28,12 +29,19 @@ constexpr int carried = 1;
 constexpr int player = 1;
 constexpr int lantern = 1;
 
-// The verbs of the tool bar, as the main window's buttons give them: Examine, Take/Drop (Take in
-// the environment list, Drop in the inventory), Talk, Throw, Hit, Push, Place, Turn, Give, Open,
-// Close, Drink and Eat.
+// The verbs of the tool bar, as the main window's buttons give them, with the words a player
+// types for them before a thing: Examine, Take/Drop (Take in the environment list, Drop in the
+// inventory), Talk, Throw, Hit, Push, Place, Turn, Give, Open, Close, Drink and Eat.
+struct ToolBarVerb {
+    int Verb;
+    const char* Typed;
+};
 constexpr int takeVerb = 2;
-constexpr int dropVerb = 3;
-constexpr int toolBarVerbs[] = {1, takeVerb, 4, 50, 58, 54, 68, 56, 51, 63, 64, 67, 66};
+constexpr ToolBarVerb drop{3, "drop"};
+constexpr ToolBarVerb toolBarVerbs[] = {
+    {1, "examine"}, {takeVerb, "take"}, {4, "talk to"}, {50, "throw"}, {58, "hit"},
+    {54, "push"},   {68, "place"},      {56, "turn"},   {51, "give"},  {63, "open"},
+    {64, "close"},  {67, "drink"},      {66, "eat"}};
 
 // The ten directions as the player types them.
 constexpr const char* directions[] = {"north",     "northeast", "east",      "southeast", "south",
@@ -79,11 +87,6 @@ protected:
         return IsItemDirectlyInRoom(ctx_.Data, thing.Thing.Number, thing.Thing.Kind, carried);
     }
 
-    std::string verbWord(int verb) {
-        EchoVerb(ctx_, verb);
-        return state_.EchoText;
-    }
-
     fixture::EnteredGame game_{VESK_SAMPLE_GAME};
     SharedState& state_ = game_.state();
     EngineContext& ctx_ = game_.engine();
@@ -121,11 +124,12 @@ std::string echoOf(const std::string& line) {
     return line.substr(start + 1, end - start - 1);
 }
 
-// What is wrong with the lines a command on a thing added, echoed with `verb` first; empty when
-// they are the echo and a reply the game wrote.
-std::string faultOf(const std::vector<std::string>& lines, const std::string& verb) {
-    if (lines.empty() || !echoOf(lines.front()).starts_with(verb + " "))
-        return "no echo that begins with the verb";
+// What is wrong with the lines a command on a thing added, echoed with the verb's words first;
+// empty when they are the echo and a reply the game wrote.
+std::string faultOf(const std::vector<std::string>& lines, const std::string& verbWords) {
+    if (lines.empty() || !echoOf(lines.front()).starts_with(verbWords + " "))
+        return "no echo that begins with \"" + verbWords +
+               "\": " + (lines.empty() ? std::string() : echoOf(lines.front()));
     if (lines.size() < 2)
         return "no reply";
     for (std::size_t index = 1; index < lines.size(); ++index) {
@@ -135,12 +139,6 @@ std::string faultOf(const std::vector<std::string>& lines, const std::string& ve
             return "the reply \"" + line + "\"";
     }
     return {};
-}
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
@@ -168,14 +166,19 @@ TEST_F(FreshSampleGame, EveryToolBarVerbOnEveryThingInViewGetsAReplyOfTheGame) {
         const std::vector<ItemListEntry> things = thingsInView();
         EXPECT_FALSE(things.empty()) << "room " << room;
         for (const ItemListEntry& thing : things)
-            for (int verb : toolBarVerbs) {
-                const int run = verb == takeVerb && isCarried(thing) ? dropVerb : verb;
-                const std::string word = verbWord(run);
-                SCOPED_TRACE("room " + std::to_string(room) + ": " + word + " " + thing.Name);
-                EXPECT_EQ(faultOf(click(run, thing.Thing.Number, thing.Thing.Kind), word), "")
+            for (ToolBarVerb verb : toolBarVerbs) {
+                if (verb.Verb == takeVerb && isCarried(thing))
+                    verb = drop;
+                // The echo begins with the words as typed, the first upper-case.
+                std::string words = verb.Typed;
+                words.front() = static_cast<char>(std::toupper(words.front()));
+                SCOPED_TRACE("room " + std::to_string(room) + ": " + words + " " + thing.Name);
+                EXPECT_EQ(faultOf(click(verb.Verb, thing.Thing.Number, thing.Thing.Kind), words),
+                          "")
                     << "clicked";
                 putPlayerIn(room);
-                EXPECT_EQ(faultOf(type(lowerCase(word) + " " + thing.Name), word), "") << "typed";
+                EXPECT_EQ(faultOf(type(std::string(verb.Typed) + " " + thing.Name), words), "")
+                    << "typed";
                 putPlayerIn(room);
             }
     }
