@@ -190,7 +190,7 @@ std::vector<std::string> LinkAddresses(std::string_view html) {
             break;
         const std::string_view tag = html.substr(at + 1, close - at - 1);
         if (!tag.empty() && tagName(tag) == "a")
-            if (std::string address = hrefOf(tag); !address.empty())
+            if (std::string address = attributeOf(tag, "href"); !address.empty())
                 addresses.push_back(std::move(address));
         at = html.find('<', tag.empty() ? at + 1 : close + 1);
     }
