@@ -17,6 +17,27 @@ namespace vesk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void buildItemNames(TSKELDM& dm) {
+    Transaction transaction(dm.SkeletonDB);
+    if (!dm.SkeletonDB.tableExists(dm.tblItemNames.tableName()))
+        dm.CreateItemNamesTable();
+    dm.tblItemNames.open();
+    dm.RebuildItemNames();
+    transaction.commit();
+}
+
+} // namespace
+
+void OpenGameData(TSKELDM& dm) {
+    dm.Connect();
+    CheckGameDatabase(dm.SkeletonDB);
+    dm.OpenDataSets();
+    buildItemNames(dm);
+    UpgradeGameRows(dm);
+}
+
 void GameDatabase::OpenGameDatabase() {
     state_.DatabaseOK = false;
     try {
@@ -25,24 +46,11 @@ void GameDatabase::OpenGameDatabase() {
             // When it cannot be put in place, the current game is opened as it is.
             ApplyWaitingDatabase(state_.AppDir);
         }
-        dm_.Connect();
-        CheckGameDatabase(dm_.SkeletonDB);
-        dm_.OpenDataSets();
-        buildItemNames();
-        UpgradeGameRows(dm_);
+        OpenGameData(dm_);
         state_.DatabaseOK = true;
     } catch (const std::exception&) {
         // The callers learn the outcome from DatabaseOK alone.
     }
-}
-
-void GameDatabase::buildItemNames() {
-    Transaction transaction(dm_.SkeletonDB);
-    if (!dm_.SkeletonDB.tableExists(dm_.tblItemNames.tableName()))
-        dm_.CreateItemNamesTable();
-    dm_.tblItemNames.open();
-    dm_.RebuildItemNames();
-    transaction.commit();
 }
 
 void GameDatabase::CloseGameDatabase() {

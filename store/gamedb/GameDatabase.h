@@ -13,6 +13,13 @@ inline constexpr const char* CloseFailedText =
     "Unable to close Current DB - verify file attributes.\r"
     "This is a fatal error - please check your setup and re-install if necessary.";
 
+// Opens the data module's database file as a game is opened: connects, checks the file
+// (CheckGameDatabase), opens every table and query, creates kw when it is missing and rebuilds
+// it with the data module's namer in one transaction, and upgrades the rows in another. Throws
+// DatabaseError (or what the namer throws) at the first failure; the database stays connected
+// then, and a finished transaction stays in the file.
+void OpenGameData(TSKELDM& dm);
+
 // Opening, upgrading and closing the current game database (AppDir/PData/vesk.xml, which the
 // data module's DatabaseFile names), emptying the data folder, and ending the program on an
 // unrecoverable data error.
@@ -22,10 +29,9 @@ public:
         : dm_(dm), state_(state), windows_(windows) {}
 
     // Opens the current game: puts a waiting vesk.abs in its place (closing the database
-    // first), checks the file, opens every table, creates kw when it is missing and rebuilds it
-    // with the data module's namer in one transaction, and upgrades the rows in another.
-    // DatabaseOK tells whether all of it worked. Never raises: a missing or damaged file, or
-    // one that is no game database, leaves DatabaseOK false and the file as it was.
+    // first), then opens it as OpenGameData does. DatabaseOK tells whether all of it worked. Never
+    // raises: a missing or damaged file, or one that is no game database, leaves DatabaseOK false
+    // and the file as it was.
     void OpenGameDatabase();
 
     // Closes every table and the database. When the database refuses to close, the program
@@ -48,8 +54,6 @@ public:
     [[noreturn]] void FatalDataError(const std::string& message);
 
 private:
-    void buildItemNames();
-
     TSKELDM& dm_;
     StoreState& state_;
     StoreWindows& windows_;

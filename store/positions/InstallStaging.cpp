@@ -4,11 +4,11 @@
 #include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
-#include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
 #include "folder/FileDescriptor.h"
-#include "gamedb/GameFileCheck.h"
+#include "gamedb/Data.h"
+#include "gamedb/GameDatabase.h"
 #include "positions/PositionFiles.h"
 
 #include <algorithm>
@@ -82,17 +82,22 @@ std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& targ
     }
 }
 
-// Throws InstallRefused unless the file is a game database: InvalidGameFileText, or
-// InstallFailedText naming the data folder when the system failed to let it be read.
-void checkGameDatabase(const fs::path& file, const fs::path& gameFile, const fs::path& data) {
+// Opens the unpacked database as the game will be opened once installed (OpenGameData: the
+// checks, the item names, the upgrades), so that a game that would not open is refused before
+// anything is replaced; what is installed is the database so opened. Throws InstallRefused
+// unless it opened: InvalidGameFileText, or InstallFailedText naming the data folder when the
+// system failed to let it be read or written.
+void openAsInstalled(const fs::path& file, const fs::path& gameFile, const fs::path& data) {
     try {
-        Database db;
-        db.open(file);
-        CheckGameDatabase(db);
-        db.close();
+        TSKELDM staged;
+        staged.DatabaseFile = file;
+        OpenGameData(staged);
+        staged.Disconnect();
     } catch (const DatabaseError& error) {
         if (error.systemError())
             failSystem(gameFile, error.systemError(), data);
+        throw InstallRefused(InvalidGameFileText);
+    } catch (const std::exception&) {
         throw InstallRefused(InvalidGameFileText);
     }
 }
@@ -179,9 +184,9 @@ StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     std::error_code error;
     if (!fs::exists(database, error))
         throw InstallRefused(InvalidGameFileText);
-    checkGameDatabase(database, gameFile, data);
+    openAsInstalled(database, gameFile, data);
     if (fs::exists(waiting, error))
-        checkGameDatabase(waiting, gameFile, data);
+        openAsInstalled(waiting, gameFile, data);
 }
 
 StagedGame::~StagedGame() = default;

@@ -29,10 +29,10 @@ std::string InstallFailedText(const std::filesystem::path& gameFile,
 
 // A game file made ready to be installed without touching the installed game: the file is
 // copied once, beside INITIAL.VOP, and that copy is unpacked (its members' CRCs checked) into a
-// hidden folder of the data folder, where its game database, and a waiting one, must pass the
-// checks of a game database. What was checked is what gets installed, so a file changed or
-// swapped meanwhile is never installed unchecked. Whatever was not installed is removed again
-// when the object goes.
+// hidden folder of the data folder, where its game database, and a waiting one, must open as
+// the installed game will be opened (checked, item names built, rows upgraded). What was checked
+// is what gets installed, so a file changed or swapped meanwhile is never installed unchecked.
+// Whatever was not installed is removed again when the object goes.
 class StagedGame {
 public:
     // Throws InstallRefused: InvalidGameFileText when the file is no game, InstallFailedText

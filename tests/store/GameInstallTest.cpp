@@ -65,7 +65,7 @@ TEST_F(InstallTest, InstallingCopiesTheGameFileAndFillsTheDataFolder) {
     EXPECT_EQ(readFile(initialPosition), bytes);
     EXPECT_EQ(readFile(masterFiles / "cottage.VSK"), bytes);
     EXPECT_EQ(folderEntries(data), (Lines{".vesk.lock", "cottage.htm", "vesk.xml"}));
-    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+    EXPECT_EQ(CommentOfFile(data / "vesk.xml", 1, 99), "The New Cottage");
     EXPECT_EQ(readFile(data / "cottage.htm"), CottageHelp);
     EXPECT_EQ(readFile(data / ".vesk.lock"), "lock");
     EXPECT_FALSE(dm.Connected());
@@ -140,7 +140,7 @@ TEST_F(InstallTest, AGameFilePickedFromMasterFilesIsNotCopiedOntoItself) {
     EXPECT_EQ(readFile(master), bytes);
     EXPECT_EQ(readFile(initialPosition), bytes);
     EXPECT_EQ(folderEntries(masterFiles), Lines{"cottage.VSK"});
-    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+    EXPECT_EQ(CommentOfFile(data / "vesk.xml", 1, 99), "The New Cottage");
 }
 
 TEST_F(InstallTest, AWaitingDatabaseInTheGameFileTakesThePlaceOfTheDatabase) {
@@ -157,7 +157,7 @@ TEST_F(InstallTest, AWaitingDatabaseInTheGameFileTakesThePlaceOfTheDatabase) {
 
     EXPECT_TRUE(installer.InstallGame(withWaiting));
     EXPECT_EQ(folderEntries(data), Lines{"vesk.xml"});
-    EXPECT_EQ(readFile(data / "vesk.xml"), waiting);
+    EXPECT_EQ(CommentOfFile(data / "vesk.xml", 1, 99), "The Waiting Cottage");
 }
 
 TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
@@ -190,7 +190,7 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
     std::string shortDatabase = readFile(game.databaseFile());
     shortDatabase.resize(shortDatabase.size() / 2);
     writeFile(scratch / "short.db", shortDatabase);
-    // Hostile games.
+    // Hostile games, and one that the check of its tables passes but that cannot be opened.
     auto fixtureGame = [&](const std::string& name, const std::vector<std::string>& scripts) {
         fixture::BuildFixtureDatabase(scratch / name, scripts);
         return archiveOf({{scratch / name, "vesk.XML"}});
@@ -217,6 +217,10 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
          fixtureGame("aborting.db", {"cottage.sql", "older-game.sql", "aborting-trigger.sql"})},
         {"a view standing in for table kw",
          fixtureGame("view.db", {"cottage.sql", "view-for-table.sql"})},
+        {"a game that cannot be opened",
+         fixtureGame("clashing.db", {"cottage.sql", "older-game.sql", "clashing-verb-word.sql"})},
+        {"a waiting database that cannot be opened",
+         archiveOf({{game.databaseFile(), "vesk.XML"}, {scratch / "clashing.db", "vesk.abs"}})},
     };
     openGame();
     const Before before = installedBefore();
@@ -433,7 +437,7 @@ TEST_F(InstallTest, AGameFileSwappedAfterTheCheckIsNeverInstalled) {
     EXPECT_EQ(takeCalls(), installSteps);
     EXPECT_EQ(readFile(initialPosition), checked);
     EXPECT_EQ(readFile(masterFiles / "cottage.VSK"), checked);
-    EXPECT_EQ(readFile(data / "vesk.xml"), installedDatabase);
+    EXPECT_EQ(CommentOfFile(data / "vesk.xml", 1, 99), "The New Cottage");
 }
 
 // When the checked files cannot all be moved into the emptied data folder, the data folder is

@@ -45,7 +45,7 @@ TEST(VeskRunExitTest, AGameThatCannotBeReadOrInstalledIsRefused) {
     test::ScratchFolder scratch;
     test::writeFile(scratch / "broken.VSK", "not an archive");
     test::writeFile(scratch / "broken.db", "not a database");
-    // Hostile games: refused before they are played.
+    // Hostile games and one that cannot be opened: refused before they are played.
     auto hostile = [&](const std::string& name, const std::vector<std::string>& scripts) {
         fixture::BuildFixtureDatabase(scratch / name, scripts);
         return (scratch / name).string();
@@ -68,6 +68,9 @@ TEST(VeskRunExitTest, AGameThatCannotBeReadOrInstalledIsRefused) {
          "vesk-run: Invalid File to Install\n"},
         {"a view standing in for table kw",
          hostile("view.db", {"cottage.sql", "view-for-table.sql"}),
+         "vesk-run: Invalid File to Install\n"},
+        {"a game that cannot be opened",
+         hostile("clashing.db", {"cottage.sql", "older-game.sql", "clashing-verb-word.sql"}),
          "vesk-run: Invalid File to Install\n"},
     };
     for (const auto& c : cases) {
