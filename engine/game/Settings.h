@@ -1,5 +1,6 @@
 #pragma once
 
+#include "positions/PositionFiles.h"
 #include "procedures/SystemValues.h"
 
 #include <optional>
@@ -20,9 +21,6 @@ enum TGameText : int {
     WebPageText = 7,       // the game's web page
 };
 inline constexpr int GameTextCommentType = 99;
-
-// The name of a position that has never been saved.
-inline constexpr const char* UntitledPosition = "Untitled";
 
 // The text of a game text row; empty when the row is missing. Database errors propagate.
 std::string ReadGameText(TSKELDM& dm, TGameText row);

@@ -72,13 +72,7 @@ void GameMenus::open() {
 }
 
 void GameMenus::save() {
-    const TCurrentInfo& current = program_.state().CurrentInfo;
-    if (current.FileName != "Untitled" && !current.Folder.empty()) {
-        program_.windows().StartProgress(StatusBar::Main, "Save Project");
-        program_.positions().SavePosition(current.Folder / current.FileName, true);
-    } else {
-        program_.positions().SavePositionAs();
-    }
+    program_.positions().Save();
 }
 
 void GameMenus::saveAs() {

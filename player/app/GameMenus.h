@@ -23,7 +23,8 @@ public:
     void startNewGame();
     // File > Open: offers to save, asks for a position, and sets it up and enters it.
     void open();
-    // File > Save: saves under the game's file name, or asks for one for an untitled game.
+    // File > Save: saves under the game's file name, or asks for one for an untitled game and
+    // where that file is no position file (GamePositions::Save).
     void save();
     // File > Save As.
     void saveAs();

@@ -37,7 +37,23 @@ void showError(StoreWindows& windows, const std::string& text) {
     windows.MessageDlg(text, DialogType::Error, DialogButtons::Ok);
 }
 
+bool readsAsUntitled(const Value& path) {
+    return path.isNull() || path.asString().empty() || path.asString() == UntitledPosition;
+}
+
 } // namespace
+
+void WriteSavedPositionPath(TSKELDM& dm, const Value& path) {
+    Table& comments = dm.tblComment;
+    if (!comments.locate("CNum;CType", {2, 99}))
+        return;
+    const Value current = comments.field("CText");
+    if (current == path || (readsAsUntitled(current) && readsAsUntitled(path)))
+        return;
+    comments.edit();
+    comments.setField("CText", path);
+    comments.post();
+}
 
 bool GamePositions::VerifyDB() {
     c_.State.DatabaseOK = false;
@@ -97,9 +113,13 @@ void GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         return;
     }
 
+    // The game may name any file as its position; the position is the file loaded.
+    WriteSavedPositionPath(c_.Data, initial ? Value(UntitledPosition)
+                                            : Value(fs::absolute(path, error).string()));
     windows.StepProgress(bar, "Initialising...", 5);
     windows.SetUpGame(bar, 5);
     TCurrentInfo& info = c_.State.CurrentInfo;
+    info.FileName = initial ? UntitledPosition : path.filename().string();
     info.Folder = path.parent_path();
     windows.SetStatusText(0, windows.IsStartScreenVisible() ? "" : "Project loaded");
     if (initial) {
@@ -116,7 +136,7 @@ void GamePositions::RestoreInitialPosition() {
     StoreWindows& windows = c_.Windows;
     windows.StartProgress(StatusBar::Main, "Restoring initial position...");
     LoadPosition(InitialPositionPath(c_.State.AppDir), StatusBar::Main);
-    c_.State.CurrentInfo.FileName = "Untitled";
+    c_.State.CurrentInfo.FileName = UntitledPosition;
     windows.SetStatusText(0, "Initial position loaded");
     windows.EnterGame();
 }
@@ -142,7 +162,7 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
     std::optional<Value> previousPath;
     if (comments.locate("CNum;CType", {2, 99})) {
         previousPath = comments.field("CText");
-        setSavedPositionPath(path.string());
+        WriteSavedPositionPath(c_.Data, path.string());
     }
     const std::string helpFile =
         comments.locate("CNum;CType", {6, 99}) ? comments.field("CText").asString() : "";
@@ -174,19 +194,10 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
     return saved;
 }
 
-void GamePositions::setSavedPositionPath(const Value& path) {
-    Table& comments = c_.Data.tblComment;
-    if (!comments.locate("CNum;CType", {2, 99}))
-        return;
-    comments.edit();
-    comments.setField("CText", path);
-    comments.post();
-}
-
 void GamePositions::restoreSavedPositionPath(const Value& path) {
     // Best effort: the failed save is reported all the same.
     try {
-        setSavedPositionPath(path);
+        WriteSavedPositionPath(c_.Data, path);
     } catch (const DatabaseError&) {
         if (c_.Data.tblComment.state() == Table::State::Edit)
             c_.Data.tblComment.cancel();
@@ -211,6 +222,19 @@ bool GamePositions::packPosition(const fs::path& path, const std::string& helpFi
     } catch (const ArchiveError&) {
         return false;
     }
+}
+
+bool GamePositions::Save() {
+    const TCurrentInfo& info = c_.State.CurrentInfo;
+    if (info.FileName == UntitledPosition || info.Folder.empty())
+        return SavePositionAs();
+    const fs::path file = info.Folder / info.FileName;
+    std::error_code error;
+    const bool gone = !fs::exists(fs::symlink_status(file, error));
+    if (!gone && !IsPositionFile(file))
+        return SavePositionAs();
+    c_.Windows.StartProgress(StatusBar::Main, "Save Project");
+    return SavePosition(file, true);
 }
 
 bool GamePositions::OpenPositionDialog(StatusBar where) {

@@ -18,6 +18,10 @@ inline constexpr const char* ReopenFailedText =
     "Unable to reopen Current DB after saving - verify file attributes.\r"
     "This is a fatal error - please check your setup and re-install if necessary.";
 
+// Writes the path of the game's position into comment row (2, 99), when the row exists and
+// reads otherwise (an empty text reads as "Untitled"). Database errors propagate.
+void WriteSavedPositionPath(TSKELDM& dm, const Value& path);
+
 // Game positions: loading a saved position (.VSG) or the installed game's first position
 // (INITIAL.VOP) into the data folder, saving the current game to a position file, asking for
 // file names, and asking whether to save a changed game. A position file is an archive of the
@@ -34,7 +38,9 @@ public:
     // whose database does not open is reported and the first position is loaded instead. When
     // the first position itself is missing or does not open, the program ends. The position is
     // opened before the data folder is emptied and read through the open file, so one lying in
-    // the data folder loads whole.
+    // the data folder loads whole. The loaded file becomes the current position, whatever file
+    // its game names as its own: its name and folder, or "Untitled" in Saved Games for the first
+    // position; comment row (2, 99) is written from it.
     void LoadPosition(const std::filesystem::path& path, StatusBar bar);
 
     // Loads the first position as a new, untitled game and enters it.
@@ -48,6 +54,12 @@ public:
     // at the path stays as it was. When the database does not open again, the program ends
     // through FatalDataError after the save was reported.
     bool SavePosition(const std::filesystem::path& path, bool showProgress);
+
+    // File > Save: saves the game to its current position file when it has one (neither
+    // untitled nor without a folder) and that file is a position file (IsPositionFile) or is
+    // gone; otherwise, so that no other file is ever replaced, asks for a name as Save As does.
+    // True when saved.
+    bool Save();
 
     // Asks for a position file to open and loads it, with progress on the status bar of the
     // window it is opened from; true when a file was chosen and loading was started.
@@ -63,8 +75,6 @@ public:
 
 private:
     bool packPosition(const std::filesystem::path& path, const std::string& helpFile);
-    // Writes the path of the saved position into comment row (2, 99) when the row exists.
-    void setSavedPositionPath(const Value& path);
     void restoreSavedPositionPath(const Value& path);
 
     StoreContext c_;

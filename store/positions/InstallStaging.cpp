@@ -9,6 +9,7 @@
 #include "folder/FileDescriptor.h"
 #include "gamedb/Data.h"
 #include "gamedb/GameDatabase.h"
+#include "positions/GamePositions.h"
 #include "positions/PositionFiles.h"
 
 #include <algorithm>
@@ -84,7 +85,8 @@ std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& targ
 
 // Opens the unpacked database as the game will be opened once installed (OpenGameData: the
 // checks, the item names, the upgrades), so that a game that would not open is refused before
-// anything is replaced; what is installed is the database so opened. Throws InstallRefused
+// anything is replaced; what is installed is the database so opened, untitled whatever file it
+// names as its position, so that continuing it never saves over that file. Throws InstallRefused
 // unless it opened: InvalidGameFileText, or InstallFailedText naming the data folder when the
 // system failed to let it be read or written.
 void openAsInstalled(const fs::path& file, const fs::path& gameFile, const fs::path& data) {
@@ -92,6 +94,7 @@ void openAsInstalled(const fs::path& file, const fs::path& gameFile, const fs::p
         TSKELDM staged;
         staged.DatabaseFile = file;
         OpenGameData(staged);
+        WriteSavedPositionPath(staged, Value(UntitledPosition));
         staged.Disconnect();
     } catch (const DatabaseError& error) {
         if (error.systemError())

@@ -1,8 +1,13 @@
 #include "positions/PositionFiles.h"
 
+#include "archive/ArchiveError.h"
 #include "archive/TempFile.h"
+#include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
+
+#include <system_error>
 
 namespace vesk {
 
@@ -36,6 +41,22 @@ bool isInitialPositionName(const fs::path& file) {
 
 bool hasFileType(const fs::path& file, std::string_view upperCaseExtension) {
     return toUpperText(file.filename().string()).ends_with(upperCaseExtension);
+}
+
+bool IsPositionFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error)))
+        return false;
+    try {
+        TZLBArchive archive;
+        if (!archive.OpenArchive(file))
+            return false;
+        for (int index = 0; index < archive.FileCount(); ++index)
+            if (isDatabaseMember(archive.GetFileRecord(index).Name))
+                return true;
+    } catch (const ArchiveError&) {
+    }
+    return false;
 }
 
 std::string CaptionName(const std::string& fileName) {

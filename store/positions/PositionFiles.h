@@ -6,6 +6,9 @@
 
 namespace vesk {
 
+// The name of a position that has never been saved.
+inline constexpr const char* UntitledPosition = "Untitled";
+
 // The installed game's first position, beside the program.
 std::filesystem::path InitialPositionPath(const std::filesystem::path& appDir);
 // The folders beside the program: saved positions, copies of installed game files, and where
@@ -23,6 +26,10 @@ void RemoveStaleTempFilesBesideProgram(const std::filesystem::path& appDir);
 // it is "INITIAL.VOP", and whether it ends with an extension such as ".VSG" or ".VSK".
 bool isInitialPositionName(const std::filesystem::path& file);
 bool hasFileType(const std::filesystem::path& file, std::string_view upperCaseExtension);
+
+// Whether the file is a position file: a plain file (not a link) that opens as an archive and
+// holds a game database member.
+bool IsPositionFile(const std::filesystem::path& file);
 
 // How the main window's caption names a position file: its name without a final ".VSG", which
 // is cut only when written exactly so.

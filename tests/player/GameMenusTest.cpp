@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace vesk::test {
 namespace {
@@ -290,6 +291,68 @@ TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {
     main().saveAsMenuAction()->trigger();
     EXPECT_EQ(files.asked.size(), 2u);
     player.data().Disconnect();
+}
+
+// A game may name any file as its position (comment row (2, 99)). Installed and continued, or
+// opened from the command line beside that file, a turn played and saved: the file is never
+// replaced. An installed game asks for a name; a position is saved over itself.
+TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
+    ScratchFolder user;
+    writeFile(user.path() / "thesis.txt", "my thesis");
+    const fs::path gameFile = user.path() / "named.VSK";
+    const fs::path position = user.path() / "evening.VSG";
+    struct Case {
+        const char* what;
+        std::string row;
+        QStringList arguments;
+        fs::path saved; // none: Save asks for a name
+    };
+    const std::vector<Case> cases{
+        {"an installed game naming a file outside", (user.path() / "thesis.txt").string(), {}, {}},
+        {"a position naming a file beside it",
+         "x/thesis.txt",
+         {QString::fromStdString(position.string())},
+         position},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder appDir;
+        Database database;
+        database.open(game.databaseFile());
+        database.run("UPDATE c SET CText = ?1 WHERE CNum = 2 AND CType = 99", {Value(c.row)});
+        database.close();
+        fs::remove(gameFile);
+        fs::remove(position);
+        packGame(game.databaseFile(), gameFile);
+        packGame(game.databaseFile(), position);
+        WriteShowTutorial(PreferencesPath(appDir.path()), false);
+
+        PlayerProgram& player = runProgram(appDir.path(), c.arguments);
+        if (c.arguments.isEmpty()) {
+            files.opens.push_back(gameFile);
+            player.startScreen()->installButton()->click();
+            player.startScreen()->continueButton()->click();
+        }
+        ASSERT_TRUE(main().isVisible());
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+        TypeCommand(main().commandBox(), "wait");
+        ASSERT_TRUE(player.state().CurrentInfo.Modified);
+        const std::size_t asked = files.asked.size();
+        main().saveMenuAction()->trigger();
+
+        EXPECT_TRUE(readFile(user.path() / "thesis.txt") == "my thesis") << "the file was replaced";
+        if (c.saved.empty()) {
+            ASSERT_EQ(files.asked.size(), asked + 1);
+            EXPECT_EQ(files.asked.back().Filter, "VESK Saved Game Files|*.VSG");
+        } else {
+            EXPECT_EQ(files.asked.size(), asked);
+            EXPECT_FALSE(player.state().CurrentInfo.Modified);
+            EXPECT_EQ(player.state().CurrentInfo.FileName, c.saved.filename().string());
+        }
+        player.data().Disconnect();
+        program.reset();
+    }
 }
 
 TEST_F(GameMenusTest, ADatabaseErrorInAFileCommandIsShownAndTheGameGoesOn) {

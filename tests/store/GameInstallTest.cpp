@@ -1,9 +1,11 @@
 // Installing a game file: what it replaces and fills, the check that comes before it, the
 // file dialog and the questions of the start screen's Install.
+#include "GameDatabaseTest.h"
 #include "PositionTest.h"
 #include "RecordingWindows.h"
 #include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 #include "dataset/Database.h"
 
 #include <algorithm>
@@ -129,6 +131,30 @@ TEST_F(InstallTest, TemporaryFilesLeftByAKilledPlayerAreRemovedByTheNextInstall)
     std::sort(master.begin(), master.end());
     EXPECT_EQ(folderEntries(masterFiles), master);
     EXPECT_EQ(readFile(outside / "keep.txt"), "not the player's");
+}
+
+// A game file may name any file as its position (comment row (2, 99)): the installed game is
+// untitled all the same, so that continuing it never saves over that file.
+TEST_F(InstallTest, AnInstalledGameIsUntitledWhateverItNames) {
+    ScratchFolder elsewhere;
+    writeFile(elsewhere / "thesis.txt", "my thesis");
+    ScratchFolder scratch;
+    fixture::BuildFixtureDatabase(scratch / "vesk.xml", {"cottage.sql"});
+    RunOnGameFile(scratch / "vesk.xml", "UPDATE c SET CText = '" +
+                                            (elsewhere / "thesis.txt").string() +
+                                            "' WHERE CNum = 2 AND CType = 99");
+    fs::copy_file(scratch / "vesk.xml", scratch / "vesk.abs");
+    fs::remove(gameFile);
+    PackFileList({scratch / "vesk.xml"}, gameFile);
+    const fs::path withWaiting = GameFilesFolder(appDir) / "waiting.VSK";
+    PackFileList({scratch / "vesk.xml", scratch / "vesk.abs"}, withWaiting);
+
+    for (const fs::path& file : {gameFile, withWaiting}) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_TRUE(installer.InstallGame(file));
+        EXPECT_EQ(CommentOfFile(data / "vesk.xml", 2, 99), "Untitled");
+    }
+    EXPECT_EQ(readFile(elsewhere / "thesis.txt"), "my thesis");
 }
 
 TEST_F(InstallTest, AGameFilePickedFromMasterFilesIsNotCopiedOntoItself) {

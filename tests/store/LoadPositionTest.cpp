@@ -67,6 +67,40 @@ TEST_F(LoadTest, LoadingASavedPositionRestoresItsGame) {
     EXPECT_EQ(readFile(data / "INITIAL.VOP"), readFile(initialPosition));
 }
 
+// The game a position holds may name any file as its position (comment row (2, 99)); loading
+// makes the loaded file current, under its own name and folder, and the row is written from it.
+// The first position gives an untitled game.
+TEST_F(LoadTest, TheLoadedFileIsTheCurrentPositionWhateverItsGameNames) {
+    ScratchFolder elsewhere;
+    writeFile(elsewhere / "thesis.txt", "my thesis");
+    setComment(2, 99, (elsewhere / "thesis.txt").string());
+    dm.Disconnect();
+    const fs::path evening = elsewhere / "evening.VSG";
+    PackFiles({game.databaseFile(), "vesk.XML"}, fs::path(), fs::path(), evening);
+    PackFiles({game.databaseFile(), "vesk.XML"}, fs::path(), fs::path(), initialPosition);
+    struct Case {
+        const char* what;
+        fs::path position;
+        std::string fileName;
+        fs::path folder;
+        std::string row;
+    };
+    const std::vector<Case> cases{
+        {"a saved position", evening, "evening.VSG", elsewhere.path(), evening.string()},
+        {"the first position", initialPosition, "Untitled", savedGames, "Untitled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.CurrentInfo = {"other.VSG", appDir, true};
+        positions.LoadPosition(c.position, StatusBar::Main);
+        ASSERT_TRUE(state.DatabaseOK);
+        EXPECT_EQ(state.CurrentInfo.FileName, c.fileName);
+        EXPECT_EQ(state.CurrentInfo.Folder, c.folder);
+        EXPECT_EQ(comment(2, 99), c.row);
+    }
+    EXPECT_EQ(readFile(elsewhere / "thesis.txt"), "my thesis");
+}
+
 TEST_F(LoadTest, TheCaptionCutsOnlyAnUpperCaseVsg) {
     const fs::path lower = savedPosition("roses.vsg", "Lower case.");
     windows.startScreenVisible = true;

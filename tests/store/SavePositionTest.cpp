@@ -2,6 +2,7 @@
 // accepts, and the question before a modified game is left.
 #include "PositionTest.h"
 #include "archive/ZLIBArchive.h"
+#include "archive/zlibUser.h"
 
 #include <optional>
 
@@ -277,6 +278,63 @@ TEST_F(SaveTest, SaveAsRefusesTheReservedNamesAndAsksAgain) {
     EXPECT_FALSE(positions.SavePositionAs());
     EXPECT_EQ(takeCalls(), Lines{titled});
     EXPECT_TRUE(state.CurrentInfo.Modified);
+}
+
+// File > Save replaces only the position file the game belongs to, or makes it when it is gone;
+// whatever else stands there is left alone and a name is asked for, as Save As does.
+TEST_F(SaveTest, SaveReplacesOnlyAPositionFile) {
+    ScratchFolder outside;
+    writeFile(outside / "thesis.txt", "my thesis");
+    ASSERT_TRUE(positions.SavePosition(outside / "old.VSG", false));
+    PackFileList({outside / "thesis.txt"}, outside / "notes.VSG");
+    fs::create_directory(outside / "folder.VSG");
+    fs::create_symlink(outside / "old.VSG", outside / "link.VSG");
+    auto contents = [&] {
+        Lines entries;
+        for (const std::string& name : folderEntries(outside.path())) {
+            const fs::path entry = outside / name;
+            entries.push_back(name + ": " +
+                              (fs::is_symlink(entry)     ? "link"
+                               : fs::is_directory(entry) ? "folder"
+                                                         : readFile(entry)));
+        }
+        return entries;
+    };
+    const std::string dialog =
+        "SaveFileDialog:  | VESK Saved Game Files|*.VSG | " + outside.path().string() + " |  | ";
+    struct Case {
+        const char* what;
+        const char* name;
+        bool saves;
+    };
+    const std::vector<Case> cases{
+        {"the position saved before", "old.VSG", true},
+        {"a position that is gone", "new.VSG", true},
+        {"a file that is no archive", "thesis.txt", false},
+        {"an archive without a game database", "notes.VSG", false},
+        {"a link to a position", "link.VSG", false},
+        {"a folder", "folder.VSG", false},
+        {"an untitled game", "Untitled", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.CurrentInfo = {c.name, outside.path(), true};
+        const Lines before = contents();
+        takeCalls();
+
+        EXPECT_EQ(positions.Save(), c.saves); // the save dialog is cancelled
+        const Lines calls = takeCalls();
+        ASSERT_FALSE(calls.empty());
+        if (c.saves) {
+            EXPECT_EQ(calls.front(), "StartProgress Main: Save Project");
+            EXPECT_EQ(CommentOfArchive(outside / c.name, 2, 99), (outside / c.name).string());
+            EXPECT_FALSE(state.CurrentInfo.Modified);
+        } else {
+            EXPECT_EQ(calls, Lines{dialog + c.name});
+            EXPECT_EQ(contents(), before);
+            EXPECT_TRUE(state.CurrentInfo.Modified);
+        }
+    }
 }
 
 TEST_F(SaveTest, ConfirmSaveAsksOnlyAboutAModifiedGame) {
