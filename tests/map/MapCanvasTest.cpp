@@ -168,8 +168,10 @@ std::vector<Shape> mapShapes() {
     const std::array<QPoint, 8> directions = {
         {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
-    for (const auto& [where, at] : places) {
-        const std::string place = std::string(", ") + where;
+    for (const auto& named : places) {
+        // Named locals, not structured bindings: the drawing lambdas below capture them.
+        const QPoint at = named.second;
+        const std::string place = std::string(", ") + named.first;
         for (std::size_t d = 0; d < OneWayTriangles.size(); ++d) {
             std::vector<QPoint> vertices;
             for (QPoint offset : OneWayTriangles[d])
