@@ -56,8 +56,7 @@ public:
 
     // Runs one typed line as the command box runs it.
     void Type(const std::string& line) {
-        game_.state().TypedCommand = line;
-        RunCommandLine(game_.engine());
+        RunCommandLine(game_.engine(), line);
         game_.windows().calls.clear();
     }
 

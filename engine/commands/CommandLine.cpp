@@ -15,8 +15,9 @@
 
 namespace vesk {
 
-void RunCommandLine(EngineContext& ctx) {
+void RunCommandLine(EngineContext& ctx, const std::string& line) {
     SharedState& state = ctx.State;
+    state.TypedCommand = line;
     CommandTransaction transaction(ctx.Data.SkeletonDB);
     const std::uint64_t game = state.GameSerial;
     const std::vector<std::string> parts = SplitText(state.TypedCommand, ',');

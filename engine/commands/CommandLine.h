@@ -1,17 +1,19 @@
 #pragma once
 
+#include <string>
+
 namespace vesk {
 
 struct EngineContext;
 
-// Runs the typed line in TypedCommand: each comma-separated part in turn becomes
+// Runs a typed line: it becomes TypedCommand, and each comma-separated part in turn becomes
 // CurrentCommand and runs as a command of its own (RunTypedCommand), with its own end of turn.
 // The line stops after a part whose end of turn left the game (a restart or the way back to the
 // start screen moved the game serial on). The whole line runs in one transaction of the game
 // database (CommandTransaction). The narrative is not loaded here: the main window shows it.
 // Procedures may open modal windows and run the engine again. Database errors propagate; what
 // the line did before the error stays done.
-void RunCommandLine(EngineContext& ctx);
+void RunCommandLine(EngineContext& ctx, const std::string& line);
 
 // Parses CurrentCommand (ParseCommand) and runs it from the top level of the interpreter
 // (ProcDepth -1): a part of blanks only does nothing; an unknown verb is echoed as typed and

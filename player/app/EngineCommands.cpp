@@ -32,8 +32,8 @@ constexpr std::array<DefaultVerbColumn, 3> defaultVerbColumns{{
 
 // Every call comes from a window event: a database error ends it with an error message.
 
-void EngineCommands::RunCommandLine() {
-    RunShowingDatabaseErrors(engine_, [this] { vesk::RunCommandLine(engine_); });
+void EngineCommands::RunCommandLine(const std::string& line) {
+    RunShowingDatabaseErrors(engine_, [&] { vesk::RunCommandLine(engine_, line); });
 }
 
 void EngineCommands::RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) {

@@ -15,7 +15,7 @@ class EngineCommands final : public CommandEngine {
 public:
     explicit EngineCommands(EngineContext& engine) : engine_(engine) {}
 
-    void RunCommandLine() override;
+    void RunCommandLine(const std::string& line) override;
     void EchoVerb(int verb) override;
     void EchoVerbAndObject(int verb, int number, int kind) override;
     void EchoSecondObject(int verb, int number, int kind) override;

@@ -20,9 +20,9 @@ class CommandEngine {
 public:
     virtual ~CommandEngine() = default;
 
-    // Parses and runs the typed line in SharedState::TypedCommand, each comma-separated part
-    // as a command with its own end of turn.
-    virtual void RunCommandLine() = 0;
+    // Parses and runs a typed line, each comma-separated part as a command with its own end of
+    // turn.
+    virtual void RunCommandLine(const std::string& line) = 0;
     // The echo of a clicked command, built in one or two calls before it runs: the verb word
     // alone; the verb word and an item's name; the verb's conjunction and a second item's name
     // added to the echo built so far.

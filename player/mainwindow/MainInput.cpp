@@ -140,11 +140,12 @@ void MainInput::openVerbPopup(bool inEnvironment, int kind, int number) {
 
 void MainInput::submitCommand() {
     QComboBox* box = window_.commandBox();
-    state_.TypedCommand = box->currentText().toStdString();
+    const std::string line = box->currentText().toStdString();
+    state_.TypedCommand = line;
     if (box->currentText().trimmed().isEmpty())
         return;
     tools_.setVerbCursor(true);
-    engine_.RunCommandLine();
+    engine_.RunCommandLine(line);
     window_.showNarrative(state_.NarrativeList);
     if (state_.GameState == GameRunning)
         box->clearEditText();

@@ -28,10 +28,7 @@ protected:
     }
 
     // Runs a typed line as the main window does.
-    void type(const std::string& line) {
-        state.TypedCommand = line;
-        RunCommandLine(ctx);
-    }
+    void type(const std::string& line) { RunCommandLine(ctx, line); }
 
     int storedTurn() { return ReadSystemValue(dm, SystemTurn).value_or(-1); }
 };

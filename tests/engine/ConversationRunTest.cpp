@@ -83,8 +83,7 @@ TEST_F(ConversationCommandTest, AnAbortedConversationLeavesTheGameAtTheEndOfTheT
     add(4, "action 23: 1 0 1\n");
     windows.queueConversationClicks({});
     windows.answers.push_back(DialogResult::Yes);
-    state.TypedCommand = "talk zoë";
-    RunCommandLine(ctx);
+    RunCommandLine(ctx, "talk zoë");
 
     EXPECT_EQ(windows.callsTo("RunConversation").size(), 1u);
     EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{abortQuestion});

@@ -62,8 +62,7 @@ protected:
     // The narrative lines a typed line adds.
     std::vector<std::string> type(const std::string& line) {
         beforeCommand();
-        state_.TypedCommand = line;
-        RunCommandLine(ctx_);
+        RunCommandLine(ctx_, line);
         return textLines();
     }
 

@@ -27,8 +27,9 @@ public:
     // The calls noted since the last look, which are forgotten.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
-    void RunCommandLine() override {
-        note("RunCommandLine " + state_.TypedCommand);
+    void RunCommandLine(const std::string& line) override {
+        state_.TypedCommand = line; // as the engine keeps it
+        note("RunCommandLine " + line);
         if (onCommandLine)
             onCommandLine();
     }

@@ -62,8 +62,7 @@ ExitCode Session::Run() {
         } else if (line->front() == '!') {
             throw RunExit{ExitNoAnswer, "no window waits for an answer: " + *line};
         } else {
-            state_.TypedCommand = *line;
-            RunCommandLine(ctx_);
+            RunCommandLine(ctx_, *line);
         }
         transcript_.Narrative();
         if (windows_.GameLeft())
