@@ -5,13 +5,13 @@
 //
 // Run: build/check/bench/map_bench (on the offscreen platform unless QT_QPA_PLATFORM is set)
 #include "SharedState.h"
-#include "app/SystemColours.h"
 #include "dataset/Database.h"
 #include "game/MapSetUp.h"
 #include "gamedb/Data.h"
 #include "gamedb/GameSchema.h"
 #include "map/MapPage.h"
 #include "map/MapRenderer.h"
+#include "settings/SystemColours.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

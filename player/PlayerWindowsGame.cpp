@@ -2,11 +2,11 @@
 // game's menus, the pages of a freshly set-up game), leaving the game, and the game's sounds.
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
 #include "modals/ConversationWindow.h"
+#include "settings/SystemColours.h"
 
 #include <QAction>
 #include <QMenu>

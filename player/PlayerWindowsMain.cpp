@@ -1,10 +1,10 @@
 // The windows adapter: what the engine shows in the main window.
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "app/SystemColours.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
+#include "settings/SystemColours.h"
 #include "widgets/CompassPad.h"
 #include "widgets/HtmlPane.h"
 

@@ -2,12 +2,12 @@
 // Map page's level tabs.
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
 #include "map/MapController.h"
 #include "map/MapLevelRedraw.h"
 #include "map/MapPage.h"
+#include "settings/SystemColours.h"
 #include "widgets/PanelStatusBar.h"
 
 #include <QAction>

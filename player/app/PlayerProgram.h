@@ -5,7 +5,6 @@
 #include "StoreContext.h"
 #include "app/EngineCommands.h"
 #include "app/GameMenus.h"
-#include "app/Preferences.h"
 #include "app/Services.h"
 #include "folder/DataFolderLock.h"
 #include "gamedb/Data.h"
@@ -13,6 +12,7 @@
 #include "positions/GameInstall.h"
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
+#include "settings/Preferences.h"
 #include "start/WelcomeRoutines.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "dialogs/ViewPrefsDialog.h"
 
-#include "app/SystemColours.h"
+#include "settings/SystemColours.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>

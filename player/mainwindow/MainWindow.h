@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Preferences.h"
 #include "resources/Resources.h"
+#include "settings/Preferences.h"
 
 #include <QMainWindow>
 #include <array>

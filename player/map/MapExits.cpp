@@ -1,8 +1,8 @@
 #include "map/MapExits.h"
 
-#include "app/SystemColours.h"
 #include "game/MapSetUp.h"
 #include "map/MapCanvas.h"
+#include "settings/SystemColours.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "map/MapRenderer.h"
 
 #include "SharedState.h"
-#include "app/SystemColours.h"
 #include "game/MapSetUp.h"
 #include "gamedb/Data.h"
 #include "map/MapCanvas.h"
 #include "map/MapExits.h"
 #include "map/MapGeometry.h"
+#include "settings/SystemColours.h"
 #include "world/Map.h"
 
 #include <QPainter>

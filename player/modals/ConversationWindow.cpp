@@ -1,8 +1,8 @@
 #include "modals/ConversationWindow.h"
 
 #include "GameWindows.h"
-#include "app/SystemColours.h"
 #include "modals/Pictures.h"
+#include "settings/SystemColours.h"
 #include "widgets/HtmlPane.h"
 
 #include <QHBoxLayout>

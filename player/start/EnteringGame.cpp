@@ -1,7 +1,6 @@
 // The start screen's routines: entering a game, the tutorial offer and the command line.
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "app/Preferences.h"
 #include "folder/DataFolder.h"
 #include "game/EnterGame.h"
 #include "game/Settings.h"
@@ -11,6 +10,7 @@
 #include "modals/TutorialOffer.h"
 #include "narrative/Narrative.h"
 #include "positions/PositionFiles.h"
+#include "settings/Preferences.h"
 #include "start/StartScreen.h"
 #include "start/WelcomeRoutines.h"
 

@@ -2,12 +2,12 @@
 // what the engine's entry leaves in the windows, and the tutorial offer.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
-#include "app/Preferences.h"
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
+#include "settings/Preferences.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 

@@ -2,7 +2,6 @@
 // player's help, and the game's help file and web site handed to the desktop.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
-#include "app/Preferences.h"
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 #include "dialogs/TranscriptWindow.h"
@@ -13,6 +12,7 @@
 #include "positions/PositionFiles.h"
 #include "qt/ItemListWindow.h"
 #include "qt/TestingViews.h"
+#include "settings/Preferences.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"

@@ -2,10 +2,10 @@
 // a freshly set-up game, the status bar's layout, and the lookups of the verb tools.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
-#include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
+#include "settings/SystemColours.h"
 #include "widgets/PanelStatusBar.h"
 
 #include <QMenu>

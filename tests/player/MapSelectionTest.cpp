@@ -1,10 +1,10 @@
 // The Map page's selection by click, centring, zoom, lock and the redraw of dirty levels, on
 // the fixture map.
 #include "MapWindowsTest.h"
-#include "app/SystemColours.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapPage.h"
 #include "map/MapToolWindows.h"
+#include "settings/SystemColours.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 

@@ -1,6 +1,6 @@
 // The preferences file: defaults with and without it, values out of range or unreadable, what
 // closing writes, and the Hardcore layout at start.
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 
 #include "PlayerTest.h"
 #include "mainwindow/MainWindow.h"

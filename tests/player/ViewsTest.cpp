@@ -1,10 +1,10 @@
 // The transcript, the about boxes and the View Preferences dialog.
 #include "PlayerTest.h"
-#include "app/SystemColours.h"
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
 #include "dialogs/ViewPrefsDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/SystemColours.h"
 #include "widgets/HtmlPane.h"
 
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "app/SystemColours.h"
+#include "settings/SystemColours.h"
 
 #include "game/ColourText.h"
 
