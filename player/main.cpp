@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
     vesk::DesktopFileTypeRegistrar fileTypes;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    vesk::PlayerProgram program(vesk::resolveAppDir(vesk::programFolder()), arguments,
-                                {files, pause, exit, desktop, sounds, &fileTypes});
+    // VESK_INSTALLED_DATA: the installed data folder relative to the installed programs' folder.
+    vesk::PlayerProgram program(vesk::resolveAppDir(vesk::programFolder(), VESK_INSTALLED_DATA),
+                                arguments, {files, pause, exit, desktop, sounds, &fileTypes});
     if (!program.start())
         return 1;
     return QApplication::exec();

@@ -16,13 +16,23 @@ fs::path programFolder() {
     return exe.parent_path();
 }
 
-fs::path resolveAppDir(const fs::path& folder) {
+namespace {
+
+bool isInstalledProgram(const fs::path& folder, const fs::path& installedData) {
+    std::error_code ec;
+    return !installedData.empty() && fs::is_directory(folder / installedData, ec);
+}
+
+} // namespace
+
+fs::path resolveAppDir(const fs::path& folder, const fs::path& installedData) {
     if (const char* overridden = std::getenv("VESK_APPDIR"); overridden && *overridden) {
         std::error_code ec;
         fs::create_directories(overridden, ec);
         return fs::absolute(overridden);
     }
-    if (!folder.empty() && access(folder.c_str(), W_OK) == 0)
+    if (!folder.empty() && access(folder.c_str(), W_OK) == 0 &&
+        !isInstalledProgram(folder, installedData))
         return folder;
     fs::path base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
