@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameWindows.h"
+#include "GameCallText.h"
 #include "RecordingWaveList.h"
 #include "RecordingWindows.h"
 
@@ -24,7 +24,7 @@ namespace vesk::fixture {
 // the lines it expects; the query methods only answer, from the fields below. Modal windows act
 // from queues that the test fills beforehand; a modal window whose queue is empty throws
 // std::logic_error, so an unexpected window fails the test.
-class RecordingGameWindows : public RecordingWindows<GameWindows> {
+class RecordingGameWindows : public RecordingWindows<calltext::GameCallTextWindows> {
 public:
     // ----- Answers (message dialogs take theirs from `answers`) -----
 
@@ -51,52 +51,18 @@ public:
     std::set<int> visibleLevelTabs;
     RecordingWaveList waves;
 
-    // GameWindows
-    void SetPrompt(const std::string& text) override;
-    void SetCommandHistory(const std::vector<std::string>& commands) override;
-    void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
+    // Queries, modal answers and hooks (the other calls only record their line).
     std::string ItemListHint(ItemListBox box) override;
-    void SetCompassButtons(const std::array<bool, 10>& enabled) override;
-    void LoadNarrative(const std::vector<std::string>& lines) override;
-    void ApplyNarrativeStyle(int style) override;
-    void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
-                        const GameFontGroup& pages) override;
-    void SetToolsMenuVisible(bool visible) override;
-    void SetGameHelpMenu(const std::string& helpFile) override;
-    void SetGameWebsiteMenu(const std::string& address) override;
-    void SetAboutText(const std::string& text) override;
-    void ResetGameViews() override;
-    void AddTranscriptLine(const std::string& text) override;
     void StartNewGame() override;
     void ShowStartScreen() override;
     WaveList& Waves() override;
-    void PlayWave(const std::string& name) override;
-    void SetupAllMapLevels() override;
-    TMapColours MeasureMapColours(const TMapColours& colours) override;
     bool IsMapLevelTabVisible(int level) override;
     void SetMapLevelTabVisible(int level, bool visible) override;
-    void DrawRoom(int room) override;
-    void RedrawMapLevel(int level) override;
-    void ToggleMapSelection() override;
-    void SelectCurrentRoom() override;
     bool IsMapPageActive() override;
     bool IsMapLocked() override;
-    void SetConversationCaption(const std::string& caption) override;
-    void ShowConversationSpeaker(bool visible) override;
-    void SetConversationName(const std::string& name) override;
-    void ShowAttitude(int attitude) override;
-    void HideAttitude() override;
-    void ClearConversation() override;
-    void AddConversationLine(const std::string& html, bool highlight) override;
-    void HideChoices() override;
-    void ShowChoices(const std::vector<std::string>& lines) override;
     bool RunConversation() override;
     void CloseConversation() override;
-    void RunCutScene(const std::string& caption, const std::string& html) override;
     GameOverChoice RunGameOver() override;
-    void FillNameList(int list) override;
-    void BuildItemTree() override;
-    void HideItemList() override;
     bool IsViewProceduresChecked() override;
     bool IsDebugAutoProcsChecked() override;
     void BuildProcedureTree() override;

@@ -24,9 +24,11 @@ struct ProgramEnded {};
 // `saveFiles` (none: cancelled), and cancel when their queue is empty. The query methods only
 // answer, from the fields below.
 //
-// Windows is the interface to fake: StoreWindows here; a test fake of an interface derived
-// from it extends RecordingWindows<ThatInterface> with that interface's own calls.
-template <class Windows = StoreWindows> class RecordingWindows : public Windows {
+// TextWindows writes the calls as text: the store's calls here; a test fake of the engine's
+// windows extends RecordingWindows<calltext::GameCallTextWindows> with that interface's queries
+// and modal answers.
+template <class TextWindows = calltext::StoreCallTextWindows<>>
+class RecordingWindows : public TextWindows {
 public:
     std::vector<std::string> calls;
     std::deque<DialogResult> answers;
@@ -60,98 +62,68 @@ public:
         return found;
     }
 
+    // Queries, modal answers and hooks (the other calls only record their line).
+
     DialogResult MessageDlg(const std::string& text, DialogType type,
                             DialogButtons buttons) override {
-        record(calltext::MessageDlg(text, type, buttons));
-        if (!answers.empty()) {
-            DialogResult answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        return calltext::SafeAnswer(buttons);
+        const DialogResult safeAnswer = TextWindows::MessageDlg(text, type, buttons);
+        if (answers.empty())
+            return safeAnswer;
+        DialogResult answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
-    void ShowMessage(const std::string& text) override { record(calltext::ShowMessage(text)); }
-
     std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override {
-        record(calltext::OpenFileDialog(options));
+        TextWindows::OpenFileDialog(options);
         return takeFile(openFiles);
     }
 
     std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override {
-        record(calltext::SaveFileDialog(options));
+        TextWindows::SaveFileDialog(options);
         return takeFile(saveFiles);
     }
 
-    void StartProgress(StatusBar bar, const std::string& caption) override {
-        record(calltext::StartProgress(bar, caption));
-    }
-
     void StepProgress(StatusBar bar, const std::string& caption, int percent) override {
-        record(calltext::StepProgress(bar, caption, percent));
+        TextWindows::StepProgress(bar, caption, percent);
         if (onStepProgress)
             onStepProgress(caption);
     }
 
-    void EndProgress(StatusBar bar) override { record(calltext::EndProgress(bar)); }
-
-    void SetScreenCursor(ScreenCursor cursor) override {
-        record(calltext::SetScreenCursor(cursor));
-    }
-
-    void SetStatusText(int panel, const std::string& text) override {
-        record(calltext::SetStatusText(panel, text));
-    }
-
     std::string ApplicationTitle() override { return applicationTitle; }
-
-    void SetMainCaption(const std::string& caption) override {
-        record(calltext::SetMainCaption(caption));
-    }
-
-    void RedrawMainWindow() override { record(calltext::RedrawMainWindow()); }
-
-    void SetStartScreenStatusText(int panel, const std::string& text) override {
-        record(calltext::SetStartScreenStatusText(panel, text));
-    }
 
     bool IsStartScreenVisible() override { return startScreenVisible; }
 
     bool IsStartScreenCalledBack() override { return startScreenCalledBack; }
 
     void SetStartScreenCalledBack(bool calledBack) override {
-        record(calltext::SetStartScreenCalledBack(calledBack));
+        TextWindows::SetStartScreenCalledBack(calledBack);
         startScreenCalledBack = calledBack;
     }
 
-    void ReloadWelcomePane() override { record(calltext::ReloadWelcomePane()); }
-
-    void ShowGameInfo() override { record(calltext::ShowGameInfo()); }
-
     void SetUpGame(StatusBar bar, int step) override {
-        record(calltext::SetUpGame(bar, step));
+        TextWindows::SetUpGame(bar, step);
         if (onSetUpGame)
             onSetUpGame(bar, step);
     }
 
     void EnterGame() override {
-        record(calltext::EnterGame());
+        TextWindows::EnterGame();
         if (onEnterGame)
             onEnterGame();
     }
 
-    [[noreturn]] void CloseProgramAfterFatalError() override {
-        record(calltext::CloseProgramAfterFatalError());
+protected:
+    void WriteCall(const std::string& line) override {
+        calls.push_back(line);
+        if (onRecord)
+            onRecord(calls.back());
+    }
+
+    [[noreturn]] void EndProgram() override {
         if (onCloseProgram)
             onCloseProgram();
         throw ProgramEnded{};
-    }
-
-protected:
-    void record(std::string line) {
-        calls.push_back(std::move(line));
-        if (onRecord)
-            onRecord(calls.back());
     }
 
 private:
@@ -165,6 +137,6 @@ private:
     }
 };
 
-using RecordingStoreWindows = RecordingWindows<StoreWindows>;
+using RecordingStoreWindows = RecordingWindows<>;
 
 } // namespace vesk::fixture

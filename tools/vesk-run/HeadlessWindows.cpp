@@ -78,8 +78,12 @@ std::string linkList(const std::vector<ChoiceLink>& links) {
 
 } // namespace
 
-void HeadlessWindows::show(const std::string& line) {
+void HeadlessWindows::WriteCall(const std::string& line) {
     transcript_.Call(line);
+}
+
+void HeadlessWindows::EndProgram() {
+    throw RunExit{ExitFailed, lastDialogText};
 }
 
 void HeadlessWindows::refuse(const std::string& window, const std::string& answer) {
@@ -90,10 +94,10 @@ void HeadlessWindows::refuse(const std::string& window, const std::string& answe
 
 DialogResult HeadlessWindows::MessageDlg(const std::string& text, DialogType type,
                                          DialogButtons buttons) {
-    show(calltext::MessageDlg(text, type, buttons));
+    const DialogResult safeAnswer = GameCallTextWindows::MessageDlg(text, type, buttons);
     lastDialogText = text;
     if (autoAnswer)
-        return calltext::SafeAnswer(buttons);
+        return safeAnswer;
     const std::string window = "message dialog";
     const std::string answer = awaitAnswer_(window);
     for (const DialogAnswer& known : dialogAnswers)
@@ -103,7 +107,7 @@ DialogResult HeadlessWindows::MessageDlg(const std::string& text, DialogType typ
 }
 
 void HeadlessWindows::ShowMessage(const std::string& text) {
-    show(calltext::ShowMessage(text));
+    GameCallTextWindows::ShowMessage(text);
     lastDialogText = text;
     if (autoAnswer)
         return;
@@ -113,50 +117,10 @@ void HeadlessWindows::ShowMessage(const std::string& text) {
         refuse(window, answer);
 }
 
-std::optional<std::filesystem::path>
-HeadlessWindows::OpenFileDialog(const FileDialogOptions& options) {
-    show(calltext::OpenFileDialog(options));
-    return std::nullopt;
-}
-
-std::optional<std::filesystem::path>
-HeadlessWindows::SaveFileDialog(const FileDialogOptions& options) {
-    show(calltext::SaveFileDialog(options));
-    return std::nullopt;
-}
-
-void HeadlessWindows::StartProgress(StatusBar bar, const std::string& caption) {
-    show(calltext::StartProgress(bar, caption));
-}
-
-void HeadlessWindows::StepProgress(StatusBar bar, const std::string& caption, int percent) {
-    show(calltext::StepProgress(bar, caption, percent));
-}
-
-void HeadlessWindows::EndProgress(StatusBar bar) {
-    show(calltext::EndProgress(bar));
-}
-
 void HeadlessWindows::SetScreenCursor(ScreenCursor) {}
-
-void HeadlessWindows::SetStatusText(int panel, const std::string& text) {
-    show(calltext::SetStatusText(panel, text));
-}
 
 std::string HeadlessWindows::ApplicationTitle() {
     return "VESK";
-}
-
-void HeadlessWindows::SetMainCaption(const std::string& caption) {
-    show(calltext::SetMainCaption(caption));
-}
-
-void HeadlessWindows::RedrawMainWindow() {
-    show(calltext::RedrawMainWindow());
-}
-
-void HeadlessWindows::SetStartScreenStatusText(int panel, const std::string& text) {
-    show(calltext::SetStartScreenStatusText(panel, text));
 }
 
 bool HeadlessWindows::IsStartScreenVisible() {
@@ -168,100 +132,49 @@ bool HeadlessWindows::IsStartScreenCalledBack() {
 }
 
 void HeadlessWindows::SetStartScreenCalledBack(bool calledBack) {
-    show(calltext::SetStartScreenCalledBack(calledBack));
+    GameCallTextWindows::SetStartScreenCalledBack(calledBack);
     startScreenCalledBack_ = calledBack;
 }
 
-void HeadlessWindows::ReloadWelcomePane() {
-    show(calltext::ReloadWelcomePane());
-}
-
-void HeadlessWindows::ShowGameInfo() {
-    show(calltext::ShowGameInfo());
-}
-
 void HeadlessWindows::SetUpGame(StatusBar bar, int step) {
-    show(calltext::SetUpGame(bar, step));
+    GameCallTextWindows::SetUpGame(bar, step);
     if (!vesk::SetUpGame(*ctx_, bar, step))
         throw RunExit{ExitFailed, "The game database does not open."};
 }
 
 void HeadlessWindows::EnterGame() {
-    show(calltext::EnterGame());
+    GameCallTextWindows::EnterGame();
     startScreenVisible_ = false;
     vesk::EnterGame(*ctx_);
 }
 
-void HeadlessWindows::CloseProgramAfterFatalError() {
-    show(calltext::CloseProgramAfterFatalError());
-    throw RunExit{ExitFailed, lastDialogText};
-}
-
 // ----- Main window -----
 
-void HeadlessWindows::SetPrompt(const std::string& text) {
-    show(calltext::SetPrompt(text));
-}
-
 void HeadlessWindows::SetCommandHistory(const std::vector<std::string>&) {}
-
-void HeadlessWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
-    show(calltext::SetItemList(box, entries));
-}
 
 std::string HeadlessWindows::ItemListHint(ItemListBox box) {
     return calltext::Text(box);
 }
 
-void HeadlessWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
-    show(calltext::SetCompassButtons(enabled));
-}
-
 void HeadlessWindows::LoadNarrative(const std::vector<std::string>&) {}
 
 void HeadlessWindows::ApplyNarrativeStyle(int style) {
-    show(calltext::ApplyNarrativeStyle(style));
+    GameCallTextWindows::ApplyNarrativeStyle(style);
     ctx_->State.StyleRecord = style;
     ctx_->State.InputColourHTML = "#000000";
-}
-
-void HeadlessWindows::ApplyGameFonts(const GameFontGroup& conversation,
-                                     const GameFontGroup& notesAndChoices,
-                                     const GameFontGroup& pages) {
-    show(calltext::ApplyGameFonts(conversation, notesAndChoices, pages));
-}
-
-void HeadlessWindows::SetToolsMenuVisible(bool visible) {
-    show(calltext::SetToolsMenuVisible(visible));
-}
-
-void HeadlessWindows::SetGameHelpMenu(const std::string& helpFile) {
-    show(calltext::SetGameHelpMenu(helpFile));
-}
-
-void HeadlessWindows::SetGameWebsiteMenu(const std::string& address) {
-    show(calltext::SetGameWebsiteMenu(address));
-}
-
-void HeadlessWindows::SetAboutText(const std::string& text) {
-    show(calltext::SetAboutText(text));
-}
-
-void HeadlessWindows::ResetGameViews() {
-    show(calltext::ResetGameViews());
 }
 
 void HeadlessWindows::AddTranscriptLine(const std::string&) {}
 
 void HeadlessWindows::StartNewGame() {
-    show(calltext::StartNewGame());
+    GameCallTextWindows::StartNewGame();
     StartProgress(StatusBar::Main, "Start New Game");
     positions_->RestoreInitialPosition();
     SetStatusText(MessagePanel, "New Game Started");
 }
 
 void HeadlessWindows::ShowStartScreen() {
-    show(calltext::ShowStartScreen());
+    GameCallTextWindows::ShowStartScreen();
     startScreenVisible_ = true;
     gameLeft_ = true;
 }
@@ -270,47 +183,18 @@ WaveList& HeadlessWindows::Waves() {
     return waves_;
 }
 
-void HeadlessWindows::PlayWave(const std::string& name) {
-    show(calltext::PlayWave(name));
-}
-
 // ----- Map -----
-
-void HeadlessWindows::SetupAllMapLevels() {
-    show(calltext::SetupAllMapLevels());
-}
-
-TMapColours HeadlessWindows::MeasureMapColours(const TMapColours& colours) {
-    show(calltext::MeasureMapColours(colours));
-    return colours;
-}
 
 bool HeadlessWindows::IsMapLevelTabVisible(int level) {
     return visibleLevelTabs_.contains(level);
 }
 
 void HeadlessWindows::SetMapLevelTabVisible(int level, bool visible) {
-    show(calltext::SetMapLevelTabVisible(level, visible));
+    GameCallTextWindows::SetMapLevelTabVisible(level, visible);
     if (visible)
         visibleLevelTabs_.insert(level);
     else
         visibleLevelTabs_.erase(level);
-}
-
-void HeadlessWindows::DrawRoom(int room) {
-    show(calltext::DrawRoom(room));
-}
-
-void HeadlessWindows::RedrawMapLevel(int level) {
-    show(calltext::RedrawMapLevel(level));
-}
-
-void HeadlessWindows::ToggleMapSelection() {
-    show(calltext::ToggleMapSelection());
-}
-
-void HeadlessWindows::SelectCurrentRoom() {
-    show(calltext::SelectCurrentRoom());
 }
 
 bool HeadlessWindows::IsMapPageActive() {
@@ -323,46 +207,22 @@ bool HeadlessWindows::IsMapLocked() {
 
 // ----- Conversation -----
 
-void HeadlessWindows::SetConversationCaption(const std::string& caption) {
-    show(calltext::SetConversationCaption(caption));
-}
-
-void HeadlessWindows::ShowConversationSpeaker(bool visible) {
-    show(calltext::ShowConversationSpeaker(visible));
-}
-
-void HeadlessWindows::SetConversationName(const std::string& name) {
-    show(calltext::SetConversationName(name));
-}
-
-void HeadlessWindows::ShowAttitude(int attitude) {
-    show(calltext::ShowAttitude(attitude));
-}
-
-void HeadlessWindows::HideAttitude() {
-    show(calltext::HideAttitude());
-}
-
-void HeadlessWindows::ClearConversation() {
-    show(calltext::ClearConversation());
-}
-
 void HeadlessWindows::AddConversationLine(const std::string& html, bool highlight) {
-    show(calltext::AddConversationLine(transcript_.Shown(html), highlight));
+    GameCallTextWindows::AddConversationLine(transcript_.Shown(html), highlight);
 }
 
 void HeadlessWindows::HideChoices() {
-    show(calltext::HideChoices());
+    GameCallTextWindows::HideChoices();
     shownLinks_.clear();
 }
 
 void HeadlessWindows::ShowChoices(const std::vector<std::string>& lines) {
-    show(calltext::ShowChoices(transcript_.Shown(lines)));
+    GameCallTextWindows::ShowChoices(transcript_.Shown(lines));
     shownLinks_ = choiceLinksIn(lines);
 }
 
 bool HeadlessWindows::RunConversation() {
-    show(calltext::RunConversation());
+    GameCallTextWindows::RunConversation();
     const std::string window = "conversation window";
     conversationClosedWithOk_ = false;
     for (;;) {
@@ -387,14 +247,14 @@ bool HeadlessWindows::RunConversation() {
 }
 
 void HeadlessWindows::CloseConversation() {
-    show(calltext::CloseConversation());
+    GameCallTextWindows::CloseConversation();
     conversationClosedWithOk_ = true;
 }
 
 // ----- Cut scene and game over -----
 
 void HeadlessWindows::RunCutScene(const std::string& caption, const std::string& html) {
-    show(calltext::RunCutScene(caption, transcript_.Shown(html)));
+    GameCallTextWindows::RunCutScene(caption, transcript_.Shown(html));
     const std::string window = "cut scene";
     const std::string answer = awaitAnswer_(window);
     if (answer != "button Continue")
@@ -402,7 +262,7 @@ void HeadlessWindows::RunCutScene(const std::string& caption, const std::string&
 }
 
 GameOverChoice HeadlessWindows::RunGameOver() {
-    show(calltext::RunGameOver());
+    GameCallTextWindows::RunGameOver();
     const std::string window = "game-over dialog";
     const std::string answer = awaitAnswer_(window);
     if (answer == "button Restart")
@@ -415,16 +275,8 @@ GameOverChoice HeadlessWindows::RunGameOver() {
 // ----- Testing views -----
 
 void HeadlessWindows::FillNameList(int list) {
-    show(calltext::FillNameList(list));
+    GameCallTextWindows::FillNameList(list);
     vesk::FillNameList(*ctx_, list);
-}
-
-void HeadlessWindows::BuildItemTree() {
-    show(calltext::BuildItemTree());
-}
-
-void HeadlessWindows::HideItemList() {
-    show(calltext::HideItemList());
 }
 
 bool HeadlessWindows::IsViewProceduresChecked() {
@@ -433,14 +285,6 @@ bool HeadlessWindows::IsViewProceduresChecked() {
 
 bool HeadlessWindows::IsDebugAutoProcsChecked() {
     return false;
-}
-
-void HeadlessWindows::BuildProcedureTree() {
-    show(calltext::BuildProcedureTree());
-}
-
-void HeadlessWindows::RunStepDebugger() {
-    show(calltext::RunStepDebugger());
 }
 
 } // namespace vesk::run

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameWindows.h"
+#include "GameCallText.h"
 #include "conversation/ChoiceLinks.h"
 
 #include <functional>
@@ -31,7 +31,7 @@ class Transcript;
 // While `autoAnswer` is set (installing), a message dialog gets OK, or the safe answer (No,
 // Cancel) to a question, without reading. File dialogs are cancelled. The text of the last
 // message dialog or box is kept in `lastDialogText`.
-class HeadlessWindows : public GameWindows {
+class HeadlessWindows : public calltext::GameCallTextWindows {
 public:
     // Reads the next answer for the named window ("message dialog", ...): the text after "!".
     using AnswerReader = std::function<std::string(const std::string& window)>;
@@ -51,66 +51,30 @@ public:
     // Whether the game was left for the start screen.
     bool GameLeft() const { return gameLeft_; }
 
-    // StoreWindows
+    // Queries, modal answers and the calls that act as well as show (the rest only write their
+    // line, as the base writes it).
     DialogResult MessageDlg(const std::string& text, DialogType type,
                             DialogButtons buttons) override;
     void ShowMessage(const std::string& text) override;
-    std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override;
-    std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) override;
-    void StartProgress(StatusBar bar, const std::string& caption) override;
-    void StepProgress(StatusBar bar, const std::string& caption, int percent) override;
-    void EndProgress(StatusBar bar) override;
     void SetScreenCursor(ScreenCursor cursor) override;
-    void SetStatusText(int panel, const std::string& text) override;
     std::string ApplicationTitle() override;
-    void SetMainCaption(const std::string& caption) override;
-    void RedrawMainWindow() override;
-    void SetStartScreenStatusText(int panel, const std::string& text) override;
     bool IsStartScreenVisible() override;
     bool IsStartScreenCalledBack() override;
     void SetStartScreenCalledBack(bool calledBack) override;
-    void ReloadWelcomePane() override;
-    void ShowGameInfo() override;
     void SetUpGame(StatusBar bar, int step) override;
     void EnterGame() override;
-    [[noreturn]] void CloseProgramAfterFatalError() override;
-
-    // GameWindows
-    void SetPrompt(const std::string& text) override;
     void SetCommandHistory(const std::vector<std::string>& commands) override;
-    void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
     std::string ItemListHint(ItemListBox box) override;
-    void SetCompassButtons(const std::array<bool, 10>& enabled) override;
     void LoadNarrative(const std::vector<std::string>& lines) override;
     void ApplyNarrativeStyle(int style) override;
-    void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
-                        const GameFontGroup& pages) override;
-    void SetToolsMenuVisible(bool visible) override;
-    void SetGameHelpMenu(const std::string& helpFile) override;
-    void SetGameWebsiteMenu(const std::string& address) override;
-    void SetAboutText(const std::string& text) override;
-    void ResetGameViews() override;
     void AddTranscriptLine(const std::string& text) override;
     void StartNewGame() override;
     void ShowStartScreen() override;
     WaveList& Waves() override;
-    void PlayWave(const std::string& name) override;
-    void SetupAllMapLevels() override;
-    TMapColours MeasureMapColours(const TMapColours& colours) override;
     bool IsMapLevelTabVisible(int level) override;
     void SetMapLevelTabVisible(int level, bool visible) override;
-    void DrawRoom(int room) override;
-    void RedrawMapLevel(int level) override;
-    void ToggleMapSelection() override;
-    void SelectCurrentRoom() override;
     bool IsMapPageActive() override;
     bool IsMapLocked() override;
-    void SetConversationCaption(const std::string& caption) override;
-    void ShowConversationSpeaker(bool visible) override;
-    void SetConversationName(const std::string& name) override;
-    void ShowAttitude(int attitude) override;
-    void HideAttitude() override;
-    void ClearConversation() override;
     void AddConversationLine(const std::string& html, bool highlight) override;
     void HideChoices() override;
     void ShowChoices(const std::vector<std::string>& lines) override;
@@ -119,12 +83,12 @@ public:
     void RunCutScene(const std::string& caption, const std::string& html) override;
     GameOverChoice RunGameOver() override;
     void FillNameList(int list) override;
-    void BuildItemTree() override;
-    void HideItemList() override;
     bool IsViewProceduresChecked() override;
     bool IsDebugAutoProcsChecked() override;
-    void BuildProcedureTree() override;
-    void RunStepDebugger() override;
+
+protected:
+    void WriteCall(const std::string& line) override;
+    [[noreturn]] void EndProgram() override;
 
 private:
     // A wave list that keeps nothing: the headless player plays no sound.
@@ -134,7 +98,6 @@ private:
         void addWave(const std::string&, const Blob&) override {}
     };
 
-    void show(const std::string& line);
     [[noreturn]] void refuse(const std::string& window, const std::string& answer);
 
     Transcript& transcript_;
