@@ -1,121 +1,139 @@
-// The player's start: the program object made and started as main() does, with the services
-// main() gives it, until the start screen's first paint has completed. Two cases: an empty data
-// folder (the no-game look) and a folder with the sample game installed (its title, picture and
-// the session's set-up, whose progress display pauses after "Finished!").
+// The player's start as a user meets it: each repetition starts a fresh process of the player
+// (start_screen_child: the player's main() with a watch that reports the start screen's first
+// complete paint) on a data folder of its own, and times it from just before the process is
+// spawned to the end of that paint. The process's loading of its libraries, the application
+// object, the program's start and the start screen's first paint are all inside the time.
+// Two cases: an empty data folder (the no-game look) and a folder with the sample game
+// installed (its title, picture and the session's set-up). "paint_began_ms" is when the paint
+// began, on the same clock.
 //
-// A window is painted in one synchronous pass, the window first and then its children, when
-// the window system exposes it or when its pending updates are due. The time runs from the
-// services' creation to the end of the first such pass of the start screen's window that
-// painted the start screen; "paint_began_ms" is when that paint began.
-//
-// Run: QT_QPA_PLATFORM=offscreen build/check/bench/start_screen_bench
+// Run: build/check/bench/start_screen_bench (on the offscreen platform unless QT_QPA_PLATFORM
+// is set)
 #include "ScratchFolder.h"
 #include "app/PlayerApplication.h"
 #include "app/PlayerProgram.h"
 #include "help/DesktopOpener.h"
 #include "sound/SoundOutput.h"
-#include "start/FileAssociation.h"
-#include "start/StartScreen.h"
 
-#include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
 #include <benchmark/benchmark.h>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace vesk {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int paintDeadlineMilliseconds = 10000;
 
-// Watches the application's events for the start screen's first paint: the passes that paint
-// its window (an exposure of the window, or the window's update request) are delivered here,
-// so that their end is seen; the loop is left once a pass has painted the start screen.
-class FirstPaintWatch final : public QObject {
-public:
-    FirstPaintWatch(const PlayerProgram& program, QEventLoop& loop)
-        : program_(program), loop_(loop) {}
-
-    std::optional<Clock::time_point> began;
-    std::optional<Clock::time_point> completed;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        StartScreen* start = program_.startScreen();
-        if (completed || !start)
-            return false;
-        if (event->type() == QEvent::Paint && watched == start && !began)
-            began = Clock::now();
-        const bool paintPass =
-            (event->type() == QEvent::Expose && watched == start->windowHandle()) ||
-            (event->type() == QEvent::UpdateRequest && watched == start);
-        if (!paintPass || inPass_)
-            return false;
-        inPass_ = true;
-        watched->event(event);
-        inPass_ = false;
-        if (began) {
-            completed = Clock::now();
-            loop_.quit();
-        }
-        return true;
-    }
-
-private:
-    const PlayerProgram& program_;
-    QEventLoop& loop_;
-    bool inPass_ = false;
-};
-
-double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// Milliseconds from the start of the player to its first paint's beginning and end.
+// Milliseconds from the process's spawn to its first paint's beginning and end.
 struct StartTimes {
     double PaintBegan = 0;
     double PaintCompleted = 0;
 };
 
-// One start of the player on `appDir`, as main() makes it; the times of its first paint, or
-// none when the start screen did not paint in time.
-std::optional<StartTimes> startPlayerOnce(const std::filesystem::path& appDir) {
-    std::optional<StartTimes> times;
-    {
-        const Clock::time_point start = Clock::now();
-        DialogFileChooser files;
-        SleepingPause pause;
-        ImmediateExit exit;
-        SystemDesktopOpener desktop;
-        DeviceSoundOutput sounds;
-        DesktopFileTypeRegistrar fileTypes;
-        PlayerProgram program(appDir, {}, {files, pause, exit, desktop, sounds, &fileTypes});
-        QEventLoop loop;
-        FirstPaintWatch watch(program, loop);
-        QCoreApplication::instance()->installEventFilter(&watch);
-        if (program.start()) {
-            QTimer::singleShot(paintDeadlineMilliseconds, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        QCoreApplication::instance()->removeEventFilter(&watch);
-        if (watch.began && watch.completed)
-            times = StartTimes{millisecondsBetween(start, *watch.began),
-                               millisecondsBetween(start, *watch.completed)};
-    }
-    // The windows' deferred deletions, outside the time.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    return times;
+double millisecondsSince(Clock::time_point from, long long nanoseconds) {
+    const auto at = Clock::time_point(std::chrono::nanoseconds(nanoseconds));
+    return std::chrono::duration<double, std::milli>(at - from).count();
 }
 
-void runStarts(benchmark::State& state, const std::filesystem::path& appDir) {
+// Reads the child's report from `pipe` until it ends or the deadline passes.
+std::string readReport(int pipe) {
+    std::string report;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(paintDeadlineMilliseconds);
+    char buffer[256];
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return report;
+        pollfd ready{pipe, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            return report;
+        const ssize_t got = read(pipe, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return report;
+        report.append(buffer, static_cast<std::size_t>(got));
+        if (report.find('\n') != std::string::npos)
+            return report;
+    }
+}
+
+// One start of the player in a fresh process on `appDir`; the times of its first paint, or
+// none when the start screen did not paint in time.
+std::optional<StartTimes> startPlayerOnce(const fs::path& appDir) {
+    setenv("VESK_APPDIR", appDir.c_str(), 1);
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    // The platform's warnings of every start would bury the figures.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = VESK_START_SCREEN_CHILD;
+    char* arguments[] = {program, nullptr};
+
+    const Clock::time_point spawned = Clock::now();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (failed != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    const std::string report = readReport(out[0]);
+    close(out[0]);
+
+    std::istringstream words(report);
+    std::string word;
+    long long began = 0;
+    long long completed = 0;
+    const bool painted = (words >> word >> began >> completed) && word == "painted";
+    if (!painted)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!painted)
+        return std::nullopt;
+    return StartTimes{millisecondsSince(spawned, began), millisecondsSince(spawned, completed)};
+}
+
+// Starts the player on a fresh copy of `prepared` (an empty folder when it is empty) each
+// repetition.
+void runStarts(benchmark::State& state, const std::optional<fs::path>& prepared) {
     double began = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        test::ScratchFolder folder;
+        const fs::path appDir = folder / "player";
+        if (prepared)
+            fs::copy(*prepared, appDir, fs::copy_options::recursive);
+        state.ResumeTiming();
         const std::optional<StartTimes> times = startPlayerOnce(appDir);
         if (!times) {
             state.SkipWithError("the start screen did not paint");
@@ -129,8 +147,7 @@ void runStarts(benchmark::State& state, const std::filesystem::path& appDir) {
 }
 
 void BM_StartScreenFirstPaint_EmptyFolder(benchmark::State& state) {
-    test::ScratchFolder folder;
-    runStarts(state, folder.path());
+    runStarts(state, std::nullopt);
 }
 
 void BM_StartScreenFirstPaint_SampleGameInstalled(benchmark::State& state) {
@@ -172,7 +189,7 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The file association is registered as the player does it, in folders of the benchmark's
-    // own, so that the user's desktop is left alone.
+    // own, so that the user's desktop is left alone; the started players inherit them.
     vesk::test::ScratchFolder desktop;
     setenv("XDG_DATA_HOME", (desktop.path() / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (desktop.path() / "config").c_str(), 1);
