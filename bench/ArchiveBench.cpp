@@ -3,18 +3,30 @@
 // the source files and write their output files the same way (the packed file flushed to the
 // disk, the unpacked files not), so the difference is what the container adds: CRCs, the
 // registry and trailer, the deflated-or-raw decision, the temporary file and its rename, and
-// the check of the archive when it is opened. The overhead of each direction is printed last.
+// the check of the archive when it is opened. The sides are compared by their CPU time (the
+// wait for the disk is no work of either), and their repetitions run interleaved in a random
+// order, so that a change in the machine's load falls on both. The overhead of each direction
+// is printed last.
+//
+// Saving a position of a game database of 0.2, 2 and 10 MB is timed too, as a figure to read:
+// the position packed at maximum compression, as saves are, and opened to check it.
+//
+// Run: build/check/bench/archive_bench
 #include "archive/ArchiveError.h"
 #include "archive/ArchiveFormat.h"
 #include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
+#include "dataset/Database.h"
 #include "folder/FileDescriptor.h"
+#include "gamedb/GameSchema.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -227,21 +239,100 @@ void RawUncompress(benchmark::State& state) {
 }
 
 // Arguments: the level ordinal, maximum (what positions are saved with) and fastest. Each is
-// repeated and compared by its median, as the file system makes single runs noisy.
+// repeated and compared by the median of its CPU time, as single runs are noisy.
 #define VESK_ARCHIVE_BENCHMARK(name)                                                               \
     BENCHMARK(name)                                                                                \
         ->Arg(3)                                                                                   \
         ->Arg(1)                                                                                   \
         ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime()                                                                            \
         ->MinTime(1.0)                                                                             \
-        ->Repetitions(5)                                                                           \
+        ->Repetitions(6)                                                                           \
         ->ReportAggregatesOnly(true)
 
 VESK_ARCHIVE_BENCHMARK(ContainerPack);
 VESK_ARCHIVE_BENCHMARK(RawCompress2);
 VESK_ARCHIVE_BENCHMARK(ContainerUnpack);
 VESK_ARCHIVE_BENCHMARK(RawUncompress);
+
+// A game database of about `kilobytes`: the game's tables with messages of text, and pictures
+// (compressed image data, which does not deflate) making up a quarter of it; beside it, the
+// game's first position, which is that database packed. The game's empty tables alone take
+// about 0.2 MB, so the smallest case is a game with hardly any rows.
+struct SavedGame {
+    fs::path folder;
+    fs::path database;
+    fs::path initial;
+
+    explicit SavedGame(std::size_t kilobytes) {
+        folder = game().folder / ("saved-" + std::to_string(kilobytes));
+        database = folder / "vesk.xml";
+        initial = folder / "INITIAL.VOP";
+        fs::create_directories(folder);
+        std::mt19937 random(7);
+        {
+            Database db;
+            db.open(database, Database::OpenMode::CreateIfMissing);
+            CreateGameTables(db);
+            // The rows fill what the empty tables leave of the size.
+            const std::size_t tables = fs::file_size(database);
+            Transaction t(db);
+            const std::size_t bytes = std::max(kilobytes * 1024, tables) - tables;
+            const std::size_t pictureBytes = bytes / 4;
+            int picture = 1;
+            for (std::size_t written = 0; written < pictureBytes; written += 48 * 1024) {
+                const std::string bytesOfPicture = Game::picture(random, 48 * 1024);
+                db.run("INSERT INTO im (ImageID, ImageName, ImagePic, ImageSize) "
+                       "VALUES (?1, ?2, ?3, ?4)",
+                       {picture, "picture " + std::to_string(picture),
+                        Blob(bytesOfPicture.begin(), bytesOfPicture.end()), 48 * 1024});
+                ++picture;
+            }
+            std::size_t written = pictureBytes;
+            for (int message = 1; written < bytes; ++message) {
+                const std::string text = Game::records(random, 200 + random() % 400);
+                db.run("INSERT INTO m (MsgNum, MsgText, ForcePara, Truncate) "
+                       "VALUES (?1, ?2, 0, 0)",
+                       {message, text});
+                written += text.size();
+            }
+            t.commit();
+            db.close();
+        }
+        PackFileList({database}, initial);
+    }
+};
+
+SavedGame& savedGame(std::size_t kilobytes) {
+    static std::map<std::size_t, std::unique_ptr<SavedGame>> games;
+    std::unique_ptr<SavedGame>& made = games[kilobytes];
+    if (!made)
+        made = std::make_unique<SavedGame>(kilobytes);
+    return *made;
+}
+
+// What saving a position does with the files once the database is closed: the database, its
+// first position and (here none) its help file packed at maximum compression, and the new
+// position opened to check it. Argument: the database's size in kilobytes.
+void SavePosition(benchmark::State& state) {
+    SavedGame& saved = savedGame(static_cast<std::size_t>(state.range(0)));
+    const fs::path position = saved.folder / "position.VSG";
+    for (auto _ : state) {
+        PackFiles({saved.database, DatabaseMemberName}, {fs::path()}, saved.initial, position);
+        TZLBArchive written;
+        if (!written.OpenArchive(position))
+            state.SkipWithError("the position does not open");
+    }
+    state.counters["database_mb"] = static_cast<double>(fs::file_size(saved.database)) / (1 << 20);
+    state.counters["position_mb"] = static_cast<double>(fs::file_size(position)) / (1 << 20);
+}
+BENCHMARK(SavePosition)
+    ->Arg(200)
+    ->Arg(2048)
+    ->Arg(10240)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(6)
+    ->ReportAggregatesOnly(true);
 
 // A hostile archive of `count` empty members all named "a": a registry of count records deflated
 // as one stream, made a record at a time so that millions of records never sit in memory.
@@ -332,11 +423,11 @@ private:
         auto r = times_.find(raw + level);
         if (c == times_.end() || r == times_.end() || r->second.real <= 0 || r->second.cpu <= 0)
             return;
-        std::printf("%-6s at level %-7s container %7.1f ms, raw zlib %7.1f ms: overhead %+5.1f%% "
-                    "(cpu %+5.1f%%)\n",
-                    what, levelName, c->second.real, r->second.real,
-                    (c->second.real / r->second.real - 1) * 100,
-                    (c->second.cpu / r->second.cpu - 1) * 100);
+        std::printf("%-6s at level %-7s container %7.1f ms, raw zlib %7.1f ms of CPU: overhead "
+                    "%+5.1f%% (real time %+5.1f%%)\n",
+                    what, levelName, c->second.cpu, r->second.cpu,
+                    (c->second.cpu / r->second.cpu - 1) * 100,
+                    (c->second.real / r->second.real - 1) * 100);
     }
 
     std::map<std::string, Times> times_;
@@ -345,6 +436,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions run interleaved in a random order unless the command line says otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
