@@ -137,6 +137,22 @@ Value Statement::column(int column) const {
     }
 }
 
+void Statement::readColumn(int column, Value& into) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        into.setInteger(sqlite3_column_int64(stmt_, column));
+        return;
+    case SQLITE_TEXT: {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        into.setText(
+            std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))));
+        return;
+    }
+    default:
+        into = this->column(column);
+    }
+}
+
 std::int64_t Statement::columnInt64(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }

@@ -38,6 +38,8 @@ public:
     int columnCount() const;
     std::string columnName(int column) const;
     Value column(int column) const;
+    // The column's value put into `into`, reusing its storage.
+    void readColumn(int column, Value& into) const;
     std::int64_t columnInt64(int column) const;
 
 private:

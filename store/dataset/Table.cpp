@@ -191,7 +191,7 @@ bool Table::loadFrom(Statement& stmt) {
     }
     rowid_ = stmt.columnInt64(0);
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        row_[i] = stmt.column(static_cast<int>(i) + 1);
+        stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
     stmt.reset();
     hasRow_ = true;
     loadedChanges_ = db_.changeCount();
@@ -384,6 +384,7 @@ void Table::refresh() {
 
 void Table::forgetStatements() {
     searches_.clear();
+    keySearches_.clear();
     updates_.clear();
     rowRead_ = nullptr;
     filteredRowRead_ = nullptr;
@@ -427,17 +428,16 @@ Table::Search& Table::search(std::string_view keyFields) {
 Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     if (valueCount > indexColumns_.size())
         throw DatabaseError("Too many key values for table '" + name_ + "'");
-    // Key searches are cached under names that are never field lists.
-    std::string name = (nearest ? "<nearest " : "<key ") + std::to_string(valueCount) + ">";
-    for (auto& [fields, found] : searches_)
-        if (fields == name)
-            return found;
-    Search created;
+    const std::size_t kind = 2 * valueCount + (nearest ? 1 : 0);
+    if (kind < keySearches_.size() && keySearches_[kind].statement)
+        return keySearches_[kind];
+    if (kind >= keySearches_.size())
+        keySearches_.resize(kind + 1);
+    Search& created = keySearches_[kind];
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
     created.statement = &searchStatement(created.columns, valueCount, nearest);
-    searches_.emplace_back(std::move(name), std::move(created));
-    return searches_.back().second;
+    return created;
 }
 
 bool Table::findFirst(Search& found, const std::vector<Value>& values) {

@@ -139,6 +139,8 @@ private:
     // Prepared statements of this table's searches and row reads, valid while the database
     // stays open; forgotten when the table reopens or its filter changes.
     std::vector<std::pair<std::string, Search>> searches_;
+    // Searches on the leading key fields, by 2 x the number of fields + 1 for the nearest row.
+    std::vector<Search> keySearches_;
     std::vector<std::pair<std::vector<bool>, Statement*>> updates_;
     Statement* rowRead_ = nullptr;
     Statement* filteredRowRead_ = nullptr;

@@ -57,6 +57,13 @@ int compareBytes(const void* a, std::size_t na, const void* b, std::size_t nb) {
 
 } // namespace
 
+void Value::setText(std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&data_))
+        held->assign(text);
+    else
+        data_ = std::string(text);
+}
+
 std::int64_t Value::asInt64() const {
     switch (kind()) {
     case Kind::Null:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     const Blob& asBlob() const;
     // The stored text itself, without a copy; empty when the value is not a text.
     const std::string& text() const;
+
+    // Replace the value in place; a text keeps the storage of the text it replaces.
+    void setInteger(std::int64_t v) { data_ = v; }
+    void setText(std::string_view text);
 
     // Exact equality of kind and content (1 and 1.0 are not equal; Null equals Null).
     bool operator==(const Value& other) const = default;
