@@ -59,7 +59,7 @@ struct SharedState : StoreState {
     int MessageTruncate = 0;                            // Truncate of the message built last
     TProcedureContext ProcContext;
     TPendingConversation PendingConversation;
-    int ConversationPending = 0; // 1: open PendingConversation when the debugger closes
+    TConversationPending ConversationPending = NoConversationPending;
     bool PendingShowAttitude = false;
     int FirstItemKind = 0; // first item of a two-object click command; -1 none
     int FirstItemNumber = 0;
@@ -91,12 +91,12 @@ struct SharedState : StoreState {
 
     std::vector<ItemListEntry> EnvironmentItems; // what the current room shows, by name
     int CurrentRoom = 0;
-    int CurrentRoomParent = 0; // MParent of the current room when drawn in its cell, else 0
-    int RoomLit = 0;           // after the last refresh: -1 unknown, 0 dark, 1 lit
-    int GameTurn = 0;          // 0: the game has not begun
+    int CurrentRoomParent = 0;     // MParent of the current room when drawn in its cell, else 0
+    TRoomLit RoomLit = RoomIsDark; // after the last refresh
+    int GameTurn = 0;              // 0: the game has not begun
     TMoveResult MoveVerdict = MovePreventSilent;
     int ConversationResponse = 0;
-    int ScoreMode = 0; // 0 none, 1 "out of", 2 percentage
+    TScoreMode ScoreMode = ScoreNone;
     int Score = 0;
     int Strength = 0;
     bool TestingMode = false;

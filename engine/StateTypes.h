@@ -32,6 +32,26 @@ enum TMoveResult : int {
     MovePreventSilent = 4, // also the verdict before the procedure runs
 };
 
+// Whether the current room was lit when the views were last refreshed.
+enum TRoomLit : int {
+    RoomLightUnknown = -1, // not refreshed since the player came in or the game was set up
+    RoomIsDark = 0,
+    RoomIsLit = 1,
+};
+
+// Whether a conversation waits for the step debugger to close.
+enum TConversationPending : int {
+    NoConversationPending = 0,
+    ConversationWaits = 1, // PendingConversation opens when the debugger closes
+};
+
+// The score modes of the game's settings (ScoreMode).
+enum TScoreMode : int {
+    ScoreNone = 0,       // the game keeps no score: the panel is empty
+    ScoreOutOf = 1,      // "Score: 40 out of 100", the maximum from the game's settings
+    ScorePercentage = 2, // "Score: 40%"
+};
+
 // What the end-of-turn refresh must redo; indexes SharedState::RefreshFlags.
 enum TRefreshFlag : int {
     RefreshDescription = 0, // the room description

@@ -25,7 +25,7 @@ TActionResult OpenConversation(EngineContext& ctx, const TEvalObj& step) {
     if (state.StepDebugger.Showing) {
         state.PendingShowAttitude = showAttitude;
         state.PendingConversation = opening;
-        state.ConversationPending = 1;
+        state.ConversationPending = ConversationWaits;
     } else {
         PlayConversation(ctx, opening.ConvNumber, opening.ItemNumber, opening.ItemKind,
                          showAttitude);

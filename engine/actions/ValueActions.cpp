@@ -1,6 +1,7 @@
 #include "actions/ValueActions.h"
 
 #include "EngineContext.h"
+#include "game/GameModes.h"
 #include "game/Score.h"
 #include "game/SetUp.h"
 #include "gamedb/ItemKind.h"
@@ -35,19 +36,6 @@ enum TContextSlot : int {
     SlotPersonRoom = 4,
     SlotDirection = 5,
 };
-
-// The modes of action 15 (its P1): the row of gv and the shared flag of each, by P1 - 1.
-struct ModeSetting {
-    TSystemGV row;
-    bool SharedState::*flag;
-};
-constexpr std::array<ModeSetting, 3> modeSettings{{
-    {SystemTestingMode, &SharedState::TestingMode},
-    {SystemFlagNewChoices, &SharedState::FlagNewChoices},
-    {SystemMapUpdateMode, &SharedState::MapUpdateMode},
-}};
-constexpr int ModeTesting = 1;
-constexpr int ModeMapUpdate = 3;
 
 // Parameters that switch something on (P0 of actions 15) or choose the constant form (P2 of
 // actions 35 and 44, P3 of action 42).
@@ -289,12 +277,12 @@ TActionResult SetActiveTask(EngineContext& ctx, const TEvalObj& step) {
 TActionResult SetMode(EngineContext& ctx, const TEvalObj& step) {
     const auto& p = step.GParam;
     const int mode = p[1];
-    if (mode < 1 || mode > static_cast<int>(modeSettings.size()))
+    const std::optional<GameModeSetting> setting = FindGameMode(mode);
+    if (!setting)
         return FlowDone;
-    const ModeSetting& setting = modeSettings[static_cast<std::size_t>(mode - 1)];
     const bool on = p[0] == Enable;
-    WriteSystemValue(ctx.Data, setting.row, on ? 1 : 0);
-    ctx.State.*setting.flag = on;
+    WriteSystemValue(ctx.Data, setting->Row, on ? 1 : 0);
+    ctx.State.*setting->Flag = on;
     if (mode == ModeTesting)
         switchTestingMode(ctx, on);
     else if (mode == ModeMapUpdate && on)

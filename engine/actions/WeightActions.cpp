@@ -1,6 +1,7 @@
 #include "actions/WeightActions.h"
 
 #include "EngineContext.h"
+#include "gamedb/GameStatements.h"
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
@@ -65,11 +66,6 @@ bool itemExists(TSKELDM& dm, ItemRef item) {
 }
 
 // The kinds of item that actions 33 and 58 take in (P0).
-struct CountedKinds {
-    bool objects = false;
-    bool scenery = false;
-    bool people = false;
-};
 enum TCountedKindsChoice : int {
     CountObjects = 1,
     CountScenery = 2,
@@ -79,13 +75,13 @@ enum TCountedKindsChoice : int {
 std::optional<CountedKinds> countedKinds(int choice) {
     switch (choice) {
     case CountObjects:
-        return CountedKinds{true, false, false};
+        return ObjectsOnly;
     case CountScenery:
-        return CountedKinds{false, true, false};
+        return SceneryOnly;
     case CountPeople:
-        return CountedKinds{false, false, true};
+        return PeopleOnly;
     case CountAll:
-        return CountedKinds{true, true, true};
+        return AllKinds;
     default:
         return std::nullopt;
     }
@@ -99,8 +95,7 @@ void storeRoomMeasure(EngineContext& ctx, const TEvalObj& step, Measure measure)
         return;
     // An unknown room form looks in the room of no item.
     const int room = ReadRoomForm(ctx, step.GParam[1], step.GParam[2]).value_or(NoRoom);
-    SetGlobalValue(ctx.Data, step.GParam[3],
-                   measure(ctx.Data, room, kinds->objects, kinds->scenery, kinds->people));
+    SetGlobalValue(ctx.Data, step.GParam[3], measure(ctx.Data, room, *kinds));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ int ReadCheckRoom(EngineContext& ctx, int form, int operand) {
 std::optional<ItemRef> ResolveCheckItem(const SharedState& state, const TEvalObj& step, int index,
                                         TRefOffset offset) {
     const ItemRef item = ResolveItemRef(state, step.GParam, index, offset);
-    if (item == ItemRef{-1, -1})
+    if (item == NoItemRef)
         return std::nullopt;
     return item;
 }

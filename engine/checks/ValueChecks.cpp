@@ -3,6 +3,7 @@
 #include "EngineContext.h"
 #include "checks/CheckCodes.h"
 #include "checks/CheckOperands.h"
+#include "game/GameModes.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
 #include "procedures/SystemValues.h"
@@ -22,13 +23,6 @@ namespace {
 enum TGameTimeForm : int {
     GameTimeTurn = 0,
     GameTimeOfDay = 2,
-};
-
-// The modes of check 25 (P0).
-enum TModeFlag : int {
-    ModeTesting = 1,
-    ModeFlagNewChoices = 2,
-    ModeMapUpdate = 3,
 };
 
 // The process procedure of check 24 that P0 1 names; any other P0 names the post-process one.
@@ -58,17 +52,10 @@ bool compareTimeOfDay(EngineContext& ctx, const TEvalObj& step) {
     return Compare(clock, p[0], *wanted);
 }
 
+// Whether the mode (P0 of check 25) is on; a number that names no mode is off.
 bool modeFlag(const SharedState& state, int mode) {
-    switch (mode) {
-    case ModeTesting:
-        return state.TestingMode;
-    case ModeFlagNewChoices:
-        return state.FlagNewChoices;
-    case ModeMapUpdate:
-        return state.MapUpdateMode;
-    default:
-        return false;
-    }
+    const std::optional<GameModeSetting> setting = FindGameMode(mode);
+    return setting && state.*setting->Flag;
 }
 
 } // namespace

@@ -59,7 +59,8 @@ int objectWeight(TSKELDM& dm, int object) {
 
 } // namespace
 
-void DoExamine(EngineContext& ctx, int item, int kind) {
+void DoExamine(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     const int procedure = ctx.Data.FindVerbProgram(VerbExamine, item, kind);
     if (procedure <= 0) {
         AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
@@ -72,7 +73,8 @@ void DoExamine(EngineContext& ctx, int item, int kind) {
     RunEndOfTurn(ctx);
 }
 
-void DoTake(EngineContext& ctx, int item, int kind) {
+void DoTake(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (isCarried(ctx, item, kind)) {
@@ -103,7 +105,8 @@ void DoTake(EngineContext& ctx, int item, int kind) {
     RunEndOfTurn(ctx);
 }
 
-void DoDrop(EngineContext& ctx, int item, int kind) {
+void DoDrop(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (!isCarried(ctx, item, kind)) {
@@ -123,20 +126,22 @@ void DoDrop(EngineContext& ctx, int item, int kind) {
     RunEndOfTurn(ctx);
 }
 
-void DoTalk(EngineContext& ctx, int item, int kind) {
+void DoTalk(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     const int procedure = ctx.Data.FindVerbProgram(VerbTalk, item, kind);
     if (procedure <= 0) {
-        AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, item, kind, true));
+        AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, subject, true));
         SetProperty(ctx, item, kind, BitVisited, true);
         return;
     }
     RunProcedureInContext(ctx, procedure,
                           itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
-    AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, item, kind, true));
+    AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, subject, true));
     RunEndOfTurn(ctx);
 }
 
-void DoUse(EngineContext& ctx, int item, int kind) {
+void DoUse(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     const int procedure =
         ctx.Data.tblVerb
             .LocateLookup("INum;IType;VerbNum;TargNum", {item, kind, VerbUse, Value()}, "ProgNum")
@@ -152,7 +157,8 @@ void DoUse(EngineContext& ctx, int item, int kind) {
                                             " with...");
 }
 
-void DoHandlerOnlyVerb(EngineContext& ctx, int item, int kind) {
+void DoHandlerOnlyVerb(EngineContext& ctx, ItemRef subject) {
+    const auto [item, kind] = subject;
     const int procedure =
         ctx.Data.tblVerb
             .LocateLookup("INum;IType;VerbNum", {item, kind, VerbHandlerOnly}, "ProgNum")

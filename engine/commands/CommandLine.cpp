@@ -46,16 +46,14 @@ void RunTypedCommand(EngineContext& ctx) {
         RunVerbWithoutObject(ctx, command.Verb);
         break;
     case TParseResult::OnItems:
-        RunVerbOnItems(ctx, command.Verb, command.Kind1, command.Item1, command.Item2,
-                       command.Kind2);
+        RunVerbOnItems(ctx, command.Verb, command.Item1, command.Item2);
         break;
     case TParseResult::NoWords:
         break;
     }
 }
 
-void RunClickedCommand(EngineContext& ctx, int verb, int number1, int kind1, int kind2,
-                       int number2) {
+void RunClickedCommand(EngineContext& ctx, int verb, ItemRef first, ItemRef second) {
     SharedState& state = ctx.State;
     CommandTransaction transaction(ctx.Data.SkeletonDB);
     state.ProcDepth = -1;
@@ -65,10 +63,10 @@ void RunClickedCommand(EngineContext& ctx, int verb, int number1, int kind1, int
     // A click that runs without an echo (dropping the player's own entry) shows none.
     if (!state.EchoText.empty())
         EchoCommand(ctx, state.EchoText);
-    if (kind1 == NoItem)
+    if (first.kind == KindNone)
         RunVerbWithoutObject(ctx, verb);
     else
-        RunVerbOnItems(ctx, verb, kind1, number1, number2, kind2);
+        RunVerbOnItems(ctx, verb, first, second);
     transaction.commit();
     ctx.Windows.LoadNarrative(state.NarrativeList);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <string>
 
 namespace vesk {
@@ -25,11 +27,10 @@ void RunTypedCommand(EngineContext& ctx);
 // Runs a command that the main window built from clicks after building its echo in EchoText
 // with the echo routines: the verb's parent verb when its ve row names one (above 0), else the
 // verb itself, runs from the top level of the interpreter (ProcDepth -1) without an item
-// (kind1 -1: RunVerbWithoutObject) or on the items (RunVerbOnItems with number2 and kind2 -1
+// (first NoItemRef: RunVerbWithoutObject) or on the items (RunVerbOnItems with second NoItemRef
 // for one item), after EchoText has been echoed (nothing is echoed while it is empty). Then the
 // narrative is loaded into its pane. The command runs in one transaction of the game database.
 // Procedures may open modal windows and run the engine again. Database errors propagate.
-void RunClickedCommand(EngineContext& ctx, int verb, int number1, int kind1, int kind2,
-                       int number2);
+void RunClickedCommand(EngineContext& ctx, int verb, ItemRef first, ItemRef second);
 
 } // namespace vesk

@@ -56,7 +56,8 @@ std::string verbConjunction(EngineContext& ctx, int verb) {
 
 } // namespace
 
-std::string ItemDisplayName(EngineContext& ctx, int number, int kind, bool wantArticle) {
+std::string ItemDisplayName(EngineContext& ctx, ItemRef item, bool wantArticle) {
+    const auto [number, kind] = item;
     if (kind == 0)
         return NoObjectContextName;
     Table& names = ctx.Data.tblItemNames;
@@ -74,21 +75,19 @@ void EchoVerb(EngineContext& ctx, int verb) {
     ctx.State.EchoText = verbWord(ctx, verb);
 }
 
-void EchoVerbAndObject(EngineContext& ctx, int verb, int number, int kind,
-                       const std::string& prefix) {
+void EchoVerbAndObject(EngineContext& ctx, int verb, ItemRef item, const std::string& prefix) {
     std::string echo = verbWord(ctx, verb);
     if (!prefix.empty())
         echo += " " + prefix;
-    echo += " " + ItemDisplayName(ctx, number, kind, prefix.empty());
+    echo += " " + ItemDisplayName(ctx, item, prefix.empty());
     ctx.State.EchoText = std::move(echo);
 }
 
-void EchoSecondObject(EngineContext& ctx, int verb, int number, int kind,
-                      const std::string& conjunction) {
+void EchoSecondObject(EngineContext& ctx, int verb, ItemRef item, const std::string& conjunction) {
     const bool ownConjunction = conjunction.empty();
     const std::string words = ownConjunction ? verbConjunction(ctx, verb) : std::string();
     ctx.State.EchoText +=
-        " " + trimmedBlanks(words + " " + ItemDisplayName(ctx, number, kind, ownConjunction));
+        " " + trimmedBlanks(words + " " + ItemDisplayName(ctx, item, ownConjunction));
 }
 
 } // namespace vesk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <string>
 
 namespace vesk {
@@ -15,7 +17,7 @@ inline constexpr const char* NoObjectContextName = "*NO OBJECT CONTEXT*";
 // rest lower-case (Latin-1 letters folded too); else the name as kw holds it. An item without a
 // kw row (every room) gives its ItemName as it is, which also leaves that name in MessageText.
 // Database errors propagate.
-std::string ItemDisplayName(EngineContext& ctx, int number, int kind, bool wantArticle);
+std::string ItemDisplayName(EngineContext& ctx, ItemRef item, bool wantArticle);
 
 // Starts the echo of a command: EchoText := the verb's word (empty when the game has no such
 // verb).
@@ -24,15 +26,13 @@ void EchoVerb(EngineContext& ctx, int verb);
 // Starts the echo of a command on an item: EchoText := the verb's word, then " " + prefix when
 // the prefix is not empty, then " " + the item's display name, with its article only when there
 // is no prefix (a typed "the" stands in for it).
-void EchoVerbAndObject(EngineContext& ctx, int verb, int number, int kind,
-                       const std::string& prefix);
+void EchoVerbAndObject(EngineContext& ctx, int verb, ItemRef item, const std::string& prefix);
 
 // Adds the second item of a command to EchoText: " " + conjunction + " " + the item's display
 // name, trimmed. With an empty conjunction argument the verb's own conjunction is used (its
 // parent verb's when the verb's reads "Null"; none when that reads "Null" too or a row is
 // missing) and the name takes its article; a given conjunction was echoed by the caller
 // already, so none is added and the name goes without article.
-void EchoSecondObject(EngineContext& ctx, int verb, int number, int kind,
-                      const std::string& conjunction);
+void EchoSecondObject(EngineContext& ctx, int verb, ItemRef item, const std::string& conjunction);
 
 } // namespace vesk

@@ -22,7 +22,7 @@ namespace vesk {
 
 namespace {
 
-using BuiltinCommand = void (*)(EngineContext&, int item, int kind);
+using BuiltinCommand = void (*)(EngineContext&, ItemRef item);
 
 // The built-in command of each verb below 50 that has one.
 constexpr std::array<std::pair<int, BuiltinCommand>, 7> builtinCommands{{
@@ -51,22 +51,22 @@ void runDefaultVerb(EngineContext& ctx, int verb) {
 }
 
 // The handler of the exact pair of items; 0 without one.
-int pairProcedure(TSKELDM& dm, int verb, int kind1, int item1, int item2, int kind2) {
+int pairProcedure(TSKELDM& dm, int verb, ItemRef first, ItemRef second) {
     return dm.tblVerb
-        .LocateLookup("INum;IType;VerbNum;TargNum;TargType", {item1, kind1, verb, item2, kind2},
-                      "ProgNum")
+        .LocateLookup("INum;IType;VerbNum;TargNum;TargType",
+                      {first.number, first.kind, verb, second.number, second.kind}, "ProgNum")
         .value()
         .asInt();
 }
 
 // The handler of the pair through the items' classes; 0 without one.
-int classPairProcedure(TSKELDM& dm, int verb, int kind1, int item1, int item2, int kind2) {
+int classPairProcedure(TSKELDM& dm, int verb, ItemRef first, ItemRef second) {
     Query& query = dm.qryFindItemClassVerbs;
     query.close();
-    query.setParam("item1", item1);
-    query.setParam("itype1", kind1);
-    query.setParam("item2", item2);
-    query.setParam("itype2", kind2);
+    query.setParam("item1", first.number);
+    query.setParam("itype1", first.kind);
+    query.setParam("item2", second.number);
+    query.setParam("itype2", second.kind);
     query.setParam("verb", verb);
     query.open();
     const int procedure = query.field("prognum").asInt(); // Null, and 0, without a row
@@ -100,44 +100,45 @@ void RunVerbWithoutObject(EngineContext& ctx, int verb) {
     }
 }
 
-void RunVerbOnItems(EngineContext& ctx, int verb, int kind1, int item1, int item2, int kind2) {
-    if (!IsItemReachable(ctx, item1, kind1)) {
-        AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item1, kind1, true));
+void RunVerbOnItems(EngineContext& ctx, int verb, ItemRef first, ItemRef second) {
+    if (!IsItemReachable(ctx, first)) {
+        AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, first, true));
         return;
     }
     TSKELDM& dm = ctx.Data;
     int procedure = 0; // below 0: the command is answered
-    if (kind2 >= 0) {
-        if (!IsItemReachable(ctx, item2, kind2)) {
-            AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, item2, kind2, true));
+    if (second.kind >= 0) {
+        if (!IsItemReachable(ctx, second)) {
+            AppendStockReply(ctx, ReplyNotAvailable, ItemDisplayName(ctx, second, true));
             procedure = -1;
         } else {
-            procedure = pairProcedure(dm, verb, kind1, item1, item2, kind2);
+            procedure = pairProcedure(dm, verb, first, second);
             if (procedure == 0)
-                procedure = classPairProcedure(dm, verb, kind1, item1, item2, kind2);
+                procedure = classPairProcedure(dm, verb, first, second);
         }
     }
     if (procedure == 0) {
         if (verb < FirstGameVerb) {
-            RunBuiltinVerb(ctx, verb, item1, kind1);
+            RunBuiltinVerb(ctx, verb, first);
             return;
         }
-        procedure = dm.FindVerbProgram(verb, item1, kind1);
+        procedure = dm.FindVerbProgram(verb, first.number, first.kind);
     }
     if (procedure > 0) {
         SharedState& state = ctx.State;
-        RunProcedureInContext(
-            ctx, procedure, {item1, kind1, item2, kind2, state.CurrentRoom, state.CurrentRoom, 0});
+        RunProcedureInContext(ctx, procedure,
+                              {first.number, first.kind, second.number, second.kind,
+                               state.CurrentRoom, state.CurrentRoom, 0});
         RunEndOfTurn(ctx);
     } else if (procedure == 0) {
         AppendStockReply(ctx, ReplyNoSpecialResponse);
     }
 }
 
-void RunBuiltinVerb(EngineContext& ctx, int verb, int item, int kind) {
+void RunBuiltinVerb(EngineContext& ctx, int verb, ItemRef item) {
     for (const auto& [builtinVerb, command] : builtinCommands)
         if (builtinVerb == verb) {
-            command(ctx, item, kind);
+            command(ctx, item);
             return;
         }
 }

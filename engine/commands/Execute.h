@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -41,18 +43,18 @@ void AppendUnknownVerbReply(EngineContext& ctx);
 // errors propagate.
 void RunVerbWithoutObject(EngineContext& ctx, int verb);
 
-// Runs a verb on one item (kind2 -1) or two. An item out of reach is answered with stock reply
-// 4 and its display name, and nothing runs. Otherwise the procedure is the exact pair's handler
-// row, else the pair's through their classes (qryFindItemClassVerbs: the subject itself with the
-// target's class, then the subject's class with the target itself, then both classes); without
-// one a verb below 50 runs as a built-in command on the first item (RunBuiltinVerb), and a game
-// verb takes the first item's own procedure (FindVerbProgram), else stock reply 2. A procedure
+// Runs a verb on one item (second NoItemRef) or two. An item out of reach is answered with stock
+// reply 4 and its display name, and nothing runs. Otherwise the procedure is the exact pair's
+// handler row, else the pair's through their classes (qryFindItemClassVerbs: the subject itself
+// with the target's class, then the subject's class with the target itself, then both classes);
+// without one a verb below 50 runs as a built-in command on the first item (RunBuiltinVerb), and a
+// game verb takes the first item's own procedure (FindVerbProgram), else stock reply 2. A procedure
 // found runs top-level with both items in the context and ends the turn. Procedures may run the
 // engine again; database errors propagate.
-void RunVerbOnItems(EngineContext& ctx, int verb, int kind1, int item1, int item2, int kind2);
+void RunVerbOnItems(EngineContext& ctx, int verb, ItemRef first, ItemRef second);
 
 // Runs a verb below 50 as a built-in command on an item: 1 and 8 Examine, 2 Take, 3 Drop,
 // 4 Talk, 6 the handler-only verb, 7 Use; any other verb does nothing.
-void RunBuiltinVerb(EngineContext& ctx, int verb, int item, int kind);
+void RunBuiltinVerb(EngineContext& ctx, int verb, ItemRef item);
 
 } // namespace vesk

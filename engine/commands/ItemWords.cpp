@@ -49,9 +49,11 @@ bool IsNoiseWord(std::string_view word) {
     return std::find(noiseWords.begin(), noiseWords.end(), word) != noiseWords.end();
 }
 
-bool IsItemReachable(EngineContext& ctx, int number, int kind) {
+bool IsItemReachable(EngineContext& ctx, ItemRef item) {
+    const auto [number, kind] = item;
     return IsItemInRoom(ctx, number, kind, CarriedRoom) ||
-           (ctx.State.RoomLit == 1 && IsItemInRoom(ctx, number, kind, ctx.State.CurrentRoom));
+           (ctx.State.RoomLit == RoomIsLit &&
+            IsItemInRoom(ctx, number, kind, ctx.State.CurrentRoom));
 }
 
 std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<std::string>& words) {
@@ -75,10 +77,10 @@ std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<st
             wordsPosition(row.UpperName, wanted, reachableFound ? bestPosition : NoPosition);
         if (!position)
             continue;
-        ItemMatch item{row.Number, row.Kind, row.Name};
-        if (!HasProperty(ctx.Data, item.Number, item.Kind, BitSeen))
+        ItemMatch item{ItemRef(row.Number, row.Kind), row.Name};
+        if (!HasProperty(ctx.Data, item.Item.number, item.Item.kind, BitSeen))
             continue;
-        if (IsItemReachable(ctx, item.Number, item.Kind)) {
+        if (IsItemReachable(ctx, item.Item)) {
             if (!reachableFound) {
                 reachableFound = true;
                 bestPosition = NoPosition;

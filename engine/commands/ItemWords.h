@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +11,9 @@ namespace vesk {
 
 struct EngineContext;
 
-// An item that typed words name: its number, kind and name as kw holds it.
+// An item that typed words name, and its name as kw holds it.
 struct ItemMatch {
-    int Number = 0;
-    int Kind = 0;
+    ItemRef Item;
     std::string Name;
     bool operator==(const ItemMatch&) const = default;
 };
@@ -23,7 +24,7 @@ bool IsNoiseWord(std::string_view word);
 
 // Whether the player can reach the item: it is carried (in room 1, inside containers too) or,
 // while RoomLit is 1, in the current room (containers included). Database errors propagate.
-bool IsItemReachable(EngineContext& ctx, int number, int kind);
+bool IsItemReachable(EngineContext& ctx, ItemRef item);
 
 // The seen item (property bit 2) whose kw name holds the words in order, each after the one
 // before, compared without case (Latin-1 letters folded). Only names at least as long as the

@@ -28,12 +28,11 @@ void addWord(std::string& text, const std::string& word) {
 
 // Matches the words into an item slot. A failed match leaves the slot as the last successful
 // match left it, so an item keeps what its longest matching word list found.
-bool matchInto(EngineContext& ctx, const std::vector<std::string>& words, int& item, int& kind) {
+bool matchInto(EngineContext& ctx, const std::vector<std::string>& words, ItemRef& item) {
     const std::optional<ItemMatch> match = MatchItemWords(ctx, words);
     if (!match)
         return false;
-    item = match->Number;
-    kind = match->Kind;
+    item = match->Item;
     return true;
 }
 
@@ -46,17 +45,17 @@ void scanWords(EngineContext& ctx, const std::vector<std::string>& words, Parsed
         switch (state) {
         case ScanState::Prefix:
             objectWords = {word};
-            if (matchInto(ctx, objectWords, command.Item1, command.Kind1))
+            if (matchInto(ctx, objectWords, command.Item1))
                 state = ScanState::FirstObject;
             else
                 addWord(command.Prefix, word);
             break;
         case ScanState::FirstObject:
             objectWords.push_back(word);
-            if (matchInto(ctx, objectWords, command.Item1, command.Kind1))
+            if (matchInto(ctx, objectWords, command.Item1))
                 break;
             objectWords = {word};
-            if (matchInto(ctx, objectWords, command.Item2, command.Kind2)) {
+            if (matchInto(ctx, objectWords, command.Item2)) {
                 state = ScanState::SecondObject;
             } else {
                 state = ScanState::Conjunction;
@@ -65,14 +64,14 @@ void scanWords(EngineContext& ctx, const std::vector<std::string>& words, Parsed
             break;
         case ScanState::Conjunction:
             objectWords = {word};
-            if (matchInto(ctx, objectWords, command.Item2, command.Kind2))
+            if (matchInto(ctx, objectWords, command.Item2))
                 state = ScanState::SecondObject;
             else
                 addWord(command.Conjunction, word);
             break;
         case ScanState::SecondObject:
             objectWords.push_back(word);
-            if (!matchInto(ctx, objectWords, command.Item2, command.Kind2)) {
+            if (!matchInto(ctx, objectWords, command.Item2)) {
                 state = ScanState::Trailing;
                 command.Trailing = word;
             }
@@ -86,11 +85,11 @@ void scanWords(EngineContext& ctx, const std::vector<std::string>& words, Parsed
 
 // Builds the echo of a command on items into EchoText.
 void echoOnItems(EngineContext& ctx, const ParsedCommand& command) {
-    EchoVerbAndObject(ctx, command.EchoVerb, command.Item1, command.Kind1, command.Prefix);
+    EchoVerbAndObject(ctx, command.EchoVerb, command.Item1, command.Prefix);
     if (!command.Conjunction.empty())
         ctx.State.EchoText += " " + command.Conjunction;
-    if (command.Item2 != NoItem)
-        EchoSecondObject(ctx, command.EchoVerb, command.Item2, command.Kind2, command.Conjunction);
+    if (command.Item2 != NoItemRef)
+        EchoSecondObject(ctx, command.EchoVerb, command.Item2, command.Conjunction);
     if (!command.Trailing.empty())
         ctx.State.EchoText += " " + command.Trailing;
 }
@@ -127,7 +126,7 @@ ParsedCommand ParseCommand(EngineContext& ctx, std::string_view text) {
     if (command.Verb == NoVerb) {
         command.Result = TParseResult::UnknownVerb;
         echo = verbWord;
-    } else if (command.Item1 == NoItem) {
+    } else if (command.Item1 == NoItemRef) {
         command.Result = TParseResult::NoObject;
         echo = verbWord + " " + command.Prefix;
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +10,7 @@ namespace vesk {
 
 struct EngineContext;
 
-// The value of an item, kind or verb slot of a command that holds none.
-inline constexpr int NoItem = -1;
+// The value of a verb slot of a command that holds none.
 inline constexpr int NoVerb = -1;
 
 // What a single typed command asks for, by the form of its parse.
@@ -25,10 +26,8 @@ struct ParsedCommand {
     TParseResult Result = TParseResult::NoWords;
     int Verb = NoVerb;     // the verb to run: the completed word's parent verb, else its verbID
     int EchoVerb = NoVerb; // the completed word's own verbID, whose word the echo shows
-    int Item1 = NoItem;
-    int Kind1 = NoItem;
-    int Item2 = NoItem;
-    int Kind2 = NoItem;
+    ItemRef Item1 = NoItemRef;
+    ItemRef Item2 = NoItemRef;
     std::string Prefix{};      // words before the first item, joined by single blanks
     std::string Conjunction{}; // words between the first and the second item
     std::string Trailing{};    // words after the second item

@@ -18,7 +18,7 @@ void PlayConversation(EngineContext& ctx, int conversation, int partner, int par
 
 // Plays the conversation that a procedure asked for while the step debugger showed
 // (PendingConversation, PendingShowAttitude); the procedure runner calls it once the debugger
-// has closed with ConversationPending 1.
+// has closed with ConversationPending ConversationWaits.
 void RunPendingConversation(EngineContext& ctx);
 
 } // namespace vesk

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "StateTypes.h"
+
 namespace vesk {
 
 struct EngineContext;
-
-// The score modes of the game's settings (ScoreMode).
-enum TScoreMode : int {
-    ScoreNone = 0,       // the game keeps no score: the panel is empty
-    ScoreOutOf = 1,      // "Score: 40 out of 100", the maximum from the game's settings
-    ScorePercentage = 2, // "Score: 40%"
-};
 
 // The status-bar panel that shows the score.
 inline constexpr int ScorePanel = 2;

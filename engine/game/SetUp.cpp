@@ -18,7 +18,7 @@ void placePlayer(EngineContext& ctx) {
     SharedState& state = ctx.State;
     state.CurrentRoom =
         ctx.Data.tblPeople.LocateLookup("PNum", {PlayerNumber}, "PRm").value().asInt();
-    state.RoomLit = -1;
+    state.RoomLit = RoomLightUnknown;
     const LookupResult cell =
         ctx.Data.tblRooms.LocateLookup("RNum", {state.CurrentRoom}, "MParent;MDrawType");
     state.CurrentRoomParent = cell && cell[1].asInt() == DrawnInParentCell ? cell[0].asInt() : 0;

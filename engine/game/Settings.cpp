@@ -66,7 +66,7 @@ void ReadGameSettings(EngineContext& ctx) {
     state.TestingMode = valueOrZero(dm, SystemTestingMode) == 1;
     state.FlagNewChoices = valueOrZero(dm, SystemFlagNewChoices) == 1;
     state.MapUpdateMode = valueOrZero(dm, SystemMapUpdateMode) == 1;
-    state.ScoreMode = valueOrZero(dm, SystemScoreMode);
+    state.ScoreMode = static_cast<TScoreMode>(valueOrZero(dm, SystemScoreMode));
     state.Score = state.ScoreMode >= ScoreOutOf ? valueOrZero(dm, SystemScore) : 0;
     ShowScore(ctx);
     state.Strength = valueOrZero(dm, SystemStrength);

@@ -69,13 +69,13 @@ void handOver(EngineContext& ctx, int procedure) {
     ctx.Windows.SetScreenCursor(ScreenCursor::Default);
     if (debugger.Showing)
         return; // the debugger goes on stepping in the new procedure
-    state.ConversationPending = 0;
+    state.ConversationPending = NoConversationPending;
     {
         FlagScope showing(debugger.Showing);
         ctx.Windows.RunStepDebugger();
     }
     // A conversation that a procedure opened meanwhile opens now that the debugger has closed.
-    if (state.ConversationPending == 1)
+    if (state.ConversationPending == ConversationWaits)
         RunPendingConversation(ctx);
 }
 

@@ -50,14 +50,14 @@ void refreshLitRoom(EngineContext& ctx, bool environmentAsked) {
     SharedState& state = ctx.State;
     if (environmentAsked)
         BuildItemList(ctx, ItemListBox::Environment);
-    if (environmentAsked || state.RoomLit == 0)
+    if (environmentAsked || state.RoomLit == RoomIsDark)
         RefillEnvironmentList(ctx);
     if (flag(state, RefreshInventory))
         BuildItemList(ctx, ItemListBox::Inventory);
     if (flag(state, RefreshDescription))
         DescribeRoom(ctx, true);
     refreshCompassAndFrame(ctx);
-    state.RoomLit = 1;
+    state.RoomLit = RoomIsLit;
 }
 
 void refreshDarkRoom(EngineContext& ctx, bool environmentAsked) {
@@ -69,18 +69,18 @@ void refreshDarkRoom(EngineContext& ctx, bool environmentAsked) {
             BuildItemList(ctx, ItemListBox::Inventory);
         const bool light = lightFound(ctx);
         if (light) {
-            if (environmentAsked || state.RoomLit == 0)
+            if (environmentAsked || state.RoomLit == RoomIsDark)
                 RefillEnvironmentList(ctx);
-            if (flag(state, RefreshDescription) || state.RoomLit == 0)
+            if (flag(state, RefreshDescription) || state.RoomLit == RoomIsDark)
                 DescribeRoom(ctx, true);
         } else {
-            if (flag(state, RefreshDescription) || state.RoomLit == 1)
+            if (flag(state, RefreshDescription) || state.RoomLit == RoomIsLit)
                 DescribeRoom(ctx, false);
             // Nothing of the room can be seen: its box shows no entry.
-            if (environmentAsked || state.RoomLit == 1)
+            if (environmentAsked || state.RoomLit == RoomIsLit)
                 ctx.Windows.SetItemList(ItemListBox::Environment, {});
         }
-        state.RoomLit = light ? 1 : 0;
+        state.RoomLit = light ? RoomIsLit : RoomIsDark;
     }
     refreshCompassAndFrame(ctx);
 }

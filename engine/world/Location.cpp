@@ -112,16 +112,16 @@ bool RoomHasLightSource(EngineContext& ctx, int room, CarriedLight carried) {
            HasProperty(ctx.Data, PlayerNumber, KindPerson, BitLightSource);
 }
 
-int RoomWeight(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
-    return SumRoomWeights(dm, room, objects, scenery, people);
+int RoomWeight(TSKELDM& dm, int room, CountedKinds kinds) {
+    return SumRoomWeights(dm, room, kinds);
 }
 
-int RoomItemCount(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
-    return CountRoomItems(dm, room, objects, scenery, people);
+int RoomItemCount(TSKELDM& dm, int room, CountedKinds kinds) {
+    return CountRoomItems(dm, room, kinds);
 }
 
 int CarriedWeight(TSKELDM& dm) {
-    return RoomWeight(dm, CarriedRoom, true, true, true);
+    return RoomWeight(dm, CarriedRoom, AllKinds);
 }
 
 } // namespace vesk

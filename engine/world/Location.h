@@ -6,6 +6,7 @@ namespace vesk {
 
 struct EngineContext;
 class TSKELDM;
+struct CountedKinds;
 
 // The room an item stands in: an object's ORm, the SRm of a scenery item's first row (the
 // lowest room it stands in), a person's PRm; 0 for a missing row or another kind.
@@ -37,10 +38,10 @@ bool RoomHasLightSource(EngineContext& ctx, int room, CarriedLight carried = Car
 
 // The summed weights (OWeight, SWeight, PWeight) of the chosen kinds of item standing in the
 // room; contents of containers are not counted, every item is (also two of equal weight).
-int RoomWeight(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+int RoomWeight(TSKELDM& dm, int room, CountedKinds kinds);
 
 // The number of items of the chosen kinds standing in the room, counted as RoomWeight sums.
-int RoomItemCount(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+int RoomItemCount(TSKELDM& dm, int room, CountedKinds kinds);
 
 // The weight the player carries: everything standing in room 1.
 int CarriedWeight(TSKELDM& dm);

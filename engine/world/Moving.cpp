@@ -65,7 +65,7 @@ void movePlayer(EngineContext& ctx, int room) {
     state.RefreshFlags[RefreshEnvironment] = true;
     state.RefreshFlags[RefreshCompass] = true;
     state.CurrentRoom = room;
-    state.RoomLit = -1;
+    state.RoomLit = RoomLightUnknown;
 
     runRoomProcedure(ctx, *oldRoom, VerbLeaveProcedure, *oldRoom);
     runRoomProcedure(ctx, room, VerbEnterProcedure, state.CurrentRoom);

@@ -36,9 +36,9 @@ void EngineCommands::RunCommandLine(const std::string& line) {
     RunShowingDatabaseErrors(engine_, [&] { vesk::RunCommandLine(engine_, line); });
 }
 
-void EngineCommands::RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) {
+void EngineCommands::RunClickedCommand(int verb, ItemRef first, ItemRef second) {
     const bool ran = RunShowingDatabaseErrors(
-        engine_, [&] { vesk::RunClickedCommand(engine_, verb, number1, kind1, kind2, number2); });
+        engine_, [&] { vesk::RunClickedCommand(engine_, verb, first, second); });
     // What the command wrote before it failed is shown all the same.
     if (!ran)
         engine_.Windows.LoadNarrative(engine_.State.NarrativeList);
@@ -49,15 +49,13 @@ void EngineCommands::EchoVerb(int verb) {
 }
 
 // A click names the item itself: no prefix, so the name takes its article.
-void EngineCommands::EchoVerbAndObject(int verb, int number, int kind) {
-    RunShowingDatabaseErrors(engine_,
-                             [&] { vesk::EchoVerbAndObject(engine_, verb, number, kind, ""); });
+void EngineCommands::EchoVerbAndObject(int verb, ItemRef item) {
+    RunShowingDatabaseErrors(engine_, [&] { vesk::EchoVerbAndObject(engine_, verb, item, ""); });
 }
 
 // The verb's own conjunction goes before the second item.
-void EngineCommands::EchoSecondObject(int verb, int number, int kind) {
-    RunShowingDatabaseErrors(engine_,
-                             [&] { vesk::EchoSecondObject(engine_, verb, number, kind, ""); });
+void EngineCommands::EchoSecondObject(int verb, ItemRef item) {
+    RunShowingDatabaseErrors(engine_, [&] { vesk::EchoSecondObject(engine_, verb, item, ""); });
 }
 
 void EngineCommands::ClearEcho() {
@@ -79,16 +77,16 @@ std::optional<VerbWords> EngineCommands::FindVerb(int verb) {
     return VerbWords{row->Word, row->Conjunction == NoConjunction ? "" : row->Conjunction};
 }
 
-int EngineCommands::ItemDefaultVerb(int kind, int number) {
-    if (kind < KindObject || kind > KindPerson)
+int EngineCommands::ItemDefaultVerb(ItemRef item) {
+    if (item.kind < KindObject || item.kind > KindPerson)
         return 0;
-    const DefaultVerbColumn& where = defaultVerbColumns[static_cast<std::size_t>(kind - 1)];
+    const DefaultVerbColumn& where = defaultVerbColumns[static_cast<std::size_t>(item.kind - 1)];
     TABSTable2& table = engine_.Data.*where.Table;
     if (!table.active())
         return 0;
     int verb = 0;
     RunShowingDatabaseErrors(engine_, [&] {
-        verb = table.LocateLookup(where.Key, {number}, where.Column).value().asInt();
+        verb = table.LocateLookup(where.Key, {item.number}, where.Column).value().asInt();
     });
     return verb;
 }

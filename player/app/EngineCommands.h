@@ -17,13 +17,13 @@ public:
 
     void RunCommandLine(const std::string& line) override;
     void EchoVerb(int verb) override;
-    void EchoVerbAndObject(int verb, int number, int kind) override;
-    void EchoSecondObject(int verb, int number, int kind) override;
+    void EchoVerbAndObject(int verb, ItemRef item) override;
+    void EchoSecondObject(int verb, ItemRef item) override;
     void ClearEcho() override;
-    void RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) override;
+    void RunClickedCommand(int verb, ItemRef first, ItemRef second) override;
     void RestoreDefaultCursor() override;
     std::optional<VerbWords> FindVerb(int verb) override;
-    int ItemDefaultVerb(int kind, int number) override;
+    int ItemDefaultVerb(ItemRef item) override;
 
 private:
     EngineContext& engine_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <optional>
 #include <string>
 
@@ -27,20 +29,20 @@ public:
     // alone; the verb word and an item's name; the verb's conjunction and a second item's name
     // added to the echo built so far.
     virtual void EchoVerb(int verb) = 0;
-    virtual void EchoVerbAndObject(int verb, int number, int kind) = 0;
-    virtual void EchoSecondObject(int verb, int number, int kind) = 0;
+    virtual void EchoVerbAndObject(int verb, ItemRef item) = 0;
+    virtual void EchoSecondObject(int verb, ItemRef item) = 0;
     // Empties the echo, for a clicked command that runs without one.
     virtual void ClearEcho() = 0;
-    // Echoes and runs a clicked command (-1 for a missing item or kind), then shows the
+    // Echoes and runs a clicked command (NoItemRef for a missing item), then shows the
     // narrative.
-    virtual void RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) = 0;
+    virtual void RunClickedCommand(int verb, ItemRef first, ItemRef second) = 0;
     // Sets the screen's mouse cursor back to the default.
     virtual void RestoreDefaultCursor() = 0;
     // The verb word and conjunction of a verb; none without its row in ve.
     virtual std::optional<VerbWords> FindVerb(int verb) = 0;
-    // The default verb of an object (kind 1), scenery item (2) or person (3); 0 without one
-    // and for any other kind.
-    virtual int ItemDefaultVerb(int kind, int number) = 0;
+    // The default verb of an object, scenery item or person; 0 without one and for any other
+    // kind.
+    virtual int ItemDefaultVerb(ItemRef item) = 0;
 };
 
 } // namespace vesk

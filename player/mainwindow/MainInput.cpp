@@ -62,8 +62,9 @@ MainInput::MainInput(MainWindow& window, SharedState& state, CommandEngine& engi
     for (QAction* entry : window_.verbPopup()->actions())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { tools_.choosePopupEntry(entry->data().toInt()); });
-    connect(&window_, &MainWindow::itemLinkClicked, this,
-            [this](int where, int kind, int number) { openVerbPopup(where == 2, kind, number); });
+    connect(&window_, &MainWindow::itemLinkClicked, this, [this](int where, int kind, int number) {
+        openVerbPopup(where == 2, ItemRef(number, kind));
+    });
     window_.narrative()->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
     showVerbTools();
@@ -107,10 +108,11 @@ void MainInput::connectList(ListBoxOver* list, ItemListBox side) {
                     return;
                 mouse_ = list->viewport()->mapToGlobal(position);
                 const TThing thing = ListBoxOver::thingOf(entry);
+                const ItemRef item = ItemRef(thing.Number, thing.Kind);
                 if (button == Qt::RightButton)
-                    openVerbPopup(side == ItemListBox::Environment, thing.Kind, thing.Number);
+                    openVerbPopup(side == ItemListBox::Environment, item);
                 else if (button == Qt::LeftButton)
-                    tools_.clickEntry(side, thing.Number, thing.Kind);
+                    tools_.clickEntry(side, item);
             });
 }
 
@@ -125,8 +127,8 @@ void MainInput::showVerbTools() {
         list->viewport()->setCursor(cursor);
 }
 
-void MainInput::openVerbPopup(bool inEnvironment, int kind, int number) {
-    const VerbPopup popup = tools_.buildVerbPopup(inEnvironment, kind, number);
+void MainInput::openVerbPopup(bool inEnvironment, ItemRef item) {
+    const VerbPopup popup = tools_.buildVerbPopup(inEnvironment, item);
     const QList<QAction*> entries = window_.verbPopup()->actions();
     for (int i = 0; i < PopupEntryCount && i < entries.size(); ++i) {
         const PopupEntry& entry = popup[static_cast<std::size_t>(i)];

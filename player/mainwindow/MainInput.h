@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
 #include "mainwindow/VerbTools.h"
 #include "resources/Resources.h"
 
@@ -35,7 +36,7 @@ public:
     void submitCommand();
     // Opens the object popup for an item at the last mouse position over the lists or the
     // narrative.
-    void openVerbPopup(bool inEnvironment, int kind, int number);
+    void openVerbPopup(bool inEnvironment, ItemRef item);
     // The last mouse position over the lists or the narrative, in screen coordinates: where
     // the popup opens.
     QPoint lastMousePosition() const { return mouse_; }

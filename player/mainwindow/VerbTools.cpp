@@ -17,7 +17,7 @@ constexpr int dropVerb = 3;
 constexpr int talkVerb = 4;
 // While one of these verbs is chosen, the popup offers no Talk To of its own.
 constexpr std::array<int, 2> talkingVerbs{talkVerb, 5};
-constexpr int noItem = -1;
+constexpr int noItem = -1; // FirstItemKind and FirstItemNumber without a pending item
 constexpr int playerPerson = 1;
 
 // Verbs that a click on one entry runs at once on its item.
@@ -77,7 +77,7 @@ void VerbTools::setVerbCursor(bool reset) {
 
 void VerbTools::runCommandButton(int verb) {
     engine_.EchoVerb(verb);
-    engine_.RunClickedCommand(verb, noItem, noItem, noItem, noItem);
+    engine_.RunClickedCommand(verb, NoItemRef, NoItemRef);
     // A completed click command ends a two-item command under way.
     setVerbCursor(true);
 }
@@ -89,96 +89,94 @@ void VerbTools::enterList(ItemListBox list) {
     show();
 }
 
-void VerbTools::clickEntry(ItemListBox list, int number, int kind) {
+void VerbTools::clickEntry(ItemListBox list, ItemRef item) {
     if (isOneOf(currentVerb_, oneItemVerbs)) {
-        engine_.EchoVerbAndObject(currentVerb_, number, kind);
-        engine_.RunClickedCommand(currentVerb_, number, kind, noItem, noItem);
+        engine_.EchoVerbAndObject(currentVerb_, item);
+        engine_.RunClickedCommand(currentVerb_, item, NoItemRef);
         setVerbCursor(true);
     } else if (currentVerb_ == takeVerb || currentVerb_ == dropVerb) {
-        clickTakeOrDrop(list, number, kind);
+        clickTakeOrDrop(list, item);
     } else {
-        clickTwoItemVerb(number, kind);
+        clickTwoItemVerb(item);
     }
 }
 
-void VerbTools::clickTakeOrDrop(ItemListBox list, int number, int kind) {
+void VerbTools::clickTakeOrDrop(ItemListBox list, ItemRef item) {
     int verb = takeVerb;
     if (list == ItemListBox::Environment) {
-        engine_.EchoVerbAndObject(takeVerb, number, kind);
+        engine_.EchoVerbAndObject(takeVerb, item);
         verbText_ = "Take";
     } else {
         verb = dropVerb;
-        const bool player = kind == KindPerson && number == playerPerson;
-        if (player || kind == KindRoom) {
+        const bool player = item.kind == KindPerson && item.number == playerPerson;
+        if (player || item.kind == KindRoom) {
             // Dropping oneself or a room runs without an echo; the previous command's must
             // not show in its place.
             engine_.ClearEcho();
             engine_.RestoreDefaultCursor();
         } else {
-            engine_.EchoVerbAndObject(dropVerb, number, kind);
+            engine_.EchoVerbAndObject(dropVerb, item);
         }
         verbText_ = "Drop";
     }
-    engine_.RunClickedCommand(verb, number, kind, noItem, noItem);
+    engine_.RunClickedCommand(verb, item, NoItemRef);
     setVerbCursor(true);
 }
 
-void VerbTools::clickTwoItemVerb(int number, int kind) {
+void VerbTools::clickTwoItemVerb(ItemRef item) {
     const int verb = currentVerb_;
     if (state_.FirstItemKind == noItem) {
         if (isOneOf(verb, echoedFirstItemVerbs)) {
-            engine_.EchoVerbAndObject(verb, number, kind);
+            engine_.EchoVerbAndObject(verb, item);
         } else {
             // The second item's echo is added to this one: it starts empty, not as the
             // previous command's.
             engine_.ClearEcho();
             engine_.RestoreDefaultCursor();
         }
-        state_.FirstItemKind = kind;
-        state_.FirstItemNumber = number;
+        state_.FirstItemKind = item.kind;
+        state_.FirstItemNumber = item.number;
         setVerbCursor(false);
         return;
     }
-    if (state_.FirstItemKind == kind && state_.FirstItemNumber == number) {
-        engine_.RunClickedCommand(verb, number, kind, noItem, noItem);
+    const ItemRef first = ItemRef(state_.FirstItemNumber, state_.FirstItemKind);
+    if (first == item) {
+        engine_.RunClickedCommand(verb, item, NoItemRef);
     } else {
-        const int firstNumber = state_.FirstItemNumber;
-        const int firstKind = state_.FirstItemKind;
-        engine_.EchoSecondObject(verb, number, kind);
-        engine_.RunClickedCommand(verb, firstNumber, firstKind, kind, number);
+        engine_.EchoSecondObject(verb, item);
+        engine_.RunClickedCommand(verb, first, item);
     }
     setVerbCursor(true);
 }
 
-VerbPopup VerbTools::buildVerbPopup(bool inEnvironment, int kind, int number) {
+VerbPopup VerbTools::buildVerbPopup(bool inEnvironment, ItemRef item) {
     VerbPopup popup;
     auto entry = [&popup](PopupEntryKind which) -> PopupEntry& {
         return popup[static_cast<std::size_t>(which)];
     };
-    const int defaultVerb = engine_.ItemDefaultVerb(kind, number);
+    const int defaultVerb = engine_.ItemDefaultVerb(item);
     if (defaultVerb > dropVerb)
         entry(PopupEntryKind::DefaultVerb) = {true, verbWord(defaultVerb), defaultVerb};
     if (!isOneOf(currentVerb_, {0, examineVerb, takeVerb, dropVerb, defaultVerb}))
         entry(PopupEntryKind::Extra) = {true, verbWord(currentVerb_), currentVerb_};
     entry(PopupEntryKind::Examine) = {true, "Examine", examineVerb};
-    const bool object = kind == KindObject;
+    const bool object = item.kind == KindObject;
     entry(PopupEntryKind::Take) = {object && inEnvironment, "Take", takeVerb};
     entry(PopupEntryKind::Drop) = {object && !inEnvironment, "Drop", dropVerb};
-    const bool person = kind == KindPerson;
+    const bool person = item.kind == KindPerson;
     entry(PopupEntryKind::TalkTo) = {person && !isOneOf(currentVerb_, talkingVerbs), "Talk To",
                                      talkVerb};
-    state_.PopupItemKind = kind;
-    state_.PopupItemNumber = number;
+    state_.PopupItemKind = item.kind;
+    state_.PopupItemNumber = item.number;
     return popup;
 }
 
 void VerbTools::choosePopupEntry(int tag) {
     if (tag <= 0)
         return;
-    const int number = state_.PopupItemNumber;
-    const int kind = state_.PopupItemKind;
-    engine_.EchoVerbAndObject(tag, number, kind);
-    engine_.RunClickedCommand(tag, number, kind, noItem, noItem);
+    const ItemRef item = ItemRef(state_.PopupItemNumber, state_.PopupItemKind);
+    engine_.EchoVerbAndObject(tag, item);
+    engine_.RunClickedCommand(tag, item, NoItemRef);
     setVerbCursor(true);
 }
 

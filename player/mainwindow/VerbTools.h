@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameWindows.h"
+#include "gamedb/ItemKind.h"
 
 #include <array>
 #include <functional>
@@ -64,17 +65,17 @@ public:
     // The mouse enters a list: the hint is wanted; with Take/Drop chosen it names what a click
     // there does.
     void enterList(ItemListBox list);
-    // A left click on the entry of item (number, kind) in a list.
-    void clickEntry(ItemListBox list, int number, int kind);
+    // A left click on an item's entry in a list.
+    void clickEntry(ItemListBox list, ItemRef item);
     // The object popup for an item, in the environment or elsewhere; the item becomes the
     // popup's item (PopupItemKind, PopupItemNumber).
-    VerbPopup buildVerbPopup(bool inEnvironment, int kind, int number);
+    VerbPopup buildVerbPopup(bool inEnvironment, ItemRef item);
     // A popup entry with this Tag was chosen: a verb above 0 runs on the popup's item.
     void choosePopupEntry(int tag);
 
 private:
-    void clickTakeOrDrop(ItemListBox list, int number, int kind);
-    void clickTwoItemVerb(int number, int kind);
+    void clickTakeOrDrop(ItemListBox list, ItemRef item);
+    void clickTwoItemVerb(ItemRef item);
     std::string verbWord(int verb);
     void show();
 

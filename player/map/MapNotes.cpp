@@ -84,7 +84,7 @@ void MapController::saveNote() {
         WriteRoomNote(program_.data(), room, notes_->noteText());
     setNoteState(NoteState::AsStored);
     if (room > 0 && room == state_.CurrentRoom) {
-        DescribeRoom(program_.engine(), state_.RoomLit == 1);
+        DescribeRoom(program_.engine(), state_.RoomLit == RoomIsLit);
         program_.windows().LoadNarrative(state_.NarrativeList);
     }
 }

@@ -80,7 +80,8 @@ const KindTable* kindTable(int kind) {
 
 } // namespace
 
-int SumRoomWeights(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
+int SumRoomWeights(TSKELDM& dm, int room, CountedKinds kinds) {
+    const auto [objects, scenery, people] = kinds;
     if (!objects && !scenery && !people)
         return 0;
     std::string selects =
@@ -90,7 +91,8 @@ int SumRoomWeights(TSKELDM& dm, int room, bool objects, bool scenery, bool peopl
                      room);
 }
 
-int CountRoomItems(TSKELDM& dm, int room, bool objects, bool scenery, bool people) {
+int CountRoomItems(TSKELDM& dm, int room, CountedKinds kinds) {
+    const auto [objects, scenery, people] = kinds;
     if (!objects && !scenery && !people)
         return 0;
     std::string selects = kindSelects(objects, scenery, people, "ONum", "PNum", "SNum", "c");

@@ -13,13 +13,6 @@ namespace vesk {
 // closes it again, so that callers may recurse or run procedures while they use the result.
 // Numbers go in as parameters; a missing row or an empty value reads as 0.
 
-// One item: its number and kind.
-struct ItemRef {
-    int number = 0;
-    int kind = 0;
-    bool operator==(const ItemRef&) const = default;
-};
-
 // An item standing in a room, with the room that holds its contents (0 or less: none).
 struct StandingItem {
     int kind = 0;
@@ -28,13 +21,24 @@ struct StandingItem {
     bool operator==(const StandingItem&) const = default;
 };
 
+// The kinds of item that a room's weight or count takes in.
+struct CountedKinds {
+    bool objects = false;
+    bool scenery = false;
+    bool people = false;
+};
+inline constexpr CountedKinds AllKinds{.objects = true, .scenery = true, .people = true};
+inline constexpr CountedKinds ObjectsOnly{.objects = true};
+inline constexpr CountedKinds SceneryOnly{.scenery = true};
+inline constexpr CountedKinds PeopleOnly{.people = true};
+
 // The summed weight of the chosen kinds of item standing in a room (contents of containers not
 // included). Every item counts, also two of equal weight; 0 for an empty room.
-int SumRoomWeights(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+int SumRoomWeights(TSKELDM& dm, int room, CountedKinds kinds);
 
 // The number of items of the chosen kinds standing in a room (contents of containers not
 // included). Every item counts, also an object and a person of the same number.
-int CountRoomItems(TSKELDM& dm, int room, bool objects, bool scenery, bool people);
+int CountRoomItems(TSKELDM& dm, int room, CountedKinds kinds);
 
 // The objects, scenery items and people standing in a room, by kind and number; identical
 // rows once.

@@ -58,67 +58,93 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, BuiltinTest,
     ::testing::ValuesIn(std::vector<Builtin>{
         {"Take of a carried item: reply 12",
-         [](EngineContext& c) { DoTake(c, 1, 1); },
+         [](EngineContext& c) {
+             DoTake(c, {1, KindObject});
+         },
          {"You already have brass lamp.<BR>"},
          false,
          {defaultCursor}},
         {"Take of scenery: reply 5 with The",
-         [](EngineContext& c) { DoTake(c, 1, 2); },
+         [](EngineContext& c) {
+             DoTake(c, {1, KindScenery});
+         },
          {"You cannot take The stone well.<BR>"},
          false,
          {defaultCursor}},
         {"Take of a person: reply 5 with the bare name",
-         [](EngineContext& c) { DoTake(c, 3, 3); },
+         [](EngineContext& c) {
+             DoTake(c, {3, KindPerson});
+         },
          {"You cannot take ghost.<BR>"},
          false,
          {defaultCursor}},
         {"Drop of an item not carried: reply 13",
-         [](EngineContext& c) { DoDrop(c, 4, 1); },
+         [](EngineContext& c) {
+             DoDrop(c, {4, KindObject});
+         },
          {"You do not have apple (bitten).<BR>"},
          false,
          {defaultCursor}},
         {"Drop built in: reply 11 at the end of the turn",
-         [](EngineContext& c) { DoDrop(c, 6, 1); },
+         [](EngineContext& c) {
+             DoDrop(c, {6, KindObject});
+         },
          {"You drop rope.<BR>"},
          true,
          {}},
         {"Examine without a procedure: reply 14",
-         [](EngineContext& c) { DoExamine(c, 4, 1); },
+         [](EngineContext& c) {
+             DoExamine(c, {4, KindObject});
+         },
          {"You see nothing special about apple (bitten).<BR>"},
          false,
          {}},
         {"Look at an item runs its Examine procedure",
-         [](EngineContext& c) { RunVerbOnItems(c, VerbLook, 1, 1, -1, -1); },
+         [](EngineContext& c) {
+             RunVerbOnItems(c, VerbLook, {1, KindObject}, NoItemRef);
+         },
          {"The lamp is polished brass.<BR>"},
          true,
          {}},
         {"Talk with a procedure: reply 16 at once, the procedure's message at the end",
-         [](EngineContext& c) { DoTalk(c, 2, 3); },
+         [](EngineContext& c) {
+             DoTalk(c, {2, KindPerson});
+         },
          {"Zoë turns back to work.<BR>", "Zoë nods at you.<BR>"},
          true,
          {}},
         {"Talk without a procedure: reply 15 with the display name",
-         [](EngineContext& c) { DoTalk(c, 3, 3); },
+         [](EngineContext& c) {
+             DoTalk(c, {3, KindPerson});
+         },
          {"the ghost has nothing to say.<BR>"},
          false,
          {}},
         {"Use without a procedure: the status bar",
-         [](EngineContext& c) { DoUse(c, 4, 1); },
+         [](EngineContext& c) {
+             DoUse(c, {4, KindObject});
+         },
          {},
          false,
          {"SetStatusText 0: Use EnvironmentInventory with..."}},
         {"verb 6 without a procedure: the default cursor",
-         [](EngineContext& c) { DoHandlerOnlyVerb(c, 7, 1); },
+         [](EngineContext& c) {
+             DoHandlerOnlyVerb(c, {7, KindObject});
+         },
          {},
          false,
          {defaultCursor}},
         {"an item out of reach: reply 4 with its display name",
-         [](EngineContext& c) { RunVerbOnItems(c, VerbExamine, 3, 3, -1, -1); },
+         [](EngineContext& c) {
+             RunVerbOnItems(c, VerbExamine, {3, KindPerson}, NoItemRef);
+         },
          {"the ghost is out of reach.<BR>"},
          false,
          {}},
         {"a second item out of reach: reply 4 and nothing else",
-         [](EngineContext& c) { RunVerbOnItems(c, 51, 1, 4, 3, 3); },
+         [](EngineContext& c) {
+             RunVerbOnItems(c, 51, {4, KindObject}, {3, KindPerson});
+         },
          {"the ghost is out of reach.<BR>"},
          false,
          {}},
@@ -155,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
          false,
          {}},
         {"a verb below 50 on an item without a built-in command: nothing",
-         [](EngineContext& c) { RunVerbOnItems(c, 5, 1, 1, -1, -1); },
+         [](EngineContext& c) {
+             RunVerbOnItems(c, 5, {1, KindObject}, NoItemRef);
+         },
          {},
          false,
          {}},
@@ -165,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(CommandTest, ExamineAndTalkMarkTheItemExaminedOrTalkedTo) {
-    DoExamine(ctx, 4, 1); // without a procedure
+    DoExamine(ctx, {4, KindObject}); // without a procedure
     EXPECT_TRUE(HasProperty(dm, 4, 1, BitVisited));
-    DoExamine(ctx, 1, 1); // with one
+    DoExamine(ctx, {1, KindObject}); // with one
     EXPECT_TRUE(HasProperty(dm, 1, 1, BitVisited));
-    DoTalk(ctx, 3, 3); // without a procedure
+    DoTalk(ctx, {3, KindPerson}); // without a procedure
     EXPECT_TRUE(HasProperty(dm, 3, 3, BitVisited));
 }
 
@@ -177,7 +205,7 @@ TEST_F(CommandTest, TakingAnObjectWeighsItAgainstTheStrength) {
     // The apple weighs 3; the lamp (5) and the rope (3) make 8 carried.
     dm.SkeletonDB.run("UPDATE o SET OWeight = 3 WHERE ONum IN (4, 6)");
     state.Strength = 10;
-    DoTake(ctx, 4, 1);
+    DoTake(ctx, {4, KindObject});
     EXPECT_EQ(narrativeText(),
               std::vector<std::string>{"apple (bitten) is too heavy for you.<BR>"});
     EXPECT_EQ(ItemRoom(dm, 4, 1), 3);
@@ -185,7 +213,7 @@ TEST_F(CommandTest, TakingAnObjectWeighsItAgainstTheStrength) {
 
     state.NarrativeList.clear();
     state.Strength = 11;
-    DoTake(ctx, 4, 1);
+    DoTake(ctx, {4, KindObject});
     EXPECT_EQ(narrativeText(), std::vector<std::string>{"You take apple (bitten).<BR>"});
     EXPECT_EQ(ItemRoom(dm, 4, 1), 1);
     EXPECT_EQ(state.GameTurn, 7);

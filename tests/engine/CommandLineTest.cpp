@@ -214,7 +214,7 @@ TEST_F(CommandLineTest, SavingDuringALineAndLoadingAfterwardsWork) {
 
 TEST_F(CommandLineTest, AClickedCommandRunsItsParentVerbAndShowsTheNarrative) {
     state.EchoText = "X the brass lamp";
-    RunClickedCommand(ctx, 100, 1, 1, -1, -1); // X stands for Examine
+    RunClickedCommand(ctx, 100, {1, KindObject}, NoItemRef); // X stands for Examine
     EXPECT_EQ(narrativeText(), (std::vector<std::string>{echo("X the brass lamp"),
                                                          "The lamp is polished brass.<BR>"}));
     std::string shown = "LoadNarrative: ";
@@ -227,7 +227,7 @@ TEST_F(CommandLineTest, AClickedCommandRunsItsParentVerbAndShowsTheNarrative) {
     // Without item; without an echo (the player's own entry dropped) nothing is echoed.
     state.NarrativeList.clear();
     state.EchoText.clear();
-    RunClickedCommand(ctx, 42, -1, -1, -1, -1);
+    RunClickedCommand(ctx, 42, NoItemRef, NoItemRef);
     EXPECT_EQ(narrativeText(), std::vector<std::string>{"Time passes.<BR>"});
     EXPECT_EQ(state.GameTurn, 7);
 }
@@ -249,8 +249,8 @@ TEST_F(CommandLineTest, TypedWordsReachTheRepliesAsText) {
         state.NarrativeList.clear();
         type(word.typed);
         state.EchoText.clear();
-        RunClickedCommand(ctx, 56, -1, -1, -1, -1); // Turn: no DefaultVerb
-        RunClickedCommand(ctx, 99, -1, -1, -1, -1); // no verb row
+        RunClickedCommand(ctx, 56, NoItemRef, NoItemRef); // Turn: no DefaultVerb
+        RunClickedCommand(ctx, 99, NoItemRef, NoItemRef); // no verb row
         const std::string& shown = word.shown;
         EXPECT_EQ(narrativeText(),
                   (std::vector<std::string>{

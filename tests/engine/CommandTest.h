@@ -35,7 +35,7 @@ protected:
         state.FirstPerson = false;
         state.MaxNarrativeLines = 100;
         state.RefreshFlags = {true, true, true, true, true, false};
-        state.RoomLit = -1;
+        state.RoomLit = RoomLightUnknown;
         RefreshViews(ctx);
         state.NarrativeList.clear();
         windows.calls.clear();

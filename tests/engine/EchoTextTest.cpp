@@ -32,7 +32,8 @@ TEST_F(EchoTextTest, DisplayNames) {
         {"a room has no kw row: its ItemName", Yard, KindRoom, true, "A muddy yard"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ItemDisplayName(ctx, c.number, c.kind, c.wantArticle), c.expected) << c.what;
+        EXPECT_EQ(ItemDisplayName(ctx, ItemRef(c.number, c.kind), c.wantArticle), c.expected)
+            << c.what;
 }
 
 TEST_F(EchoTextTest, TheFirstEchoRoutineStartsTheEchoAfresh) {
@@ -43,9 +44,9 @@ TEST_F(EchoTextTest, TheFirstEchoRoutineStartsTheEchoAfresh) {
     EXPECT_EQ(state.EchoText, "") << "a verb without row has an empty word";
 
     state.EchoText = "Left over";
-    EchoVerbAndObject(ctx, Take, Lamp, KindObject, "");
+    EchoVerbAndObject(ctx, Take, {Lamp, KindObject}, "");
     EXPECT_EQ(state.EchoText, "Take the lamp");
-    EchoVerbAndObject(ctx, Take, Lamp, KindObject, "the shiny");
+    EchoVerbAndObject(ctx, Take, {Lamp, KindObject}, "the shiny");
     EXPECT_EQ(state.EchoText, "Take the shiny lamp") << "a prefix stands in for the article";
 }
 
@@ -64,8 +65,8 @@ TEST_F(EchoTextTest, SecondObjects) {
         {"a given conjunction was echoed already; no article", Give, "into", "Give Troll box"},
     };
     for (const Case& c : cases) {
-        EchoVerbAndObject(ctx, Give, Troll, KindPerson, "");
-        EchoSecondObject(ctx, c.verb, Box, KindObject, c.conjunction);
+        EchoVerbAndObject(ctx, Give, {Troll, KindPerson}, "");
+        EchoSecondObject(ctx, c.verb, {Box, KindObject}, c.conjunction);
         EXPECT_EQ(state.EchoText, c.expected) << c.what;
     }
 }

@@ -54,7 +54,7 @@ TEST_F(ExecuteTest, TwoItemsFindTheirPairThenTheirClassesThenTheFirstItemsOwnPro
         state.NarrativeList.clear();
         state.ProcContext = untouched;
         const int turn = state.GameTurn;
-        RunVerbOnItems(ctx, 51, KindObject, 4, 2, KindPerson);
+        RunVerbOnItems(ctx, 51, {4, KindObject}, {2, KindPerson});
         EXPECT_EQ(narrativeText(), std::vector<std::string>{c.trace}) << c.what;
         EXPECT_EQ(state.ProcContext, (TProcedureContext{4, 1, 2, 3, 3, 3, 0})) << c.what;
         EXPECT_EQ(state.GameTurn, turn + 1) << c.what;
@@ -62,7 +62,7 @@ TEST_F(ExecuteTest, TwoItemsFindTheirPairThenTheirClassesThenTheFirstItemsOwnPro
     }
 
     state.NarrativeList.clear();
-    RunVerbOnItems(ctx, 51, KindObject, 4, 2, KindPerson);
+    RunVerbOnItems(ctx, 51, {4, KindObject}, {2, KindPerson});
     const std::vector<std::string> reply = narrativeText();
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_TRUE(reply[0] == "Nothing happens.<BR>" || reply[0] == "That has no effect.<BR>")
@@ -85,47 +85,69 @@ TEST_F(ExecuteTest, EachProcedureACommandStartsSeesItsContext) {
          {0, 0, 0, 0, 3, 3, 0}},
         {"a handler found for one item: the second slots -1",
          [] {},
-         [](EngineContext& c) { RunVerbOnItems(c, 50, KindObject, 4, -1, -1); }, // throw apple
+         [](EngineContext& c) {
+             RunVerbOnItems(c, 50, {4, KindObject}, NoItemRef);
+         }, // throw apple
          {4, 1, -1, -1, 3, 3, 0}},
         {"Examine: the item's room",
          [] {},
-         [](EngineContext& c) { DoExamine(c, 1, KindObject); },
+         [](EngineContext& c) {
+             DoExamine(c, {1, KindObject});
+         },
          {1, 1, 0, 0, 1, 3, 0}},
         {"Examine of a room: the room as action room",
          [&] { handler(6, KindRoom, 1, 960); },
-         [](EngineContext& c) { DoExamine(c, 6, KindRoom); },
+         [](EngineContext& c) {
+             DoExamine(c, {6, KindRoom});
+         },
          {0, 0, 0, 0, 6, 3, 0}},
         {"Talk: the person's room",
          [] {},
-         [](EngineContext& c) { DoTalk(c, 2, KindPerson); },
+         [](EngineContext& c) {
+             DoTalk(c, {2, KindPerson});
+         },
          {2, 3, 0, 0, 3, 3, 0}},
         {"Take: the item's procedure, in the item's room",
          [&] { handler(3, KindObject, 2, 960); },
-         [](EngineContext& c) { DoTake(c, 3, KindObject); },
+         [](EngineContext& c) {
+             DoTake(c, {3, KindObject});
+         },
          {3, 1, 0, 0, 4, 3, 0}},
         {"Take: the room's procedure, in the item's room",
          [&] { handler(3, KindRoom, 2, 960); },
-         [](EngineContext& c) { DoTake(c, 3, KindObject); },
+         [](EngineContext& c) {
+             DoTake(c, {3, KindObject});
+         },
          {3, 1, 0, 0, 4, 3, 0}},
         {"Drop: the item's procedure, in the item's room",
          [&] { handler(6, KindObject, 3, 960); },
-         [](EngineContext& c) { DoDrop(c, 6, KindObject); },
+         [](EngineContext& c) {
+             DoDrop(c, {6, KindObject});
+         },
          {6, 1, 0, 0, 1, 3, 0}},
         {"Drop: the room's procedure, in the current room",
          [&] { handler(3, KindRoom, 3, 960); },
-         [](EngineContext& c) { DoDrop(c, 6, KindObject); },
+         [](EngineContext& c) {
+             DoDrop(c, {6, KindObject});
+         },
          {6, 1, 0, 0, 3, 3, 0}},
         {"Use: no action room",
          [] {},
-         [](EngineContext& c) { DoUse(c, 1, KindObject); },
+         [](EngineContext& c) {
+             DoUse(c, {1, KindObject});
+         },
          {1, 1, 0, 0, 0, 3, 0}},
         {"verb 6: no action room",
          [] {},
-         [](EngineContext& c) { DoHandlerOnlyVerb(c, 4, KindObject); },
+         [](EngineContext& c) {
+             DoHandlerOnlyVerb(c, {4, KindObject});
+         },
          {4, 1, 0, 0, 0, 3, 0}},
         {"verb 6 on a room: the room as action room",
          [&] { handler(5, KindRoom, 6, 960); },
-         [](EngineContext& c) { DoHandlerOnlyVerb(c, 5, KindRoom); },
+         [](EngineContext& c) {
+             DoHandlerOnlyVerb(c, {5, KindRoom});
+         },
          {0, 0, 0, 0, 5, 3, 0}},
     };
     for (const Case& c : cases) {

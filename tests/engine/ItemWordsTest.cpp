@@ -20,7 +20,7 @@ protected:
         std::optional<ItemMatch> found = MatchItemWords(ctx, words);
         if (!found)
             return std::nullopt;
-        return Item{found->Number, found->Kind};
+        return Item{found->Item.number, found->Item.kind};
     }
 };
 
@@ -59,8 +59,8 @@ TEST_F(ItemWordsTest, WordsNameTheSeenItemWithinReachWhoseNameHoldsThemEarliest)
 }
 
 TEST_F(ItemWordsTest, TheMatchGivesTheNameAsKwHoldsIt) {
-    EXPECT_EQ(MatchItemWords(ctx, {"brass"}), (ItemMatch{BrassLamp, KindObject, "brass lamp"}));
-    EXPECT_EQ(MatchItemWords(ctx, {"élodie"}), (ItemMatch{Elodie, KindPerson, "éLODIE"}));
+    EXPECT_EQ(MatchItemWords(ctx, {"brass"}), (ItemMatch{{BrassLamp, KindObject}, "brass lamp"}));
+    EXPECT_EQ(MatchItemWords(ctx, {"élodie"}), (ItemMatch{{Elodie, KindPerson}, "éLODIE"}));
 }
 
 // A procedure that rewrites the message an item's name is built from renames the item (the
@@ -88,7 +88,7 @@ TEST_F(ItemWordsTest, AnItemWithinReachBeatsOneBeginningWithTheWord) {
 }
 
 TEST_F(ItemWordsTest, InTheDarkOnlyWhatIsCarriedIsWithinReach) {
-    state.RoomLit = 0;
+    state.RoomLit = RoomIsDark;
     EXPECT_EQ(match({"lamp"}), (Item{BrassLamp, KindObject}));
     // Nothing within reach: the earliest position among the items out of reach.
     EXPECT_EQ(match({"o"}), (Item{Box, KindObject})) << "box, o at 2, before coin, o at 2";
@@ -116,8 +116,8 @@ TEST_F(ItemWordsTest, Reachability) {
         {"in another room", Cup, KindObject, 1, false},
     };
     for (const Case& c : cases) {
-        state.RoomLit = c.roomLit;
-        EXPECT_EQ(IsItemReachable(ctx, c.number, c.kind), c.expected) << c.what;
+        state.RoomLit = static_cast<TRoomLit>(c.roomLit);
+        EXPECT_EQ(IsItemReachable(ctx, ItemRef(c.number, c.kind)), c.expected) << c.what;
     }
 }
 

@@ -58,13 +58,14 @@ TEST_F(LocationTest, ContainersInsideEachOtherAreReadOnce) {
 
 TEST_F(LocationTest, WeightsAndCountsOfWhatStandsInARoom) {
     // The garden: apple 1, coin 1, well 500, the player 70 and the gardener 60.
-    EXPECT_EQ(RoomWeight(dm, 3, true, true, true), 632);
-    EXPECT_EQ(RoomWeight(dm, 3, true, false, false), 2) << "two objects of equal weight";
-    EXPECT_EQ(RoomWeight(dm, 3, false, true, true), 630);
-    EXPECT_EQ(RoomWeight(dm, 4, true, false, false), 30) << "not the key inside the chest";
-    EXPECT_EQ(RoomItemCount(dm, 3, true, true, true), 5);
-    EXPECT_EQ(RoomItemCount(dm, 4, true, false, true), 2) << "object 3 and person 3";
-    EXPECT_EQ(RoomItemCount(dm, 4, false, false, false), 0);
+    EXPECT_EQ(RoomWeight(dm, 3, AllKinds), 632);
+    EXPECT_EQ(RoomWeight(dm, 3, ObjectsOnly), 2) << "two objects of equal weight";
+    EXPECT_EQ(RoomWeight(dm, 3, {.scenery = true, .people = true}), 630);
+    EXPECT_EQ(RoomWeight(dm, 4, ObjectsOnly), 30) << "not the key inside the chest";
+    EXPECT_EQ(RoomItemCount(dm, 3, AllKinds), 5);
+    EXPECT_EQ(RoomItemCount(dm, 4, {.objects = true, .people = true}), 2)
+        << "object 3 and person 3";
+    EXPECT_EQ(RoomItemCount(dm, 4, {}), 0);
     EXPECT_EQ(CarriedWeight(dm), 10) << "lamp and rope, 5 each";
 }
 

@@ -12,9 +12,10 @@ namespace vesk {
 // Shows a parse in failure messages.
 void PrintTo(const ParsedCommand& c, std::ostream* out) {
     *out << "{result " << static_cast<int>(c.Result) << ", verb " << c.Verb << " (echo "
-         << c.EchoVerb << "), item 1 " << c.Item1 << ":" << c.Kind1 << ", item 2 " << c.Item2 << ":"
-         << c.Kind2 << ", prefix \"" << c.Prefix << "\", conjunction \"" << c.Conjunction
-         << "\", trailing \"" << c.Trailing << "\", echo \"" << c.Echo << "\"}";
+         << c.EchoVerb << "), item 1 " << c.Item1.number << ":" << c.Item1.kind << ", item 2 "
+         << c.Item2.number << ":" << c.Item2.kind << ", prefix \"" << c.Prefix
+         << "\", conjunction \"" << c.Conjunction << "\", trailing \"" << c.Trailing
+         << "\", echo \"" << c.Echo << "\"}";
 }
 
 namespace {
@@ -42,11 +43,8 @@ TEST(SplitTextTest, PartsBetweenSeparatorsUntrimmedWithoutEmptyOnes) {
 }
 
 // An item slot of a command: number and kind.
-struct Slot {
-    int number = NoItem;
-    int kind = NoItem;
-};
-constexpr Slot none{};
+using Slot = ItemRef;
+constexpr Slot none = NoItemRef;
 
 class ParserTest : public YardTest {
 protected:
@@ -67,9 +65,8 @@ protected:
     };
 
     void expectParses(const Case& c) {
-        const ParsedCommand expected{c.result,      c.verb,         c.echoVerb,   c.item1.number,
-                                     c.item1.kind,  c.item2.number, c.item2.kind, c.prefix,
-                                     c.conjunction, c.trailing,     c.echo};
+        const ParsedCommand expected{c.result, c.verb,        c.echoVerb, c.item1, c.item2,
+                                     c.prefix, c.conjunction, c.trailing, c.echo};
         EXPECT_EQ(ParseCommand(ctx, c.typed), expected) << c.what;
         EXPECT_EQ(state.EchoText, c.echo) << c.what;
         EXPECT_EQ(state.VerbWord, c.verbWord) << c.what;

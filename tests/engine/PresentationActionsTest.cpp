@@ -125,7 +125,7 @@ TEST_F(PresentationActionsTest, ChangeStyleRenewsThePageFrame) {
         {"a style without", 0, 0, "<BODY>"},
     };
     state.CurrentRoom = 3;
-    state.RoomLit = 1;
+    state.RoomLit = RoomIsLit;
     AppendNarrative(state, "Once upon a time.");
     for (const auto& c : cases) {
         // The window applies the style's picture as it applies the style.

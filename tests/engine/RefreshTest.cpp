@@ -52,7 +52,7 @@ TEST_F(RefreshTest, OnlyTheFlagsSetAreServed) {
         ClearNarrative(state);
         windows.calls.clear();
         state.CurrentRoom = c.room;
-        state.RoomLit = c.roomLit;
+        state.RoomLit = static_cast<TRoomLit>(c.roomLit);
         state.EnvironmentItems.clear();
         state.RefreshFlags = {};
         for (int flag : c.flags)
@@ -71,7 +71,7 @@ TEST_F(RefreshTest, TheFrameFlagRewritesTheBodyTagAndAppendsNoLine) {
         AppendNarrative(state, "Earlier.");
         state.BackgroundImage = 1;
         state.CurrentRoom = room;
-        state.RoomLit = room == 3 ? 1 : 0;
+        state.RoomLit = room == 3 ? RoomIsLit : RoomIsDark;
         state.RefreshFlags = {false, false, false, false, false, true};
         RefreshViews(ctx);
         EXPECT_EQ(state.NarrativeList.front(), BodyTag(1)) << "room " << room;
@@ -156,7 +156,7 @@ TEST_F(RefreshTest, LightComingAndGoingRedrawsTheRoomWithoutBeingAsked) {
     state.CurrentRoom = 5;
     state.RefreshFlags = {false, false, false, true, false, false};
 
-    state.RoomLit = 0; // it was dark, and the lamp is carried again
+    state.RoomLit = RoomIsDark; // it was dark, and the lamp is carried again
     RefreshViews(ctx);
     EXPECT_EQ(state.RoomLit, 1);
     EXPECT_EQ(narrativeText(),

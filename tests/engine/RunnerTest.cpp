@@ -161,7 +161,7 @@ protected:
 };
 
 TEST_F(HandOverTest, TheDebuggerGetsTheLoadedProcedureAndRunsIt) {
-    state.ConversationPending = 1;
+    state.ConversationPending = ConversationWaits;
     TStepDebuggerState seen;
     int depthSeen = -5;
     std::size_t stepsSeen = 0;

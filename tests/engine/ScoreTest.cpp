@@ -24,7 +24,7 @@ TEST_F(ScoreTest, ShowsTheScoreAsTheModeAsks) {
     };
     for (const auto& c : cases) {
         windows.calls.clear();
-        state.ScoreMode = c.mode;
+        state.ScoreMode = static_cast<TScoreMode>(c.mode);
         state.Score = c.score;
         ShowScore(ctx);
         EXPECT_EQ(windows.calls, std::vector<std::string>{c.line}) << c.what;
@@ -33,7 +33,7 @@ TEST_F(ScoreTest, ShowsTheScoreAsTheModeAsks) {
 
 TEST_F(ScoreTest, AMissingMaximumReadsZero) {
     dm.SkeletonDB.run("DELETE FROM gv WHERE GVNum = -10");
-    state.ScoreMode = 1;
+    state.ScoreMode = ScoreOutOf;
     state.Score = 7;
     ShowScore(ctx);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"SetStatusText 2: Score: 7 out of 0"});

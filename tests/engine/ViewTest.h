@@ -27,7 +27,7 @@ protected:
     // The flags and light as entering a game (or a room) leaves them.
     void enterGame() {
         state.RefreshFlags = {true, true, true, true, true, false};
-        state.RoomLit = -1;
+        state.RoomLit = RoomLightUnknown;
     }
 
     // The text lines of the narrative (without its frame).

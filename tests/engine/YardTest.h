@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         state.CurrentRoom = Yard;
-        state.RoomLit = 1;
+        state.RoomLit = RoomIsLit;
     }
 
     // Rooms of the fixture.

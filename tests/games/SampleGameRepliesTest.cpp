@@ -70,8 +70,8 @@ protected:
     // entry (for a verb of two items, twice: the item alone).
     std::vector<std::string> click(int verb, int number, int kind) {
         beforeCommand();
-        EchoVerbAndObject(ctx_, verb, number, kind, "");
-        RunClickedCommand(ctx_, verb, number, kind, -1, -1);
+        EchoVerbAndObject(ctx_, verb, ItemRef(number, kind), "");
+        RunClickedCommand(ctx_, verb, ItemRef(number, kind), NoItemRef);
         return textLines();
     }
 

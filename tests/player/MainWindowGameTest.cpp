@@ -126,7 +126,7 @@ TEST_F(MainWindowGameTest, TheVerbToolsLookUpTheOpenGame) {
     CommandEngine& commands = program->commands();
     // Without an open game nothing is found.
     EXPECT_EQ(commands.FindVerb(51), std::nullopt);
-    EXPECT_EQ(commands.ItemDefaultVerb(1, 3), 0);
+    EXPECT_EQ(commands.ItemDefaultVerb({3, KindObject}), 0);
 
     program->data().DatabaseFile = game.databaseFile();
     program->data().OpenDataSets();
@@ -144,7 +144,7 @@ TEST_F(MainWindowGameTest, TheVerbToolsLookUpTheOpenGame) {
           Case{"the gardener", 3, 2, 4}, Case{"the player", 3, 1, 0},
           Case{"a missing object", 1, 99, 0}, Case{"a room", 4, 3, 0}, Case{"no kind", 0, 3, 0}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(commands.ItemDefaultVerb(c.kind, c.number), c.defaultVerb);
+        EXPECT_EQ(commands.ItemDefaultVerb(ItemRef(c.number, c.kind)), c.defaultVerb);
     }
     program->data().Disconnect();
 }
@@ -159,9 +159,9 @@ TEST_F(MainWindowGameTest, TheClickEchoesAreTheEnginesEchoes) {
     std::string& echo = program->state().EchoText;
     commands.EchoVerb(8);
     EXPECT_EQ(echo, "Look");
-    commands.EchoVerbAndObject(51, 1, 1);
+    commands.EchoVerbAndObject(51, {1, KindObject});
     EXPECT_EQ(echo, "Give the brass lamp");
-    commands.EchoSecondObject(51, 2, 3);
+    commands.EchoSecondObject(51, {2, KindPerson});
     EXPECT_EQ(echo, "Give the brass lamp To Zo\u00eb");
     commands.ClearEcho();
     EXPECT_EQ(echo, "");

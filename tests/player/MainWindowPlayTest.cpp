@@ -31,7 +31,7 @@ protected:
         SharedState& state = program->state();
         state.CurrentRoom = 3;
         state.RefreshFlags.fill(true);
-        state.RoomLit = -1;
+        state.RoomLit = RoomLightUnknown;
         RefreshViews(program->engine());
         main().show();
         main().activateWindow();

@@ -130,7 +130,7 @@ TEST_F(MapNotesTest, TypingIsAnEditAndFillingIsNot) {
 
 TEST_F(MapNotesTest, SavingEditsOrAddsTheRoomsNote) {
     runOnMap();
-    state().RoomLit = 1;
+    state().RoomLit = RoomIsLit;
     const auto narrativeLines = [&] { return state().NarrativeList.size(); };
 
     // The hub, the current room, has a note: it is edited, and the room described again with

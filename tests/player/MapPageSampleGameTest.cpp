@@ -37,7 +37,7 @@ protected:
         program->database().OpenGameDatabase();
         program->startScreen()->hide();
         state().CurrentRoom = quay;
-        state().RoomLit = 1;
+        state().RoomLit = RoomIsLit;
         main().resize(1040, 680);
         main().show();
         SetUpMap(program->engine());

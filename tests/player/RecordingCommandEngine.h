@@ -34,23 +34,24 @@ public:
             onCommandLine();
     }
     void EchoVerb(int verb) override { note("EchoVerb", {verb}); }
-    void EchoVerbAndObject(int verb, int number, int kind) override {
-        note("EchoVerbAndObject", {verb, number, kind});
+    void EchoVerbAndObject(int verb, ItemRef item) override {
+        note("EchoVerbAndObject", {verb, item.number, item.kind});
     }
-    void EchoSecondObject(int verb, int number, int kind) override {
-        note("EchoSecondObject", {verb, number, kind});
+    void EchoSecondObject(int verb, ItemRef item) override {
+        note("EchoSecondObject", {verb, item.number, item.kind});
     }
     void ClearEcho() override { note("ClearEcho"); }
-    void RunClickedCommand(int verb, int number1, int kind1, int kind2, int number2) override {
-        note("RunClickedCommand", {verb, number1, kind1, kind2, number2});
+    // Noted as verb, first number, first kind, second kind, second number.
+    void RunClickedCommand(int verb, ItemRef first, ItemRef second) override {
+        note("RunClickedCommand", {verb, first.number, first.kind, second.kind, second.number});
     }
     void RestoreDefaultCursor() override { note("RestoreDefaultCursor"); }
     std::optional<VerbWords> FindVerb(int verb) override {
         auto found = verbs.find(verb);
         return found == verbs.end() ? std::nullopt : std::optional<VerbWords>(found->second);
     }
-    int ItemDefaultVerb(int kind, int number) override {
-        auto found = defaultVerbs.find({kind, number});
+    int ItemDefaultVerb(ItemRef item) override {
+        auto found = defaultVerbs.find({item.kind, item.number});
         return found == defaultVerbs.end() ? 0 : found->second;
     }
 

@@ -55,7 +55,7 @@ TEST_F(VerbPopupTest, TheEntriesFollowTheItemTheCurrentVerbAndTheDefaultVerb) {
                     if (kind <= 3) // rooms have no default verb
                         engine.defaultVerbs[{kind, 7}] = defaultVerb;
                     tools().chooseVerb(verb);
-                    window.input()->openVerbPopup(inEnvironment, kind, 7);
+                    window.input()->openVerbPopup(inEnvironment, {7, kind});
 
                     std::vector<std::pair<QString, int>> wanted;
                     if (kind <= 3 && defaultEntry.count(defaultVerb))

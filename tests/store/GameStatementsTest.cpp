@@ -12,30 +12,30 @@ using GameStatementsTest = OpenGameTest;
 
 TEST_F(GameStatementsTest, WeightsSumEveryItem) {
     // Carried: the lamp and the rope, 5 each.
-    EXPECT_EQ(SumRoomWeights(dm, 1, true, true, true), 10);
+    EXPECT_EQ(SumRoomWeights(dm, 1, AllKinds), 10);
     // Garden: apple 1 and coin 1 (objects); the player 70 and Zoë 60; the well 500.
-    EXPECT_EQ(SumRoomWeights(dm, 3, true, false, false), 2);
-    EXPECT_EQ(SumRoomWeights(dm, 3, false, false, true), 130);
-    EXPECT_EQ(SumRoomWeights(dm, 3, false, true, false), 500);
-    EXPECT_EQ(SumRoomWeights(dm, 3, true, true, true), 632);
+    EXPECT_EQ(SumRoomWeights(dm, 3, ObjectsOnly), 2);
+    EXPECT_EQ(SumRoomWeights(dm, 3, PeopleOnly), 130);
+    EXPECT_EQ(SumRoomWeights(dm, 3, SceneryOnly), 500);
+    EXPECT_EQ(SumRoomWeights(dm, 3, AllKinds), 632);
     // Nothing in the porch; no kind chosen.
-    EXPECT_EQ(SumRoomWeights(dm, 7, true, true, true), 0);
-    EXPECT_EQ(SumRoomWeights(dm, 3, false, false, false), 0);
+    EXPECT_EQ(SumRoomWeights(dm, 7, AllKinds), 0);
+    EXPECT_EQ(SumRoomWeights(dm, 3, {}), 0);
     // Empty weights alone sum to 0 too.
     dm.RunSQL("UPDATE o SET OWeight = NULL WHERE ORm = 1");
-    EXPECT_EQ(SumRoomWeights(dm, 1, true, false, false), 0);
+    EXPECT_EQ(SumRoomWeights(dm, 1, ObjectsOnly), 0);
     EXPECT_FALSE(dm.qryTemp.active());
 }
 
 TEST_F(GameStatementsTest, CountsCountEveryItem) {
     // Hall: the chest (object 3), the window (scenery 2) and the ghost (person 3).
-    EXPECT_EQ(CountRoomItems(dm, 4, true, true, true), 3);
-    EXPECT_EQ(CountRoomItems(dm, 4, true, false, true), 2);
+    EXPECT_EQ(CountRoomItems(dm, 4, AllKinds), 3);
+    EXPECT_EQ(CountRoomItems(dm, 4, {.objects = true, .people = true}), 2);
     // Garden: apple, coin, well, the player and Zoë.
-    EXPECT_EQ(CountRoomItems(dm, 3, true, true, true), 5);
-    EXPECT_EQ(CountRoomItems(dm, 1, true, false, false), 2);
-    EXPECT_EQ(CountRoomItems(dm, 7, true, true, true), 0);
-    EXPECT_EQ(CountRoomItems(dm, 4, false, false, false), 0);
+    EXPECT_EQ(CountRoomItems(dm, 3, AllKinds), 5);
+    EXPECT_EQ(CountRoomItems(dm, 1, ObjectsOnly), 2);
+    EXPECT_EQ(CountRoomItems(dm, 7, AllKinds), 0);
+    EXPECT_EQ(CountRoomItems(dm, 4, {}), 0);
 }
 
 TEST_F(GameStatementsTest, WhatStandsInARoomAndItsContainers) {
@@ -67,10 +67,10 @@ TEST_F(GameStatementsTest, ContainerRoomOfAnItem) {
 
 TEST_F(GameStatementsTest, SetItemWeight) {
     SetItemWeight(dm, 6, KindObject, 8);
-    EXPECT_EQ(SumRoomWeights(dm, 1, true, false, false), 13);
+    EXPECT_EQ(SumRoomWeights(dm, 1, ObjectsOnly), 13);
     SetItemWeight(dm, 2, KindScenery, 4);
-    EXPECT_EQ(SumRoomWeights(dm, 4, false, true, false), 4);
-    EXPECT_EQ(SumRoomWeights(dm, 6, false, true, false), 4);
+    EXPECT_EQ(SumRoomWeights(dm, 4, SceneryOnly), 4);
+    EXPECT_EQ(SumRoomWeights(dm, 6, SceneryOnly), 4);
     SetItemWeight(dm, 3, KindPerson, 2);
     EXPECT_EQ(dm.tblPeople.LocateLookup("PNum", {3}, "PWeight").value(), Value(2));
 }
