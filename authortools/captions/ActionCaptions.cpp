@@ -1,13 +1,12 @@
 // The captions of action steps on items, rooms and paths, and the dispatch of every action
 // code to its caption.
+#include "CodeTable.h"
 #include "actions/ActionCodes.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
 #include "captions/StepCaptions.h"
 #include "gamedb/ItemKind.h"
 #include "names/NameListLookup.h"
-
-#include <algorithm>
 
 namespace vesk {
 
@@ -223,7 +222,7 @@ std::string listItems(Phrases& ph, int, P p) {
            " in message " + decimal(p[2]) + text(either(p[3] == 1, " as plain text", " as HTML"));
 }
 
-constexpr CodeCaption WorldCaptions[] = {
+constexpr auto WorldCaptions = MakeCodeTable<CodeCaption, ActionCodeCount>({
     {ActionSetAppearance, appearanceOrState},
     {ActionSetState, appearanceOrState},
     {ActionSetProperty, property},
@@ -250,20 +249,14 @@ constexpr CodeCaption WorldCaptions[] = {
     {ActionStoreRoomWeight, weightInRoom},
     {ActionListRoomItems, listItems},
     {ActionMakeContainer, ContainerCaption},
-};
+});
 
 } // namespace
 
 namespace captions {
 
-const CodeCaption* FindCaption(std::span<const CodeCaption> table, int code) {
-    auto found = std::find_if(table.begin(), table.end(),
-                              [code](const CodeCaption& entry) { return entry.code == code; });
-    return found == table.end() ? nullptr : &*found;
-}
-
-std::span<const CodeCaption> WorldActionCaptions() {
-    return WorldCaptions;
+CodeCaption WorldActionCaption(int code) {
+    return CodeTableEntry(WorldCaptions, code);
 }
 
 // The item's missing name reads as in a check, and the trailing blank after "container" stays:
@@ -284,9 +277,9 @@ std::string DescribeAction(CaptionSource& source, int code, const StepParams& pa
     if (code < 1)
         return "[No Action]";
     CaptionPhrases phrases(source, "Invalid Action : ");
-    for (std::span<const CodeCaption> table : {WorldActionCaptions(), GameActionCaptions()})
-        if (const CodeCaption* caption = FindCaption(table, code))
-            return caption->describe(phrases, code, params);
+    for (CodeCaption (*find)(int) : {&WorldActionCaption, &GameActionCaption})
+        if (const CodeCaption caption = find(code))
+            return caption(phrases, code, params);
     return "Invalid Action : Unknown Code (" + decimal(code) + ")";
 }
 

@@ -1,5 +1,6 @@
 // The captions of action steps on the game's state, the procedures' flow and what the player
 // is shown.
+#include "CodeTable.h"
 #include "actions/ActionCodes.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
@@ -210,7 +211,7 @@ std::string strength(Phrases&, int, P p) {
     return arithmetic(p[0], "Strength", "Score", countValue(p));
 }
 
-constexpr CodeCaption GameCaptions[] = {
+constexpr auto GameCaptions = MakeCodeTable<CodeCaption, ActionCodeCount>({
     {ActionShowMessage, showMessage},
     {ActionAllowMove, allowMove},
     {ActionGlobalArithmetic, globalArithmetic},
@@ -220,7 +221,7 @@ constexpr CodeCaption GameCaptions[] = {
      [](Phrases&, int, P p) { return "Jump to Procedure " + decimal(p[0]); }},
     {ActionCutScene, cutScene},
     {ActionSetMode, gameMode},
-    {22,
+    {ActionEndProcedure,
      [](Phrases&, int, P p) {
          return text(either(p[0] == 1, "End Procedure - Relative", "End Procedure - Absolute"));
      }},
@@ -245,12 +246,12 @@ constexpr CodeCaption GameCaptions[] = {
     {ActionStrengthArithmetic, strength},
     {ActionPlaySound,
      [](Phrases& ph, int, P p) { return "Play Sound " + ph.source().SoundName(p[0]); }},
-};
+});
 
 } // namespace
 
-std::span<const CodeCaption> GameActionCaptions() {
-    return GameCaptions;
+CodeCaption GameActionCaption(int code) {
+    return CodeTableEntry(GameCaptions, code);
 }
 
 } // namespace vesk::captions

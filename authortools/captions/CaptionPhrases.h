@@ -5,7 +5,6 @@
 #include "procedures/Context.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -95,18 +94,12 @@ inline std::string_view either(bool condition, std::string_view x, std::string_v
 }
 
 // The caption of one check or action code (or of a family of codes that differ in a word).
-struct CodeCaption {
-    int code;
-    std::string (*describe)(CaptionPhrases& phrases, int code, const StepParams& params);
-};
+using CodeCaption = std::string (*)(CaptionPhrases& phrases, int code, const StepParams& params);
 
-// The entry of a code in a table of captions; nullptr when the code has none.
-const CodeCaption* FindCaption(std::span<const CodeCaption> table, int code);
-
-// The action captions, in two tables: items, rooms and paths; and game state, flow and
-// presentation.
-std::span<const CodeCaption> WorldActionCaptions();
-std::span<const CodeCaption> GameActionCaptions();
+// The caption of an action code, from one of two tables: items, rooms and paths; and game
+// state, flow and presentation. nullptr where that table has none.
+CodeCaption WorldActionCaption(int code);
+CodeCaption GameActionCaption(int code);
 
 // Action 61 (an item made a container or not); check 61 tests what it sets and reads the same.
 std::string ContainerCaption(CaptionPhrases& phrases, int code, const StepParams& params);

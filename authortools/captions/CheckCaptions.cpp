@@ -1,4 +1,5 @@
 // The captions of check steps, one function per check code (or family of codes).
+#include "CodeTable.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionWords.h"
 #include "captions/StepCaptions.h"
@@ -218,7 +219,7 @@ std::string searchInput(Phrases&, int, P p) {
            text(either(p[1] == 1, "an exact", "a partial")) + " match";
 }
 
-constexpr CodeCaption CheckCaptions[] = {
+constexpr auto CheckCaptions = MakeCodeTable<CodeCaption, CheckCodeCount>({
     {CheckItemInRoom, itemInRoom},
     {CheckAppearance, appearanceOrState},
     {CheckState, appearanceOrState},
@@ -251,7 +252,7 @@ constexpr CodeCaption CheckCaptions[] = {
     {CheckSearchInput, searchInput},
     // Check 61 tests what action 61 sets, and reads as that action.
     {CheckContainer, ContainerCaption},
-};
+});
 
 } // namespace
 
@@ -259,8 +260,8 @@ std::string DescribeCheck(CaptionSource& source, int code, const StepParams& par
     if (code < 1)
         return "[No Check]";
     CaptionPhrases phrases(source, "Invalid Check : ");
-    if (const CodeCaption* caption = FindCaption(CheckCaptions, code))
-        return caption->describe(phrases, code, params);
+    if (const CodeCaption caption = CodeTableEntry(CheckCaptions, code))
+        return caption(phrases, code, params);
     return "Invalid Check : Unknown Code (" + decimal(code) + ")";
 }
 

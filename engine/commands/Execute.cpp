@@ -1,5 +1,6 @@
 #include "commands/Execute.h"
 
+#include "CodeTable.h"
 #include "EngineContext.h"
 #include "commands/Builtins.h"
 #include "commands/EchoText.h"
@@ -14,9 +15,7 @@
 #include "turn/EndOfTurn.h"
 #include "view/Refresh.h"
 
-#include <array>
 #include <optional>
-#include <utility>
 
 namespace vesk {
 
@@ -24,8 +23,8 @@ namespace {
 
 using BuiltinCommand = void (*)(EngineContext&, ItemRef item);
 
-// The built-in command of each verb below 50 that has one.
-constexpr std::array<std::pair<int, BuiltinCommand>, 7> builtinCommands{{
+// The built-in command of each verb that has one, by verb; Look is the highest.
+constexpr auto builtinCommands = MakeCodeTable<BuiltinCommand, VerbLook + 1>({
     {VerbExamine, &DoExamine},
     {VerbTake, &DoTake},
     {VerbDrop, &DoDrop},
@@ -33,7 +32,7 @@ constexpr std::array<std::pair<int, BuiltinCommand>, 7> builtinCommands{{
     {VerbHandlerOnly, &DoHandlerOnlyVerb},
     {VerbUse, &DoUse},
     {VerbLook, &DoExamine}, // Look at an item is Examine
-}};
+});
 
 // A verb without a built-in command of its own: its DefaultVerb procedure.
 void runDefaultVerb(EngineContext& ctx, int verb) {
@@ -136,11 +135,8 @@ void RunVerbOnItems(EngineContext& ctx, int verb, ItemRef first, ItemRef second)
 }
 
 void RunBuiltinVerb(EngineContext& ctx, int verb, ItemRef item) {
-    for (const auto& [builtinVerb, command] : builtinCommands)
-        if (builtinVerb == verb) {
-            command(ctx, item);
-            return;
-        }
+    if (const BuiltinCommand command = CodeTableEntry(builtinCommands, verb))
+        command(ctx, item);
 }
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "procedures/StepFlow.h"
 
+#include "CodeTable.h"
 #include "EngineContext.h"
 #include "actions/ExecuteAction.h"
 #include "checks/EvaluateCheck.h"
@@ -47,40 +48,36 @@ struct VisitRule {
 
 constexpr int StepTypeCount = StepCaseGlobal + 1;
 
-constexpr std::array<VisitRule, StepTypeCount> buildVisitRules() {
-    std::array<VisitRule, StepTypeCount> rules{};
-    rules[StepCondition] = {&enterCondition, &leaveStatement};
-    rules[StepLoop] = {&enterLoop, &leaveStatement};
-    rules[StepCheck] = {&evaluateCheck, &leaveCondition};
-    rules[StepGroup] = {&enterConditions, &leaveCondition};
-    rules[StepAction] = {&executeAction, &leaveStatement};
-    rules[StepIf] = {&enterConditions, &branchOnDecision};
-    rules[StepThen] = {&enterStatements, &returnToCondition};
-    rules[StepElse] = {&enterStatements, &returnToCondition};
-    rules[StepConnector] = {&passConnector, &passConnector};
-    rules[StepRepeat] = {&enterStatements, &goToUntil};
-    rules[StepUntil] = {&enterConditions, &returnToLoop};
-    rules[StepLocationLoop] = {&enterLoop, &leaveStatement};
-    rules[StepClassLoop] = {&enterLoop, &leaveStatement};
-    rules[StepClassForEach] = {&takeForEach, &leaveForEach};
-    rules[StepClassMembers] = {&takeClassMember, &returnToForEach};
-    rules[StepClassDo] = {&enterStatements, &repeatDo};
-    rules[StepLocationForEach] = {&takeForEach, &leaveForEach};
-    rules[StepLocationMembers] = {&takeClassMember, &returnToForEach};
-    rules[StepInRoom] = {&takeInRoom, &leaveInRoom};
-    rules[StepRoom] = {&testRoom, &returnToInRoom};
-    rules[StepLocationDo] = {&enterStatements, &repeatDo};
-    rules[StepSwitchLocation] = {&switchOnLocation, &leaveStatement};
-    rules[StepSwitchContext] = {&switchOnContext, &leaveStatement};
-    rules[StepSwitchGlobal] = {&switchOnGlobal, &leaveStatement};
-    rules[StepOtherwise] = {&enterBranch, &returnToSwitch};
-    rules[StepCaseLocation] = {&enterBranch, &returnToSwitch};
-    rules[StepCaseItem] = {&enterBranch, &returnToSwitch};
-    rules[StepCaseGlobal] = {&enterBranch, &returnToSwitch};
-    return rules;
-}
-
-constexpr std::array<VisitRule, StepTypeCount> visitRules = buildVisitRules();
+constexpr auto visitRules = MakeCodeTable<VisitRule, StepTypeCount>({
+    {StepCondition, {&enterCondition, &leaveStatement}},
+    {StepLoop, {&enterLoop, &leaveStatement}},
+    {StepCheck, {&evaluateCheck, &leaveCondition}},
+    {StepGroup, {&enterConditions, &leaveCondition}},
+    {StepAction, {&executeAction, &leaveStatement}},
+    {StepIf, {&enterConditions, &branchOnDecision}},
+    {StepThen, {&enterStatements, &returnToCondition}},
+    {StepElse, {&enterStatements, &returnToCondition}},
+    {StepConnector, {&passConnector, &passConnector}},
+    {StepRepeat, {&enterStatements, &goToUntil}},
+    {StepUntil, {&enterConditions, &returnToLoop}},
+    {StepLocationLoop, {&enterLoop, &leaveStatement}},
+    {StepClassLoop, {&enterLoop, &leaveStatement}},
+    {StepClassForEach, {&takeForEach, &leaveForEach}},
+    {StepClassMembers, {&takeClassMember, &returnToForEach}},
+    {StepClassDo, {&enterStatements, &repeatDo}},
+    {StepLocationForEach, {&takeForEach, &leaveForEach}},
+    {StepLocationMembers, {&takeClassMember, &returnToForEach}},
+    {StepInRoom, {&takeInRoom, &leaveInRoom}},
+    {StepRoom, {&testRoom, &returnToInRoom}},
+    {StepLocationDo, {&enterStatements, &repeatDo}},
+    {StepSwitchLocation, {&switchOnLocation, &leaveStatement}},
+    {StepSwitchContext, {&switchOnContext, &leaveStatement}},
+    {StepSwitchGlobal, {&switchOnGlobal, &leaveStatement}},
+    {StepOtherwise, {&enterBranch, &returnToSwitch}},
+    {StepCaseLocation, {&enterBranch, &returnToSwitch}},
+    {StepCaseItem, {&enterBranch, &returnToSwitch}},
+    {StepCaseGlobal, {&enterBranch, &returnToSwitch}},
+});
 
 // Every kind the runner loads has both visits, and no other kind has any, so a loaded step
 // always moves the flow on.
