@@ -113,14 +113,17 @@ void GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         return;
     }
 
-    // The game may name any file as its position; the position is the file loaded.
-    WriteSavedPositionPath(c_.Data, initial ? Value(UntitledPosition)
-                                            : Value(fs::absolute(path, error).string()));
+    // The game may name any file as its position; the position is the file loaded, by its full
+    // path, so that one named from the working folder has its folder too.
+    fs::path loaded = initial ? path : fs::absolute(path, error).lexically_normal();
+    if (loaded.empty())
+        loaded = path;
+    WriteSavedPositionPath(c_.Data, initial ? Value(UntitledPosition) : Value(loaded.string()));
     windows.StepProgress(bar, "Initialising...", 5);
     windows.SetUpGame(bar, 5);
     TCurrentInfo& info = c_.State.CurrentInfo;
-    info.FileName = initial ? UntitledPosition : path.filename().string();
-    info.Folder = path.parent_path();
+    info.FileName = initial ? UntitledPosition : loaded.filename().string();
+    info.Folder = loaded.parent_path();
     windows.SetStatusText(0, windows.IsStartScreenVisible() ? "" : "Project loaded");
     if (initial) {
         windows.SetMainCaption(windows.ApplicationTitle() + " - Untitled");

@@ -87,6 +87,9 @@ TEST_F(LoadTest, TheLoadedFileIsTheCurrentPositionWhateverItsGameNames) {
     };
     const std::vector<Case> cases{
         {"a saved position", evening, "evening.VSG", elsewhere.path(), evening.string()},
+        {"a saved position named from the working folder",
+         evening.lexically_relative(fs::current_path()), "evening.VSG", elsewhere.path(),
+         evening.string()},
         {"the first position", initialPosition, "Untitled", savedGames, "Untitled"},
     };
     for (const Case& c : cases) {
