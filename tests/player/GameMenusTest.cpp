@@ -298,7 +298,6 @@ TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {
 // replaced. An installed game asks for a name; a position is saved over itself.
 TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
     ScratchFolder user;
-    writeFile(user.path() / "thesis.txt", "my thesis");
     const fs::path gameFile = user.path() / "named.VSK";
     const fs::path position = user.path() / "evening.VSG";
     struct Case {
@@ -316,6 +315,7 @@ TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        writeFile(user.path() / "thesis.txt", "my thesis");
         ScratchFolder appDir;
         Database database;
         database.open(game.databaseFile());
@@ -343,8 +343,9 @@ TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
 
         EXPECT_TRUE(readFile(user.path() / "thesis.txt") == "my thesis") << "the file was replaced";
         if (c.saved.empty()) {
-            ASSERT_EQ(files.asked.size(), asked + 1);
-            EXPECT_EQ(files.asked.back().Filter, "VESK Saved Game Files|*.VSG");
+            EXPECT_EQ(files.asked.size(), asked + 1);
+            if (files.asked.size() > asked)
+                EXPECT_EQ(files.asked.back().Filter, "VESK Saved Game Files|*.VSG");
         } else {
             EXPECT_EQ(files.asked.size(), asked);
             EXPECT_FALSE(player.state().CurrentInfo.Modified);
