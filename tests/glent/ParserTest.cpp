@@ -6,91 +6,10 @@
 #include "parser/Word_Tools.h"
 #include "world/World.h"
 
-#include <array>
+#include <set>
 
 namespace glent::testing {
 namespace {
-
-struct Entry {
-    const char* verb;
-    const char* particle;
-    Verb_Handler handler;
-};
-
-// The verb table of the game, in registration order.
-const Entry expected_table[] = {
-    {"look", "", cmd_look},
-    {"l", "", cmd_look},
-    {"inventory", "", cmd_inventory},
-    {"inv", "", cmd_inventory},
-    {"i", "", cmd_inventory},
-    {"take", "", cmd_take},
-    {"get", "", cmd_take},
-    {"take", "inventory", cmd_inventory},
-    {"show", "inventory", cmd_inventory},
-    {"examine", "", cmd_examine},
-    {"go", "", cmd_go},
-    {"north", "", cmd_go},
-    {"n", "", cmd_go},
-    {"northeast", "", cmd_go},
-    {"ne", "", cmd_go},
-    {"east", "", cmd_go},
-    {"e", "", cmd_go},
-    {"southeast", "", cmd_go},
-    {"se", "", cmd_go},
-    {"south", "", cmd_go},
-    {"s", "", cmd_go},
-    {"southwest", "", cmd_go},
-    {"sw", "", cmd_go},
-    {"west", "", cmd_go},
-    {"w", "", cmd_go},
-    {"northwest", "", cmd_go},
-    {"nw", "", cmd_go},
-    {"up", "", cmd_go},
-    {"u", "", cmd_go},
-    {"down", "", cmd_go},
-    {"d", "", cmd_go},
-    {"drop", "", cmd_drop},
-    {"dig", "", cmd_dig},
-    {"turn", "on", cmd_turn_on_off},
-    {"turn", "off", cmd_turn_on_off},
-    {"pick", "with", cmd_pick_with},
-    {"open", "", cmd_open},
-    {"close", "", cmd_close},
-    {"smear", "on", cmd_smear_on},
-    {"rub", "on", cmd_smear_on},
-    {"get", "with", cmd_take_with},
-    {"take", "with", cmd_take_with},
-    {"light", "with", cmd_light_with},
-    {"put", "in", cmd_put_in},
-    {"view", "with", cmd_view_with},
-    {"put", "down", cmd_put_down},
-    {"view", "through", cmd_view_through},
-    {"look", "at", cmd_look_at},
-    {"look", "up", cmd_look_up},
-    {"unlock", "with", cmd_unlock_with},
-    {"fill", "from", cmd_fill_from},
-    {"put", "on", cmd_put_on},
-    {"empty", "over", cmd_empty_over},
-    {"open", "with", cmd_open_with},
-    {"wear", "", cmd_wear},
-    {"smash", "with", cmd_smash_with},
-    {"break", "with", cmd_smash_with},
-    {"turn", "", cmd_turn},
-    {"give", "to", cmd_give_to},
-    {"tell", "", cmd_tell},
-    {"wait", "", cmd_wait},
-    {"quit", "", cmd_quit},
-    {"quit", "game", cmd_quit},
-    {"save", "", cmd_save},
-    {"save", "game", cmd_save},
-    {"restore", "", cmd_restore},
-    {"restore", "game", cmd_restore},
-    {"load", "", cmd_restore},
-    {"load", "game", cmd_restore},
-    {"walkthrough", "", cmd_walkthrough},
-    {"walkthru", "", cmd_walkthrough},
-};
 
 Word_List words_of(const std::string& command) {
     Word_List words;
@@ -120,17 +39,16 @@ protected:
         return "none";
     }
 
+    // The handler a command reaches, or none.
+    Verb_Handler handler_for(const std::string& command) {
+        const Verb_Handler* handler = parser.find_handler(words_of(command));
+        return handler ? *handler : nullptr;
+    }
+
     Parser parser;
 };
 
-TEST_F(ParserTest, TheTableHoldsTheSeventyOneEntriesWithTheirHandlers) {
-    ASSERT_EQ(parser.verb_table().size(), std::size(expected_table));
-    for (const Entry& entry : expected_table) {
-        SCOPED_TRACE(std::string(entry.verb) + "/" + entry.particle);
-        const auto found = parser.verb_table().find(Verb_Key{entry.verb, entry.particle});
-        ASSERT_NE(found, parser.verb_table().end());
-        EXPECT_EQ(found->second, entry.handler);
-    }
+TEST_F(ParserTest, TheParticlesStandInTheOrderOfTheirFirstEntry) {
     EXPECT_EQ(parser.particles(),
               (std::vector<std::string>{"inventory", "on", "off", "with", "in", "down", "through",
                                         "at", "up", "from", "over", "to", "game"}));
@@ -152,36 +70,99 @@ TEST_F(ParserTest, TheFirstRegistrationOfAKeyWins) {
     EXPECT_EQ(fresh.particles(), std::vector<std::string>{"to"});
 }
 
-TEST_F(ParserTest, CommandsReachTheirEntries) {
-    const std::array<std::pair<const char*, const char*>, 24> routes{{
-        {"look", "look/"},
-        {"turn on torch", "turn/on"},
-        {"turn torch on", "turn/on"},
-        {"turn on", "turn/on"},
-        {"turn sconces", "turn/"},
-        {"put candle down", "put/down"},
-        {"put down candle", "put/down"},
-        {"look up fish in encyclopaedia", "look/up"},
-        {"look at torch", "look/at"},
-        {"go north", "go/"},
-        {"go up", "go/"},
-        {"go in", "go/"},
-        {"up", "up/"},
-        {"take inventory", "take/inventory"},
-        {"show inventory", "show/inventory"},
-        {"quit game", "quit/game"},
-        {"save game", "save/game"},
-        {"load game", "load/game"},
-        {"restore game", "restore/game"},
-        {"give coins to dragon", "give/to"},
-        {"pick lock with knife", "pick/with"},
-        {"unlock small door with cellar key", "unlock/with"},
-        {"empty hornbeaker over pierre", "empty/over"},
-        {"tell sphinx, man", "tell/"},
-    }};
-    for (const auto& [command, entry] : routes)
-        EXPECT_EQ(entry_for(command), entry) << command;
+struct Route {
+    const char* what;
+    const char* command; // as typed, lower case, articles removed
+    const char* entry;   // verb/particle of the entry reached
+    Verb_Handler handler;
+};
+
+// Every entry of the verb table, each reached by a command a player types.
+const Route routes[] = {
+    {"looking around", "look", "look/", cmd_look},
+    {"looking around, short", "l", "l/", cmd_look},
+    {"the inventory", "inventory", "inventory/", cmd_inventory},
+    {"the inventory, short", "inv", "inv/", cmd_inventory},
+    {"the inventory, shortest", "i", "i/", cmd_inventory},
+    {"the inventory taken", "take inventory", "take/inventory", cmd_inventory},
+    {"the inventory shown", "show inventory", "show/inventory", cmd_inventory},
+    {"taking", "take torch", "take/", cmd_take},
+    {"taking as getting", "get torch", "get/", cmd_take},
+    {"taking with a tool", "take key with magnet", "take/with", cmd_take_with},
+    {"getting with a tool", "get key with magnet", "get/with", cmd_take_with},
+    {"examining", "examine piano", "examine/", cmd_examine},
+    {"going", "go north", "go/", cmd_go},
+    {"going up: the plain verb go", "go up", "go/", cmd_go},
+    {"going in: no particle after go", "go in", "go/", cmd_go},
+    {"up alone is a direction", "up", "up/", cmd_go},
+    {"down alone is a direction", "down", "down/", cmd_go},
+    {"dropping", "drop torch", "drop/", cmd_drop},
+    {"digging", "dig", "dig/", cmd_dig},
+    {"switching on", "turn on torch", "turn/on", cmd_turn_on_off},
+    {"switching on, particle last", "turn torch on", "turn/on", cmd_turn_on_off},
+    {"switching on without an object", "turn on", "turn/on", cmd_turn_on_off},
+    {"switching off", "turn torch off", "turn/off", cmd_turn_on_off},
+    {"turning", "turn sconces", "turn/", cmd_turn},
+    {"picking a lock", "pick lock with knife", "pick/with", cmd_pick_with},
+    {"opening", "open door", "open/", cmd_open},
+    {"opening with a tool", "open chest with crowbar", "open/with", cmd_open_with},
+    {"closing", "close door", "close/", cmd_close},
+    {"smearing", "smear grease on hinge", "smear/on", cmd_smear_on},
+    {"smearing as rubbing", "rub grease on hinge", "rub/on", cmd_smear_on},
+    {"lighting", "light candle with matches", "light/with", cmd_light_with},
+    {"putting in", "put battery in torch", "put/in", cmd_put_in},
+    {"putting on", "put hat on statue", "put/on", cmd_put_on},
+    {"putting down", "put candle down", "put/down", cmd_put_down},
+    {"putting down, particle second", "put down candle", "put/down", cmd_put_down},
+    {"viewing with", "view painting with lens", "view/with", cmd_view_with},
+    {"viewing through", "view sky through telescope", "view/through", cmd_view_through},
+    {"looking at", "look at torch", "look/at", cmd_look_at},
+    {"looking up: the first particle counts", "look up fish in encyclopaedia", "look/up",
+     cmd_look_up},
+    {"unlocking", "unlock small door with cellar key", "unlock/with", cmd_unlock_with},
+    {"filling", "fill hornbeaker from barrel", "fill/from", cmd_fill_from},
+    {"emptying", "empty hornbeaker over pierre", "empty/over", cmd_empty_over},
+    {"wearing", "wear gloves", "wear/", cmd_wear},
+    {"smashing", "smash window with hammer", "smash/with", cmd_smash_with},
+    {"smashing as breaking", "break window with hammer", "break/with", cmd_smash_with},
+    {"giving", "give coins to dragon", "give/to", cmd_give_to},
+    {"telling", "tell sphinx, man", "tell/", cmd_tell},
+    {"waiting", "wait", "wait/", cmd_wait},
+    {"quitting", "quit", "quit/", cmd_quit},
+    {"quitting the game", "quit game", "quit/game", cmd_quit},
+    {"saving", "save", "save/", cmd_save},
+    {"saving the game", "save game", "save/game", cmd_save},
+    {"restoring", "restore", "restore/", cmd_restore},
+    {"restoring the game", "restore game", "restore/game", cmd_restore},
+    {"restoring as loading", "load", "load/", cmd_restore},
+    {"loading the game", "load game", "load/game", cmd_restore},
+    {"the walkthrough", "walkthrough", "walkthrough/", cmd_walkthrough},
+    {"the walkthrough, short", "walkthru", "walkthru/", cmd_walkthrough},
+};
+
+// Every compass word moves the player on its own.
+const char* const compass_words[] = {"north",     "n",  "northeast", "ne", "east",      "e",
+                                     "southeast", "se", "south",     "s",  "southwest", "sw",
+                                     "west",      "w",  "northwest", "nw", "u",         "d"};
+
+TEST_F(ParserTest, TypedCommandsReachTheirHandlers) {
+    std::set<std::string> reached;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(std::string(route.what) + ": " + route.command);
+        EXPECT_EQ(entry_for(route.command), route.entry);
+        EXPECT_EQ(handler_for(route.command), route.handler);
+        reached.insert(route.entry);
+    }
+    for (const char* word : compass_words) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(entry_for(word), std::string(word) + "/");
+        EXPECT_EQ(handler_for(word), cmd_go);
+        reached.insert(std::string(word) + "/");
+    }
     EXPECT_EQ(output(), "");
+    // No entry is there that no command above reaches.
+    EXPECT_EQ(parser.verb_table().size(), 71u);
+    EXPECT_EQ(reached.size(), parser.verb_table().size());
 }
 
 TEST_F(ParserTest, UnknownKeysAndMisplacedParticlesFindNothing) {
