@@ -1,13 +1,9 @@
 // The procedure interpreter on the cottage fixture game: a 1000-pass [Loop] of an action that
 // does nothing, the loading of a 200-step procedure, and a loop of GV additions and comparisons
 // beside the same reads and writes made directly through the data module.
-#include "EngineContext.h"
-#include "FixtureGame.h"
+#include "FixtureEngine.h"
 #include "ProcedureListing.h"
-#include "RecordingGameWindows.h"
-#include "SharedState.h"
 #include "dataset/Database.h"
-#include "gamedb/Data.h"
 #include "procedures/Runner.h"
 #include "procedures/StepLoading.h"
 
@@ -23,16 +19,9 @@ constexpr int LongProcedure = 101; // 200 steps
 constexpr int CountingLoop = 102;  // GV 10 + 1 until GV 10 = CountedPasses
 constexpr int CountedPasses = 200;
 
-struct Game {
-    fixture::FixtureGame files{{"cottage.sql", "procedures.sql"}};
-    TSKELDM dm;
-    SharedState state;
-    fixture::RecordingGameWindows windows;
-    GameDatabase database{dm, state, windows};
-    EngineContext ctx{state, dm, windows, database};
-
-    Game() {
-        dm.DatabaseFile = files.databaseFile();
+struct Game : fixture::FixtureEngine {
+    Game() : FixtureEngine({"cottage.sql", "procedures.sql"}) {
+        dm.DatabaseFile = game.databaseFile();
         dm.OpenDataSets();
         fixture::AddProcedure(dm.SkeletonDB, EmptyLoop, R"(
 [Loop]

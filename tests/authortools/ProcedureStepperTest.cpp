@@ -14,19 +14,8 @@ namespace {
 
 using Outcome = StepperOutcome;
 
-// A [Condition] between two actions: node 0 "a", 1 [Condition], 2 IF, 3 the check (GV 10 is
-// 0: true), 4 THEN, 5 "b", 6 ELSE, 7 "c", 8 "d".
-const char* const conditionListing = R"(
-action 1: 900
-[Condition]
-  IF
-    check 5 and: 10 0 1 0 0
-  THEN
-    action 1: 901
-  ELSE
-    action 1: 902
-action 1: 903
-)";
+// The [Condition] procedure whose node 8 shows "d".
+const std::string conditionListing = fixture::ConditionBetweenSteps("action 1: 903");
 
 TEST_F(StepperTest, StepThroughStopsAtEachStepNotYetExecuted) {
     add(100, conditionListing);

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "EngineContext.h"
-#include "FixtureGame.h"
-#include "RecordingGameWindows.h"
-#include "SharedState.h"
-#include "gamedb/Data.h"
-#include "gamedb/GameDatabase.h"
+#include "FixtureEngine.h"
 #include "world/ItemNames.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +12,11 @@ namespace vesk {
 // A test of engine routines on the fixture game, opened as the player opens it (the engine's
 // item namer installed, then the game database opened, so that kw holds the engine's names),
 // with the recording fake in place of the windows and a seeded random generator.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected fixture::FixtureEngine {
 protected:
     // The fixture game built from these scripts (the cottage alone by default).
     explicit EngineTest(const std::vector<std::string>& scripts = {"cottage.sql"})
-        : game(scripts) {}
+        : FixtureEngine(scripts) {}
 
     void SetUp() override {
         dm.DatabaseFile = game.databaseFile();
@@ -51,13 +46,6 @@ protected:
                 raised.push_back(flag);
         return raised;
     }
-
-    fixture::FixtureGame game;
-    TSKELDM dm;
-    SharedState state;
-    fixture::RecordingGameWindows windows;
-    GameDatabase database{dm, state, windows};
-    EngineContext ctx{state, dm, windows, database};
 };
 
 } // namespace vesk

@@ -90,19 +90,8 @@ QStringList captions(const QList<QAction*>& actions) {
     return texts;
 }
 
-// Node 0 "a", 1 [Condition], 2 IF, 3 the check, 4 THEN, 5 "b", 6 ELSE, 7 "c", 8 "d" calling
-// 101.
-const char* const conditionListing = R"(
-action 1: 900
-[Condition]
-  IF
-    check 5 and: 10 0 1 0 0
-  THEN
-    action 1: 901
-  ELSE
-    action 1: 902
-action 11: 101
-)";
+// The [Condition] procedure whose node 8 calls 101.
+const std::string conditionListing = fixture::ConditionBetweenSteps("action 11: 101");
 
 TEST_F(ProcedureDialogTest, TheWindowShowsTheProcedureWithItsCommands) {
     add(100, conditionListing);

@@ -205,4 +205,18 @@ void AddProcedure(Database& db, int procedure, std::string_view listing,
                 param(row.params[4]), param(row.params[5]), row.parent});
 }
 
+std::string ConditionBetweenSteps(std::string_view lastStep) {
+    return R"(
+action 1: 900
+[Condition]
+  IF
+    check 5 and: 10 0 1 0 0
+  THEN
+    action 1: 901
+  ELSE
+    action 1: 902
+)" + std::string(lastStep) +
+           "\n";
+}
+
 } // namespace vesk::fixture

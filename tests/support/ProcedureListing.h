@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,5 +69,10 @@ std::vector<ProcedureRow> ParseProcedureListing(std::string_view listing);
 // from the listing as rows of p. Throws as ParseProcedureListing does, and DatabaseError.
 void AddProcedure(Database& db, int procedure, std::string_view listing,
                   std::optional<int> headerType = 1);
+
+// A procedure of the procedures fixture (procedures.sql) with a [Condition] between two steps:
+// node 0 shows "a", 1 [Condition], 2 IF, 3 the check (GV 10 is 0: true), 4 THEN, 5 shows "b",
+// 6 ELSE, 7 shows "c", and node 8 is `lastStep`, a listing line.
+std::string ConditionBetweenSteps(std::string_view lastStep);
 
 } // namespace vesk::fixture
