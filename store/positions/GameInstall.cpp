@@ -2,6 +2,7 @@
 
 #include "folder/DataFolder.h"
 #include "positions/InstallStaging.h"
+#include "positions/OpenFileOptions.h"
 #include "positions/PositionFiles.h"
 
 #include <optional>
@@ -51,12 +52,9 @@ bool GameInstaller::InstallGame(const fs::path& path) {
 
 bool GameInstaller::ChooseGameToInstall() {
     StoreWindows& windows = c_.Windows;
-    FileDialogOptions options;
-    options.Title = "Select a VESK Game file to install";
-    options.Filter = "VESK Game Files|*.VSK";
-    options.InitialFolder = GameFilesFolder(c_.State.AppDir);
-    options.DefaultExtension = "VSK";
-    std::optional<fs::path> chosen = windows.OpenFileDialog(options);
+    std::optional<fs::path> chosen = windows.OpenFileDialog(
+        OpenFileOptions("Select a VESK Game file to install", "VESK Game Files", "VSK",
+                        GameFilesFolder(c_.State.AppDir)));
     if (!chosen)
         return false;
     windows.ReloadWelcomePane();

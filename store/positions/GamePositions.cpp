@@ -6,6 +6,7 @@
 #include "dataset/DatabaseError.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
+#include "positions/OpenFileOptions.h"
 #include "positions/PositionFiles.h"
 
 #include <cstddef>
@@ -242,12 +243,9 @@ bool GamePositions::Save() {
 
 bool GamePositions::OpenPositionDialog(StatusBar where) {
     StoreWindows& windows = c_.Windows;
-    FileDialogOptions options;
-    options.Title = "Select a game position to open";
-    options.Filter = "Saved VESK Games|*.VSG";
-    options.InitialFolder = SavedGamesFolder(c_.State.AppDir);
-    options.DefaultExtension = "VSG";
-    std::optional<fs::path> chosen = windows.OpenFileDialog(options);
+    std::optional<fs::path> chosen =
+        windows.OpenFileDialog(OpenFileOptions("Select a game position to open", "Saved VESK Games",
+                                               "VSG", SavedGamesFolder(c_.State.AppDir)));
     if (!chosen)
         return false;
     if (hasFileType(*chosen, ".VSK")) {
