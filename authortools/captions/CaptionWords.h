@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeTable.h"
 #include "procedures/StepTypes.h"
 
 #include <array>
@@ -31,12 +32,8 @@ template <typename... Word> constexpr auto Words(int first, Word... words) {
 
 // ----- Step kinds whose caption is a fixed text -----
 
-struct KindCaption {
-    int kind;
-    std::string_view caption;
-};
-
-inline constexpr KindCaption FixedStepCaptions[] = {
+// By kind; nullptr for a kind whose caption is not fixed.
+inline constexpr auto FixedStepCaptions = MakeCodeTable<const char*, StepTypeCount>({
     {StepCondition, "[Condition]"},
     {StepLoop, "[Loop]"},
     {StepGroup, "[...]"},
@@ -55,7 +52,7 @@ inline constexpr KindCaption FixedStepCaptions[] = {
     {StepLocationDo, "DO"},
     {StepInRoom, "IN ROOM"},
     {StepOtherwise, "OTHERWISE"},
-};
+});
 
 // ----- Shared by checks and actions -----
 

@@ -1,5 +1,6 @@
 #include "captions/StepCaptions.h"
 
+#include "CodeTable.h"
 #include "captions/CaptionPhrases.h"
 #include "captions/CaptionSource.h"
 #include "captions/CaptionWords.h"
@@ -28,11 +29,8 @@ std::string roomStep(CaptionSource& source, const TTreeData& step) {
     return std::string(InvalidStep) + "Missing Room";
 }
 
-// Step kinds whose caption is worked out from the step.
-struct KindDescriber {
-    int kind;
-    std::string (*describe)(CaptionSource& source, const TTreeData& step);
-};
+// The caption of a step kind that is worked out from the step.
+using KindDescriber = std::string (*)(CaptionSource& source, const TTreeData& step);
 
 std::string checkStep(CaptionSource& source, const TTreeData& step) {
     return DescribeCheck(source, step.GFunc, step.GParam);
@@ -54,14 +52,30 @@ std::string caseStep(CaptionSource& source, const TTreeData& step) {
     return DescribeCase(source, step.GType, step.GParam);
 }
 
-constexpr KindDescriber KindDescribers[] = {
-    {StepCheck, checkStep},           {StepAction, actionStep},
-    {StepConnector, connectorStep},   {StepClassMembers, classStep},
-    {StepLocationMembers, classStep}, {StepRoom, roomStep},
-    {StepSwitchLocation, switchStep}, {StepSwitchContext, switchStep},
-    {StepSwitchGlobal, switchStep},   {StepCaseLocation, caseStep},
-    {StepCaseItem, caseStep},         {StepCaseGlobal, caseStep},
-};
+constexpr auto KindDescribers = MakeCodeTable<KindDescriber, StepTypeCount>({
+    {StepCheck, checkStep},
+    {StepAction, actionStep},
+    {StepConnector, connectorStep},
+    {StepClassMembers, classStep},
+    {StepLocationMembers, classStep},
+    {StepRoom, roomStep},
+    {StepSwitchLocation, switchStep},
+    {StepSwitchContext, switchStep},
+    {StepSwitchGlobal, switchStep},
+    {StepCaseLocation, caseStep},
+    {StepCaseItem, caseStep},
+    {StepCaseGlobal, caseStep},
+});
+
+// No kind has both a fixed caption and one worked out from the step.
+constexpr bool oneCaptionPerKind() {
+    for (int kind = 0; kind < StepTypeCount; ++kind)
+        if (FixedStepCaptions[static_cast<std::size_t>(kind)] != nullptr &&
+            KindDescribers[static_cast<std::size_t>(kind)] != nullptr)
+            return false;
+    return true;
+}
+static_assert(oneCaptionPerKind(), "one caption for each kind of step");
 
 // The location a SWITCH of kind 200 looks at, for a context slot.
 constexpr auto SwitchContextLocations =
@@ -75,12 +89,10 @@ constexpr auto SwitchItemRooms = Words(
 } // namespace
 
 std::string DescribeStep(CaptionSource& source, const TTreeData& step) {
-    for (const KindCaption& fixed : FixedStepCaptions)
-        if (fixed.kind == step.GType)
-            return std::string(fixed.caption);
-    for (const KindDescriber& describer : KindDescribers)
-        if (describer.kind == step.GType)
-            return describer.describe(source, step);
+    if (const char* fixed = CodeTableEntry(FixedStepCaptions, step.GType))
+        return fixed;
+    if (const KindDescriber describe = CodeTableEntry(KindDescribers, step.GType))
+        return describe(source, step);
     return std::string(InvalidStep) + "Unknown Type (" + decimal(step.GType) + ")";
 }
 

@@ -46,8 +46,6 @@ struct VisitRule {
     Visit again = nullptr; // the step is done
 };
 
-constexpr int StepTypeCount = StepCaseGlobal + 1;
-
 constexpr auto visitRules = MakeCodeTable<VisitRule, StepTypeCount>({
     {StepCondition, {&enterCondition, &leaveStatement}},
     {StepLoop, {&enterLoop, &leaveStatement}},
@@ -376,7 +374,7 @@ int switchOnGlobal(EngineContext& ctx, int level, int position) {
 void ExecuteStep(EngineContext& ctx, int& position) {
     const int level = ctx.State.ProcDepth;
     const TEvalObj* step = stepflow::stepAt(ctx, level, position);
-    if (step == nullptr || step->GType < 0 || step->GType >= stepflow::StepTypeCount)
+    if (step == nullptr || step->GType < 0 || step->GType >= StepTypeCount)
         return;
     const stepflow::VisitRule& rule = stepflow::visitRules[static_cast<std::size_t>(step->GType)];
     const stepflow::Visit visit = step->Done ? rule.again : rule.first;

@@ -38,6 +38,9 @@ enum TStepType : int {
     StepCaseGlobal = 212,      // CASE : GV value is
 };
 
+// Tables by kind of step hold the kinds 0 to StepCaseGlobal.
+inline constexpr int StepTypeCount = StepCaseGlobal + 1;
+
 // Whether the runner loads steps of this kind; the others (10, 11 and unknown numbers) are
 // left out of the loaded list.
 constexpr bool IsLoadedStepType(int type) {
