@@ -1,5 +1,6 @@
 #include "world/Moving.h"
 
+#include "CodeTable.h"
 #include "EngineContext.h"
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
@@ -8,7 +9,6 @@
 #include "world/MapDiscovery.h"
 #include "world/Scenery.h"
 
-#include <iterator>
 #include <optional>
 
 namespace vesk {
@@ -91,10 +91,13 @@ void movePerson(EngineContext& ctx, int person, int room) {
         flagRoomsInvolved(ctx.State, *oldRoom, room, true);
 }
 
-// How each kind that can be moved is moved, by kind - 1.
+// How each kind that can be moved is moved, by kind; rooms and other kinds are not moved.
 using Mover = void (*)(EngineContext& ctx, int item, int room);
-constexpr Mover movers[] = {&moveObject, &AddSceneryToRoom, &movePerson};
-static_assert(std::size(movers) == KindPerson, "one mover for each kind of item");
+constexpr auto movers = MakeCodeTable<Mover, KindPerson + 1>({
+    {KindObject, &moveObject},
+    {KindScenery, &AddSceneryToRoom},
+    {KindPerson, &movePerson},
+});
 
 } // namespace
 
@@ -103,8 +106,8 @@ bool IsRoomOnMap(TSKELDM& dm, int room) {
 }
 
 void MoveItem(EngineContext& ctx, int item, int kind, int room) {
-    if (kind >= KindObject && kind <= KindPerson)
-        movers[kind - KindObject](ctx, item, room);
+    if (const Mover move = CodeTableEntry(movers, kind))
+        move(ctx, item, room);
 }
 
 } // namespace vesk

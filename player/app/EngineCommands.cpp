@@ -1,5 +1,6 @@
 #include "app/EngineCommands.h"
 
+#include "CodeTable.h"
 #include "EngineContext.h"
 #include "GameWindows.h"
 #include "commands/Builtins.h"
@@ -9,24 +10,22 @@
 #include "commands/VerbWords.h"
 #include "gamedb/ItemKind.h"
 
-#include <array>
-
 namespace vesk {
 
 namespace {
 
-// Where an item kind keeps its default verb.
+// Where an item kind keeps its default verb; no table for the kinds without one.
 struct DefaultVerbColumn {
-    TABSTable2 TSKELDM::*Table;
-    const char* Key;
-    const char* Column;
+    TABSTable2 TSKELDM::*Table = nullptr;
+    const char* Key = nullptr;
+    const char* Column = nullptr;
 };
 
-constexpr std::array<DefaultVerbColumn, 3> defaultVerbColumns{{
-    {&TSKELDM::tblObj, "ONum", "oDefaultVerb"},
-    {&TSKELDM::tblScen, "SNum", "SDefaultVerb"},
-    {&TSKELDM::tblPeople, "PNum", "pDefaultVerb"},
-}};
+constexpr auto defaultVerbColumns = MakeCodeTable<DefaultVerbColumn, KindPerson + 1>({
+    {KindObject, {&TSKELDM::tblObj, "ONum", "oDefaultVerb"}},
+    {KindScenery, {&TSKELDM::tblScen, "SNum", "SDefaultVerb"}},
+    {KindPerson, {&TSKELDM::tblPeople, "PNum", "pDefaultVerb"}},
+});
 
 } // namespace
 
@@ -78,9 +77,9 @@ std::optional<VerbWords> EngineCommands::FindVerb(int verb) {
 }
 
 int EngineCommands::ItemDefaultVerb(ItemRef item) {
-    if (item.kind < KindObject || item.kind > KindPerson)
+    const DefaultVerbColumn where = CodeTableEntry(defaultVerbColumns, item.kind);
+    if (where.Table == nullptr)
         return 0;
-    const DefaultVerbColumn& where = defaultVerbColumns[static_cast<std::size_t>(item.kind - 1)];
     TABSTable2& table = engine_.Data.*where.Table;
     if (!table.active())
         return 0;
