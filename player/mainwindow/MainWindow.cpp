@@ -213,10 +213,7 @@ void MainWindow::showPageControls(bool mainPageShown) {
 }
 
 void MainWindow::showNarrative(const std::vector<std::string>& lines) {
-    QString page;
-    for (const std::string& line : lines)
-        page += QString::fromStdString(line) + '\n';
-    htmlNarrative_->loadPage(page);
+    htmlNarrative_->showLines(lines);
 }
 
 void MainWindow::switchLayout() {

@@ -4,10 +4,13 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QUrl>
+#include <string_view>
 
 namespace vesk {
 
@@ -33,6 +36,21 @@ QString defaultStyleSheetOf(const PaneLook& look) {
         .arg(look.PointSize)
         .arg(look.Text.name(), look.Link.name(),
              look.UnderlineLinks ? QString() : QString(" text-decoration: none;"));
+}
+
+// The user state that marks the first block of each line of a page given as lines: a page's
+// own markup hardly sets this one.
+constexpr int LineStartState = 0x4c53;
+
+// A line of a page given as lines, as blocks of its own: the one "<BR>" that ends a line ends
+// its last block instead of adding an empty line to it.
+QString lineBlocks(const std::string& line) {
+    std::string_view text(line);
+    if (text.size() >= 4 &&
+        QByteArrayView(text.substr(text.size() - 4)).compare("<BR>", Qt::CaseInsensitive) == 0)
+        text.remove_suffix(4);
+    return QString("<div style=\"-qt-user-state:%1\">").arg(LineStartState) +
+           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + "</div>\n";
 }
 
 } // namespace
@@ -63,13 +81,123 @@ void HtmlPane::setLook(const PaneLook& look) {
     colours.setColor(QPalette::Link, look.Link);
     colours.setColor(QPalette::Base, look.Background);
     setPalette(colours);
-    if (!page_.isEmpty())
+    if (linePage_)
+        showDocument(linesPage());
+    else if (!page_.isEmpty())
         loadPage(page_);
     viewport()->update();
 }
 
 void HtmlPane::loadPage(const QString& html) {
+    linePage_ = false;
+    lines_.clear();
     page_ = html;
+    showDocument(html);
+}
+
+void HtmlPane::showLines(const std::vector<std::string>& page) {
+    if (page.size() < 2) {
+        QString html;
+        for (const std::string& line : page)
+            html += QString::fromStdString(line) + '\n';
+        loadPage(html);
+        return;
+    }
+    const std::size_t shown = lines_.size();
+    const std::size_t between = page.size() - 2;
+    if (linePage_ && shown >= 2 && opening_ == page.front() && closing_ == page.back()) {
+        // The lines kept are the shown ones from some first one on, all but the last, at the
+        // front of the new page's lines; the fewest dropped wins.
+        for (std::size_t dropped = 0; dropped + 1 < shown; ++dropped) {
+            const std::size_t kept = shown - 1 - dropped;
+            if (kept >= between)
+                continue;
+            bool same = true;
+            for (std::size_t i = 0; same && i < kept; ++i)
+                same = lines_[dropped + i] == page[1 + i];
+            if (same && changeLines(dropped, page, 1 + kept))
+                return;
+            if (same)
+                break;
+        }
+    }
+    linePage_ = true;
+    page_.clear();
+    opening_ = page.front();
+    closing_ = page.back();
+    lines_.assign(page.begin() + 1, page.end() - 1);
+    showDocument(linesPage());
+}
+
+QString HtmlPane::linesPage() const {
+    QString html = QString::fromStdString(opening_) + '\n';
+    for (const std::string& line : lines_)
+        html += lineBlocks(line);
+    return html + QString::fromStdString(closing_) + '\n';
+}
+
+bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& page,
+                           std::size_t from) {
+    QTextDocument* shown = document();
+    // The first kept line begins the document: its first block keeps its own format.
+    if (dropped > 0) {
+        QTextBlock block = shown->begin();
+        for (std::size_t starts = 0; block.isValid(); block = block.next())
+            if (block.userState() == LineStartState && starts++ == dropped)
+                break;
+        if (!block.isValid())
+            return false;
+        const QTextBlockFormat format = block.blockFormat();
+        const QTextCharFormat chars = block.charFormat();
+        const int state = block.userState();
+        QTextCursor cut(shown);
+        cut.setPosition(block.position(), QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.setBlockFormat(format);
+        cut.setBlockCharFormat(chars);
+        cut.block().setUserState(state);
+    }
+    // The last line shown gives way to the new ones, which end with the new last line.
+    QTextBlock last = shown->lastBlock();
+    while (last.isValid() && last.userState() != LineStartState)
+        last = last.previous();
+    if (!last.isValid() || !last.previous().isValid())
+        return false;
+    // The block before it keeps its own state, which the removal would take from the last.
+    const int state = last.previous().userState();
+    QTextCursor tail(shown);
+    tail.setPosition(last.position() - 1);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+    tail.block().setUserState(state);
+
+    QString html = QString::fromStdString(opening_) + '\n';
+    for (std::size_t i = from; i + 1 < page.size(); ++i)
+        html += lineBlocks(page[i]);
+    QTextDocument added;
+    added.setDefaultFont(shown->defaultFont());
+    added.setDefaultStyleSheet(shown->defaultStyleSheet());
+    added.setHtml(html + QString::fromStdString(closing_));
+    QTextCursor end(shown);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    const int at = end.position();
+    end.insertFragment(QTextDocumentFragment(&added));
+    // A fragment's first block takes the format of the block it lands in.
+    QTextCursor first(shown);
+    first.setPosition(at);
+    first.setBlockFormat(added.begin().blockFormat());
+    first.setBlockCharFormat(added.begin().charFormat());
+    first.block().setUserState(added.begin().userState());
+
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    lines_.pop_back();
+    lines_.insert(lines_.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end() - 1);
+    scrollToEnd();
+    return true;
+}
+
+void HtmlPane::showDocument(const QString& html) {
     background_ = QImage();
     const QString backgroundName = bodyBackground(html);
     if (!backgroundName.isEmpty())
@@ -82,6 +210,11 @@ void HtmlPane::loadPage(const QString& html) {
     QTextFrameFormat root = document()->rootFrame()->frameFormat();
     root.clearBackground();
     document()->rootFrame()->setFrameFormat(root);
+    document()->setUndoRedoEnabled(false);
+    scrollToEnd();
+}
+
+void HtmlPane::scrollToEnd() {
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());

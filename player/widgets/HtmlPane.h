@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QString>
 #include <QTextBrowser>
+#include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vesk {
 
@@ -40,6 +43,14 @@ public:
     // Shows a page and scrolls to its end.
     void loadPage(const QString& html);
     const QString& page() const { return page_; }
+
+    // Shows a page written as lines, the first opening it (its BODY tag) and the last closing
+    // it, and scrolls to its end. Each line between shows as blocks of its own, its one
+    // trailing "<BR>" ending the last of them, so that a line's markup reaches no other line.
+    // Where the page is the one shown before with lines dropped from its front and lines
+    // added before its second-to-last line (a narrative that grew and was trimmed), only those
+    // lines change in the document, which then equals the one the whole page would give.
+    void showLines(const std::vector<std::string>& page);
     // The BODY tag's background picture of the page shown; null without one.
     const QImage& backgroundPicture() const { return background_; }
 
@@ -55,10 +66,24 @@ protected:
 
 private:
     QImage picture(const QString& name) const;
+    // Replaces the document by this page, in the pane's look, scrolled to its end.
+    void showDocument(const QString& html);
+    // The page of the lines shown, as showLines builds it.
+    QString linesPage() const;
+    // Drops the first `dropped` lines shown and the last one, then adds the lines of `page`
+    // from `from` on (but its closing line). False, with the document left to a full load,
+    // where the document does not hold the lines as expected.
+    bool changeLines(std::size_t dropped, const std::vector<std::string>& page, std::size_t from);
+    void scrollToEnd();
 
     PictureSource pictures_;
     PaneLook look_;
     QString page_;
+    // While the page was given as lines: its opening line and the lines between.
+    bool linePage_ = false;
+    std::string opening_;
+    std::string closing_;
+    std::deque<std::string> lines_;
     QImage background_;
     QString clickedAnchor_; // the link under the mouse while a click is handled
 };

@@ -4,6 +4,7 @@
 
 #include "PlayerTest.h"
 #include "mainwindow/MainWindow.h"
+#include "narrative/Narrative.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -143,6 +144,85 @@ TEST_F(HtmlPaneTest, TheLookGivesTheDefaultColoursAndFont) {
     const QTextCharFormat text = pane.document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(text.fontFamilies().toStringList().value(0), "Liberation Serif");
     EXPECT_EQ(text.fontPointSize(), 28);
+}
+
+// A narrative pane that is given each new narrative as the game goes on holds the document that
+// a pane shown the whole narrative at once holds: after turns that add lines, trims of the
+// oldest, clears, new looks and background pictures. Ordinary turns leave the earlier text be.
+TEST_F(HtmlPaneTest, AGrowingNarrativeShowsAsTheWholePageWould) {
+    SharedState state;
+    state.MaxNarrativeLines = 30;
+    int sizeBefore = 0;
+    int largestRemoval = 0;
+    QObject::connect(
+        pane.document(), &QTextDocument::contentsChange, &pane,
+        [&](int, int removed, int) { largestRemoval = std::max(largestRemoval, removed); });
+    const auto turn = [&](std::vector<std::string> lines) {
+        for (const std::string& line : lines)
+            AppendNarrative(state, line);
+        sizeBefore = pane.document()->characterCount();
+        largestRemoval = 0;
+        pane.showLines(state.NarrativeList);
+    };
+    const auto same = [&](const char* what) {
+        SCOPED_TRACE(what);
+        HtmlPane whole;
+        whole.setLook(pane.look());
+        whole.setPictureSource(
+            [](const QString& name) { return name == "7" ? stripedTile() : filled(Qt::green); });
+        whole.showLines(state.NarrativeList);
+        EXPECT_EQ(pane.document()->toHtml().toStdString(),
+                  whole.document()->toHtml().toStdString());
+        EXPECT_EQ(pane.toPlainText(), whole.toPlainText());
+        EXPECT_EQ(pane.verticalScrollBar()->value(), pane.verticalScrollBar()->maximum());
+    };
+    const std::vector<std::string> room = {
+        "<BR><I><B><font color=\"#16FA22\">Look </font></B></I>",
+        "<p ALIGN=CENTER><img src = 1></p>You are on the quay.<BR><BR>You can see a <a "
+        "href=\"2:2:1\">heap of nets</a> and <a href=\"2:3:2\">Morwenna</a>. ",
+    };
+    const std::vector<std::string> odd = {
+        "<center>The bell rings.</center>",
+        "<b>An open tag",
+        "and the text after it",
+        "A closing tag too many</div></font>",
+        "",
+        "<p>A paragraph</p>and more<BR><BR>",
+        "<ul><li>a list",
+    };
+
+    ClearNarrative(state);
+    turn({"A night of storm.<BR><BR>Type help."});
+    same("the first line");
+    for (int i = 0; i < 4; ++i)
+        turn(room);
+    same("turns before the narrative is full");
+    turn(odd);
+    same("markup of all kinds");
+    for (int i = 0; i < 14; ++i)
+        turn(room);
+    ASSERT_EQ(state.NarrativeList.size(), 30U);
+    same("turns that trim the oldest lines");
+    turn({"Wait."});
+    EXPECT_LT(largestRemoval, sizeBefore / 4) << "the turn loaded the whole page again";
+    same("a turn that adds one line and drops one");
+    state.MaxNarrativeLines = 200;
+    turn(odd);
+    same("a turn after the number of lines grew");
+    state.BackgroundImage = 7;
+    turn(room);
+    same("a background picture");
+    pane.setLook({"Liberation Serif", 16, Qt::black, Qt::white, Qt::yellow, false});
+    same("a new look");
+    turn(room);
+    same("a turn in the new look");
+    ClearNarrative(state);
+    turn({});
+    same("a cleared narrative");
+    turn(room);
+    same("a turn after the clear");
+    turn({});
+    same("a turn that adds nothing");
 }
 
 } // namespace
