@@ -1,19 +1,27 @@
-// The main window on the sample game: a typed command until the narrative is shown (loaded into
-// the pane, scrolled to its end and repainted), with the narrative as long as the lines the
-// player keeps: 30 by default, 1000 at most of what users set.
+// The main window on the sample game, entered as the start screen's New does: a command typed
+// into the command box and Return, timed until the narrative pane, both item lists, the compass
+// and the status bar are painted, with the narrative as long as the lines the player keeps:
+// 30 by default, 1000 and 10,000 at most.
+//
+// Run: QT_QPA_PLATFORM=offscreen build/dev/bench/main_window_bench --benchmark_repetitions=6
 #include "PlayerWindows.h"
 #include "ScratchFolder.h"
 #include "app/PlayerProgram.h"
-#include "folder/DataFolder.h"
+#include "app/Preferences.h"
 #include "help/DesktopOpener.h"
-#include "mainwindow/MainInput.h"
+#include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
+#include "narrative/Narrative.h"
 #include "sound/SoundOutput.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
+#include "widgets/PanelStatusBar.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -45,14 +53,21 @@ public:
     void play(const std::string&) override {}
 };
 
-// A narrative line as the engine writes them: a paragraph of text with an item link.
+// A narrative line as the engine writes them: text with an item link.
 std::string narrativeLine(int number) {
-    return "<P>Line " + std::to_string(number) +
+    return "Line " + std::to_string(number) +
            ": the wind pulls at the gallery rail, and far below <a href=\"2:1:3\">the "
-           "lamp</a> glints on the rocks.</P>";
+           "lamp</a> glints on the rocks.";
 }
 
-void BM_TypedCommandToNarrativeShown(benchmark::State& state) {
+// Paints these widgets now, as the window system would once the command's events are done.
+void paint(const std::vector<QWidget*>& widgets) {
+    QCoreApplication::processEvents();
+    for (QWidget* widget : widgets)
+        widget->repaint();
+}
+
+void BM_TypedCommandToWindowPainted(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     test::ScratchFolder folder;
     NoFiles files;
@@ -70,30 +85,53 @@ void BM_TypedCommandToNarrativeShown(benchmark::State& state) {
         state.SkipWithError("the sample game did not install");
         return;
     }
-    program.data().DatabaseFile = GameDatabasePath(folder.path());
-    program.database().OpenGameDatabase();
+    WriteShowTutorial(PreferencesPath(folder.path()), false);
+    program.windows().ShowGameInfo();
+    program.startScreen()->newButton()->click();
+    MainWindow& main = *program.mainWindow();
+    if (!main.isVisible()) {
+        state.SkipWithError("the sample game was not entered");
+        return;
+    }
     SharedState& shared = program.state();
     shared.MaxNarrativeLines = lines;
     for (int line = 1; line <= lines; ++line)
-        shared.NarrativeList.push_back(narrativeLine(line));
-    MainWindow& main = *program.mainWindow();
-    program.startScreen()->hide();
-    main.show();
-    QCoreApplication::processEvents();
-
-    for (auto _ : state) {
-        main.commandBox()->setEditText("look");
-        main.input()->submitCommand();
-        main.narrative()->viewport()->repaint();
+        AppendNarrative(shared, narrativeLine(line));
+    main.showNarrative(shared.NarrativeList);
+    const std::vector<QWidget*> shown = {main.narrative()->viewport(), main.environmentList(),
+                                         main.inventoryList(), main.compassPanel(), main.status()};
+    paint(shown);
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main)) {
+        state.SkipWithError("the main window did not become active");
+        return;
     }
+    QLineEdit* typed = main.commandBox()->lineEdit();
+    typed->setFocus();
+    const auto typeCommand = [&] {
+        QTest::keyClicks(typed, "look");
+        QTest::keyClick(typed, Qt::Key_Return);
+        paint(shown);
+    };
+    const std::string lastLine = shared.NarrativeList[shared.NarrativeList.size() - 3];
+    typeCommand();
+    if (shared.NarrativeList[shared.NarrativeList.size() - 3] == lastLine) {
+        state.SkipWithError("the typed command did not run");
+        return;
+    }
+
+    for (auto _ : state)
+        typeCommand();
+    state.counters["kept_lines"] = static_cast<double>(shared.NarrativeList.size());
     main.hide();
     program.data().Disconnect();
 }
-BENCHMARK(BM_TypedCommandToNarrativeShown)
+BENCHMARK(BM_TypedCommandToWindowPainted)
     ->Arg(30)
     ->Arg(1000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(6)
     ->ReportAggregatesOnly(true);
 
 } // namespace
