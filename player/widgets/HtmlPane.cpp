@@ -151,11 +151,13 @@ bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& 
         const QTextCharFormat chars = block.charFormat();
         const int state = block.userState();
         QTextCursor cut(shown);
+        cut.beginEditBlock();
         cut.setPosition(block.position(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
         cut.setBlockFormat(format);
         cut.setBlockCharFormat(chars);
         cut.block().setUserState(state);
+        cut.endEditBlock();
     }
     // The last line shown gives way to the new ones, which end with the new last line.
     QTextBlock last = shown->lastBlock();
@@ -163,14 +165,8 @@ bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& 
         last = last.previous();
     if (!last.isValid() || !last.previous().isValid())
         return false;
-    // The block before it keeps its own state, which the removal would take from the last.
-    const int state = last.previous().userState();
-    QTextCursor tail(shown);
-    tail.setPosition(last.position() - 1);
-    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    tail.removeSelectedText();
-    tail.block().setUserState(state);
-
+    // The new lines are read on their own, in the pane's look, and put in place in one edit,
+    // the end's, which the layout follows as one change; so is the change at the front.
     QString html = QString::fromStdString(opening_) + '\n';
     for (std::size_t i = from; i + 1 < page.size(); ++i)
         html += lineBlocks(page[i]);
@@ -178,17 +174,25 @@ bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& 
     added.setDefaultFont(shown->defaultFont());
     added.setDefaultStyleSheet(shown->defaultStyleSheet());
     added.setHtml(html + QString::fromStdString(closing_));
-    QTextCursor end(shown);
-    end.movePosition(QTextCursor::End);
-    end.insertBlock();
-    const int at = end.position();
-    end.insertFragment(QTextDocumentFragment(&added));
+
+    // The block before it keeps its own state, which the removal would take from the last.
+    const int state = last.previous().userState();
+    QTextCursor tail(shown);
+    tail.beginEditBlock();
+    tail.setPosition(last.position() - 1);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
+    tail.block().setUserState(state);
+    tail.insertBlock();
+    const int at = tail.position();
+    tail.insertFragment(QTextDocumentFragment(&added));
     // A fragment's first block takes the format of the block it lands in.
     QTextCursor first(shown);
     first.setPosition(at);
     first.setBlockFormat(added.begin().blockFormat());
     first.setBlockCharFormat(added.begin().charFormat());
     first.block().setUserState(added.begin().userState());
+    tail.endEditBlock();
 
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(dropped));
     lines_.pop_back();
