@@ -344,8 +344,9 @@ TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
         EXPECT_TRUE(readFile(user.path() / "thesis.txt") == "my thesis") << "the file was replaced";
         if (c.saved.empty()) {
             EXPECT_EQ(files.asked.size(), asked + 1);
-            if (files.asked.size() > asked)
+            if (files.asked.size() > asked) {
                 EXPECT_EQ(files.asked.back().Filter, "VESK Saved Game Files|*.VSG");
+            }
         } else {
             EXPECT_EQ(files.asked.size(), asked);
             EXPECT_FALSE(player.state().CurrentInfo.Modified);
