@@ -94,7 +94,8 @@ bool PlayerProgram::start() {
         std::chrono::system_clock::now().time_since_epoch().count()));
     cursors_ = LoadPlayerCursors();
     createMainWindow();
-    link_ = std::make_unique<ConstructorLink>(*this);
+    link_ = std::make_unique<ConstructorLink>(*windows_, engine_, welcome_, appDir_,
+                                              [this] { return !ended_ && startScreen_; });
     link_->open();
     createWindows();
     connectCommands();
@@ -118,7 +119,7 @@ void PlayerProgram::createMainWindow() {
 // windows of the map, the conversations, the cut scenes, the end of a game, the tutorial offer
 // and the testing views take their places among them as they come.
 void PlayerProgram::createWindows() {
-    map_ = std::make_unique<MapController>(*this);
+    map_ = std::make_unique<MapController>(*windows_, engine_, *mainWindow_, cursors_.Hand);
     // The floating compass runs the main window's compass buttons.
     map_->runDirection = [this](int verb) {
         if (MainInput* input = mainWindow_->input())

@@ -1,7 +1,7 @@
 #include "map/MapController.h"
 
+#include "EngineContext.h"
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "commands/CommandErrors.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
@@ -33,16 +33,15 @@ int centredPosition(int cellStart, int cellSize, int viewSize) {
 
 } // namespace
 
-MapController::MapController(PlayerProgram& program)
-    : program_(program), state_(program.state()), main_(*program.mainWindow()),
-      actions_(*program.mainWindow()->mapActions()),
-      description_(std::make_unique<MapDescriptionWindow>()),
+MapController::MapController(PlayerWindows& windows, EngineContext& engine, MainWindow& main,
+                             const QCursor& hand)
+    : windows_(windows), engine_(engine), state_(engine.State), main_(main),
+      actions_(*main.mapActions()), description_(std::make_unique<MapDescriptionWindow>()),
       notes_(std::make_unique<MapNotesWindow>()), compass_(std::make_unique<CompassWindow>()) {
-    PlayerWindows& windows = program_.windows();
     HtmlPane* pane = description_->pane();
-    pane->setPictureSource([&windows](const QString& name) { return windows.GamePicture(name); });
-    windows.AddStyledPane(pane);
-    compass_->setButtonCursor(program_.cursors().Hand);
+    pane->setPictureSource([this](const QString& name) { return windows_.GamePicture(name); });
+    windows_.AddStyledPane(pane);
+    compass_->setButtonCursor(hand);
 
     connect(description_.get(), &MapToolWindow::hidden, this,
             [this] { windowHidden(description_->guard, actions_.description()); });
@@ -123,18 +122,18 @@ void MapController::pageResized() {
 MapController::~MapController() = default;
 
 void MapController::handleEvent(const std::function<void()>& handler) {
-    RunShowingDatabaseErrors(program_.engine(), handler);
+    RunShowingDatabaseErrors(engine_, handler);
 }
 
 bool MapController::gameOpen() const {
-    return program_.data().tblRooms.active();
+    return engine_.Data.tblRooms.active();
 }
 
 std::optional<TSelectedRoom> MapController::currentRoomCell(CellOf cell) const {
     if (!gameOpen())
         return std::nullopt;
-    return cell == CellOf::DrawnCell ? CurrentRoomMapCell(program_.engine())
-                                     : RoomMapCell(program_.data(), state_.CurrentRoom);
+    return cell == CellOf::DrawnCell ? CurrentRoomMapCell(engine_)
+                                     : RoomMapCell(engine_.Data, state_.CurrentRoom);
 }
 
 bool MapController::isMapPageActive() const {
@@ -156,19 +155,19 @@ QScrollArea* MapController::scrollArea(int level) const {
 // ----- The selection frame -----
 
 void MapController::eraseFrame() {
-    if (program_.windows().Map().IsSelectionFramed())
-        program_.windows().ToggleMapSelection();
+    if (windows_.Map().IsSelectionFramed())
+        windows_.ToggleMapSelection();
 }
 
 void MapController::drawFrame() {
-    if (!program_.windows().Map().IsSelectionFramed() && state_.SelectedRoom.Level >= 0)
-        program_.windows().ToggleMapSelection();
+    if (!windows_.Map().IsSelectionFramed() && state_.SelectedRoom.Level >= 0)
+        windows_.ToggleMapSelection();
 }
 
 void MapController::redrawIfDirty(int level) {
     if (!IsMapLevel(level) || !state_.MapViews[static_cast<std::size_t>(level)].Dirty)
         return;
-    program_.windows().RedrawMapLevel(level);
+    windows_.RedrawMapLevel(level);
     // The new picture has lost the frame that the page shows.
     if (isMapPageActive() && state_.SelectedRoom.Level == level)
         drawFrame();
@@ -185,10 +184,9 @@ void MapController::zoomChosen(int code) {
         return;
     view.Zoom = code;
     actions_.showZoom(code);
-    PlayerWindows& windows = program_.windows();
-    windows.SetScreenCursor(ScreenCursor::Hourglass);
-    windows.SetupMapLevel(level);
-    windows.RedrawMapLevel(level);
+    windows_.SetScreenCursor(ScreenCursor::Hourglass);
+    windows_.SetupMapLevel(level);
+    windows_.RedrawMapLevel(level);
     if (state_.SelectedRoom.Level == level) {
         drawFrame();
         centreOnSelectedRoom();
@@ -196,13 +194,13 @@ void MapController::zoomChosen(int code) {
                current && current->Level == level) {
         centreOnCurrentRoom();
     }
-    windows.SetScreenCursor(ScreenCursor::Default);
+    windows_.SetScreenCursor(ScreenCursor::Default);
 }
 
 void MapController::levelPressed(int level, QPoint position) {
     if (isLocked() || !IsMapLevel(level))
         return;
-    const QImage& picture = program_.windows().Map().LevelImage(level);
+    const QImage& picture = windows_.Map().LevelImage(level);
     if (!picture.valid(position))
         return;
     const TColor pixel = FromQColor(QColor(picture.pixel(position)));
@@ -238,7 +236,7 @@ void MapController::centreOnCurrentRoom() {
 void MapController::centreOnSelectedRoom() {
     const TSelectedRoom& selected = state_.SelectedRoom;
     if (selected.Level < 0) {
-        program_.windows().SetStatusText(0, "No room selected");
+        windows_.SetStatusText(0, "No room selected");
         return;
     }
     if (IsMapLevel(selected.Level))

@@ -10,17 +10,19 @@
 #include <optional>
 
 class QAction;
+class QCursor;
 class QScrollArea;
 
 namespace vesk {
 
 class CompassWindow;
+struct EngineContext;
 class MainWindow;
 class MapActions;
 class MapDescriptionWindow;
 class MapNotesWindow;
 class MapToolWindow;
-class PlayerProgram;
+class PlayerWindows;
 struct SharedState;
 
 // The state of the note in the notes window: as stored, or edited since.
@@ -40,8 +42,10 @@ class MapController : public QObject {
     Q_OBJECT
 public:
     // Made after the main window and the windows adapter; makes the three windows (hidden)
-    // and connects to the main window's Map page and map commands.
-    explicit MapController(PlayerProgram& program);
+    // and connects to the main window's Map page and map commands. `hand` is the floating
+    // compass's button cursor.
+    MapController(PlayerWindows& windows, EngineContext& engine, MainWindow& main,
+                  const QCursor& hand);
     ~MapController() override;
 
     MapDescriptionWindow& descriptionWindow() const { return *description_; }
@@ -132,7 +136,8 @@ private:
     void placeWindows();
     void askToSaveEditedNote();
 
-    PlayerProgram& program_;
+    PlayerWindows& windows_;
+    EngineContext& engine_;
     SharedState& state_;
     MainWindow& main_;
     MapActions& actions_;

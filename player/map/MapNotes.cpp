@@ -1,6 +1,6 @@
 // The Map page at work: the selected room's description and the player's notes on it.
+#include "EngineContext.h"
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
 #include "view/MapRoomText.h"
@@ -24,14 +24,14 @@ constexpr const char* saveNoteQuestion = "Save changes to Location note?";
 void MapController::askToSaveEditedNote() {
     if (!notes_->modified())
         return;
-    if (program_.windows().MessageDlg(saveNoteQuestion, DialogType::Confirmation,
-                                      DialogButtons::YesNo) == DialogResult::Yes) {
+    if (windows_.MessageDlg(saveNoteQuestion, DialogType::Confirmation, DialogButtons::YesNo) ==
+        DialogResult::Yes) {
         saveNote();
         return;
     }
     // The edit is dropped: the memo shows the stored note again.
     const std::optional<std::string> stored =
-        notes_->room > 0 ? ReadRoomNote(program_.data(), notes_->room) : std::nullopt;
+        notes_->room > 0 ? ReadRoomNote(engine_.Data, notes_->room) : std::nullopt;
     notes_->setNoteText(stored.value_or(""));
     setNoteState(NoteState::AsStored);
 }
@@ -41,8 +41,7 @@ void MapController::showSelectedRoom() {
     askToSaveEditedNote();
     notes_->setNoteText("");
     if (state_.SelectedRoom.Level >= 0 && gameOpen()) {
-        const std::optional<MapRoomText> room =
-            DescribeMapCell(program_.engine(), state_.SelectedRoom);
+        const std::optional<MapRoomText> room = DescribeMapCell(engine_, state_.SelectedRoom);
         notes_->room = room ? room->Room : 0;
         if (room) {
             description_->showDescription(QString::fromStdString(room->Description));
@@ -78,21 +77,21 @@ void MapController::setNoteState(NoteState state) {
 }
 
 void MapController::saveNote() {
-    HourglassCursor hourglass(program_.windows());
+    HourglassCursor hourglass(windows_);
     const int room = notes_->room;
     if (room > 0)
-        WriteRoomNote(program_.data(), room, notes_->noteText());
+        WriteRoomNote(engine_.Data, room, notes_->noteText());
     setNoteState(NoteState::AsStored);
     if (room > 0 && room == state_.CurrentRoom) {
-        DescribeRoom(program_.engine(), state_.RoomLit == RoomIsLit);
-        program_.windows().LoadNarrative(state_.NarrativeList);
+        DescribeRoom(engine_, state_.RoomLit == RoomIsLit);
+        windows_.LoadNarrative(state_.NarrativeList);
     }
 }
 
 void MapController::resetNote() {
     const int room = notes_->room;
     if (room > 0)
-        if (const std::optional<std::string> stored = ReadRoomNote(program_.data(), room))
+        if (const std::optional<std::string> stored = ReadRoomNote(engine_.Data, room))
             notes_->setNoteText(*stored);
     setNoteState(NoteState::AsStored);
 }

@@ -1,7 +1,6 @@
 // The Map page at work: the main window's pages, the level tabs and the three floating
 // windows with their switches, a new game and an installation.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
 #include "map/MapController.h"
