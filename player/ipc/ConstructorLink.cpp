@@ -1,13 +1,14 @@
 #include "ipc/ConstructorLink.h"
 
+#include "EngineContext.h"
 #include "FlagScope.h"
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "ipc/BusFolder.h"
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/ReceivedTexts.h"
 #include "ipc/SimpleIpc.h"
 #include "procedures/StepFlow.h"
+#include "start/WelcomeRoutines.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,8 +23,11 @@ QString JoinedCommandLine(const QStringList& arguments) {
     return line.trimmed();
 }
 
-ConstructorLink::ConstructorLink(PlayerProgram& program)
-    : program_(program), ipc_(std::make_unique<SimpleIpc>()),
+ConstructorLink::ConstructorLink(PlayerWindows& windows, EngineContext& engine,
+                                 WelcomeRoutines& welcome, std::filesystem::path appDir,
+                                 std::function<bool()> programReady)
+    : windows_(windows), engine_(engine), welcome_(welcome), appDir_(std::move(appDir)),
+      programReady_(std::move(programReady)), ipc_(std::make_unique<SimpleIpc>()),
       texts_(std::make_unique<ReceivedTexts>(
           [this] { return mayHandle(); },
           [this](const QString& text) { ssSimpleIPCTextMsgRecieved(text); })) {
@@ -33,7 +37,7 @@ ConstructorLink::ConstructorLink(PlayerProgram& program)
 ConstructorLink::~ConstructorLink() = default;
 
 void ConstructorLink::open() {
-    ipc_->setIPCName(PlayerBusName(DefaultIPCName, program_.appDir()));
+    ipc_->setIPCName(PlayerBusName(DefaultIPCName, appDir_));
     if (!ipc_->open())
         std::fprintf(stderr, "VESK: no link with the constructor program: %s\n",
                      ipc_->offReason().toLocal8Bit().constData());
@@ -42,8 +46,8 @@ void ConstructorLink::open() {
 // No procedure runs when ProcDepth names no level: -1 when idle, lower once a run ended
 // because an action ended every procedure (it stays so until the next top-level run).
 bool ConstructorLink::mayHandle() const {
-    return !running_ && !program_.ended() && program_.startScreen() &&
-           !IsProcedureLevel(program_.state().ProcDepth) && !QApplication::activeModalWidget();
+    return !running_ && programReady_() && !IsProcedureLevel(engine_.State.ProcDepth) &&
+           !QApplication::activeModalWidget();
 }
 
 std::size_t ConstructorLink::waiting() const {
@@ -52,11 +56,10 @@ std::size_t ConstructorLink::waiting() const {
 
 void ConstructorLink::StartFromCommandLine() {
     FlagScope running(running_); // the link is busy while it runs, however it ends
-    PlayerWindows& windows = program_.windows();
-    windows.StartProgress(StatusBar::Main, "");
-    program_.database().CloseGameDatabase();
-    windows.SetUpGame(StatusBar::Main, 10);
-    windows.EndProgress(StatusBar::Main);
+    windows_.StartProgress(StatusBar::Main, "");
+    engine_.Database.CloseGameDatabase();
+    windows_.SetUpGame(StatusBar::Main, 10);
+    windows_.EndProgress(StatusBar::Main);
     // Sent whatever the set-up gave: it tells the constructor that the player runs.
     ipc_->SendTextMsg(PlayerStartedText);
     enterSetUpGame();
@@ -64,21 +67,20 @@ void ConstructorLink::StartFromCommandLine() {
 
 void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
     FlagScope running(running_); // the link is busy while it runs, however it ends
-    HandedOverDatabase handed(QFile::encodeName(text.trimmed()).toStdString(), program_.appDir());
+    HandedOverDatabase handed(QFile::encodeName(text.trimmed()).toStdString(), appDir_);
     if (!handed.acceptable())
         return;
-    PlayerWindows& windows = program_.windows();
-    windows.StartProgress(StatusBar::Main, "");
+    windows_.StartProgress(StatusBar::Main, "");
     if (!handed.stage()) {
-        windows.EndProgress(StatusBar::Main);
+        windows_.EndProgress(StatusBar::Main);
         sayInvalid();
         return;
     }
-    program_.database().CloseGameDatabase();
+    engine_.Database.CloseGameDatabase();
     if (!handed.putInPlace()) {
         // The game goes on from its own database.
-        program_.database().OpenGameDatabase();
-        windows.EndProgress(StatusBar::Main);
+        engine_.Database.OpenGameDatabase();
+        windows_.EndProgress(StatusBar::Main);
         sayInvalid();
         return;
     }
@@ -86,23 +88,22 @@ void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
     // What waits (a repaint, a message from the bus) runs; what the user does waits, since it
     // would reach a game that is not set up.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    windows.SetUpGame(StatusBar::Main, 10);
-    windows.EndProgress(StatusBar::Main);
+    windows_.SetUpGame(StatusBar::Main, 10);
+    windows_.EndProgress(StatusBar::Main);
     enterSetUpGame();
 }
 
 void ConstructorLink::enterSetUpGame() {
-    if (!program_.state().DatabaseOK)
+    if (!engine_.State.DatabaseOK)
         return;
-    program_.welcome().nameGameInCaption();
-    program_.windows().EnterGame();
+    welcome_.nameGameInCaption();
+    windows_.EnterGame();
 }
 
 void ConstructorLink::sayInvalid() {
-    PlayerWindows& windows = program_.windows();
-    windows.SetStatusText(0, InvalidHandedOverText);
-    if (windows.IsStartScreenVisible())
-        windows.SetStartScreenStatusText(0, InvalidHandedOverText);
+    windows_.SetStatusText(0, InvalidHandedOverText);
+    if (windows_.IsStartScreenVisible())
+        windows_.SetStartScreenStatusText(0, InvalidHandedOverText);
 }
 
 } // namespace vesk

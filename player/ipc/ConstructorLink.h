@@ -3,13 +3,17 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vesk {
 
-class PlayerProgram;
+class PlayerWindows;
 class ReceivedTexts;
 class SimpleIpc;
+class WelcomeRoutines;
+struct EngineContext;
 
 // The text the player sends to the constructor program once it has started a game for it.
 inline constexpr const char* PlayerStartedText = "playerstarted";
@@ -28,7 +32,11 @@ class ConstructorLink : public QObject {
     Q_OBJECT
 
 public:
-    explicit ConstructorLink(PlayerProgram& program);
+    // `appDir` is the player's folder, whose bus it joins and whose data folder takes the games
+    // handed over; `programReady` says whether the program can take a game now (its start
+    // screen made and the program not ending).
+    ConstructorLink(PlayerWindows& windows, EngineContext& engine, WelcomeRoutines& welcome,
+                    std::filesystem::path appDir, std::function<bool()> programReady);
     ~ConstructorLink() override;
 
     // Joins the bus of the player's folder. When it cannot, the player runs without the link
@@ -60,7 +68,11 @@ private:
     void enterSetUpGame();
     void sayInvalid();
 
-    PlayerProgram& program_;
+    PlayerWindows& windows_;
+    EngineContext& engine_;
+    WelcomeRoutines& welcome_;
+    std::filesystem::path appDir_;
+    std::function<bool()> programReady_;
     std::unique_ptr<SimpleIpc> ipc_;
     std::unique_ptr<ReceivedTexts> texts_;
     bool running_ = false; // the command line or a received text is being handled
