@@ -94,8 +94,9 @@ bool PlayerProgram::start() {
         std::chrono::system_clock::now().time_since_epoch().count()));
     cursors_ = LoadPlayerCursors();
     createMainWindow();
-    link_ = std::make_unique<ConstructorLink>(*windows_, engine_, welcome_, appDir_,
-                                              [this] { return !ended_ && startScreen_; });
+    link_ = std::make_unique<ConstructorLink>(
+        *windows_, engine_, appDir_, [this] { return !ended_ && startScreen_; },
+        [this] { welcome_.nameGameInCaption(); });
     link_->open();
     createWindows();
     connectCommands();

@@ -6,6 +6,7 @@
 #include "app/EngineCommands.h"
 #include "app/GameMenus.h"
 #include "app/Services.h"
+#include "app/WelcomeRoutines.h"
 #include "folder/DataFolderLock.h"
 #include "gamedb/Data.h"
 #include "gamedb/GameDatabase.h"
@@ -13,7 +14,6 @@
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
 #include "settings/Preferences.h"
-#include "start/WelcomeRoutines.h"
 
 #include <QStringList>
 #include <filesystem>

@@ -8,7 +8,6 @@
 #include "ipc/ReceivedTexts.h"
 #include "ipc/SimpleIpc.h"
 #include "procedures/StepFlow.h"
-#include "start/WelcomeRoutines.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,10 +23,11 @@ QString JoinedCommandLine(const QStringList& arguments) {
 }
 
 ConstructorLink::ConstructorLink(PlayerWindows& windows, EngineContext& engine,
-                                 WelcomeRoutines& welcome, std::filesystem::path appDir,
-                                 std::function<bool()> programReady)
-    : windows_(windows), engine_(engine), welcome_(welcome), appDir_(std::move(appDir)),
-      programReady_(std::move(programReady)), ipc_(std::make_unique<SimpleIpc>()),
+                                 std::filesystem::path appDir, std::function<bool()> programReady,
+                                 std::function<void()> nameGame)
+    : windows_(windows), engine_(engine), appDir_(std::move(appDir)),
+      programReady_(std::move(programReady)), nameGame_(std::move(nameGame)),
+      ipc_(std::make_unique<SimpleIpc>()),
       texts_(std::make_unique<ReceivedTexts>(
           [this] { return mayHandle(); },
           [this](const QString& text) { ssSimpleIPCTextMsgRecieved(text); })) {
@@ -96,7 +96,7 @@ void ConstructorLink::ssSimpleIPCTextMsgRecieved(const QString& text) {
 void ConstructorLink::enterSetUpGame() {
     if (!engine_.State.DatabaseOK)
         return;
-    welcome_.nameGameInCaption();
+    nameGame_();
     windows_.EnterGame();
 }
 

@@ -12,7 +12,6 @@ namespace vesk {
 class PlayerWindows;
 class ReceivedTexts;
 class SimpleIpc;
-class WelcomeRoutines;
 struct EngineContext;
 
 // The text the player sends to the constructor program once it has started a game for it.
@@ -34,9 +33,10 @@ class ConstructorLink : public QObject {
 public:
     // `appDir` is the player's folder, whose bus it joins and whose data folder takes the games
     // handed over; `programReady` says whether the program can take a game now (its start
-    // screen made and the program not ending).
-    ConstructorLink(PlayerWindows& windows, EngineContext& engine, WelcomeRoutines& welcome,
-                    std::filesystem::path appDir, std::function<bool()> programReady);
+    // screen made and the program not ending); `nameGame` names a game set up here in the
+    // application's title and the main window's caption before it is entered.
+    ConstructorLink(PlayerWindows& windows, EngineContext& engine, std::filesystem::path appDir,
+                    std::function<bool()> programReady, std::function<void()> nameGame);
     ~ConstructorLink() override;
 
     // Joins the bus of the player's folder. When it cannot, the player runs without the link
@@ -70,9 +70,9 @@ private:
 
     PlayerWindows& windows_;
     EngineContext& engine_;
-    WelcomeRoutines& welcome_;
     std::filesystem::path appDir_;
     std::function<bool()> programReady_;
+    std::function<void()> nameGame_;
     std::unique_ptr<SimpleIpc> ipc_;
     std::unique_ptr<ReceivedTexts> texts_;
     bool running_ = false; // the command line or a received text is being handled

@@ -1,4 +1,4 @@
-#include "start/WelcomeRoutines.h"
+#include "app/WelcomeRoutines.h"
 
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"

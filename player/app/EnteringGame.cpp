@@ -1,6 +1,7 @@
 // The start screen's routines: entering a game, the tutorial offer and the command line.
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
+#include "app/WelcomeRoutines.h"
 #include "folder/DataFolder.h"
 #include "game/EnterGame.h"
 #include "game/Settings.h"
@@ -12,7 +13,6 @@
 #include "positions/PositionFiles.h"
 #include "settings/Preferences.h"
 #include "start/StartScreen.h"
-#include "start/WelcomeRoutines.h"
 
 #include <system_error>
 
