@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameWindows.h"
+#include "PlayerWindowsTies.h"
 #include "game/NarrativeStyle.h"
 #include "map/MapRenderer.h"
 #include "sound/GameWaves.h"
@@ -13,7 +14,8 @@ namespace vesk {
 
 class HtmlPane;
 class PanelStatusBar;
-class PlayerProgram;
+struct EngineContext;
+struct PlayerServices;
 
 // The one adapter between the engine and game store on one side and the player's windows on
 // the other: it shows what they decide and decides no game logic itself. It alone knows every
@@ -27,7 +29,11 @@ class PlayerProgram;
 // sounds (PlayerWindowsGame.cpp).
 class PlayerWindows final : public GameWindows {
 public:
-    explicit PlayerWindows(PlayerProgram& program);
+    // `windows` are the windows as the program makes them; `engine` is only used once the
+    // program is made, so it may still be in the making.
+    PlayerWindows(SharedState& state, TSKELDM& data, EngineContext& engine,
+                  PlayerServices& services, const PlayerWindowSet& windows,
+                  ProgramRoutines& program);
 
     // ----- Beyond the interface: what the menus open -----
 
@@ -154,7 +160,12 @@ private:
     // Shows a level's picture as it is now on the Map page.
     void showMapLevel(int level);
 
-    PlayerProgram& program_;
+    SharedState& state_;
+    TSKELDM& data_;
+    EngineContext& engine_;
+    PlayerServices& services_;
+    const PlayerWindowSet& windows_;
+    ProgramRoutines& program_;
     std::string applicationTitle_ = "VESK";
     bool startScreenCalledBack_ = false; // File > Welcome's Tag
     PaneStyle style_;

@@ -1,7 +1,6 @@
 // The windows adapter: what a game sets up in the main window (the page controls' fonts, the
 // game's menus, the pages of a freshly set-up game), leaving the game, and the game's sounds.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
@@ -69,9 +68,9 @@ void setGameMenuItem(QAction* item, const std::string& text) {
 void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
                                    const GameFontGroup& notesAndChoices,
                                    const GameFontGroup& pages) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->applyGameFonts(conversation, notesAndChoices);
-    if (MapController* map = program_.map()) {
+    if (MapController* map = windows_.Map) {
         QPlainTextEdit* memo = map->notesWindow().memo();
         memo->setFont(gameFont(memo, notesAndChoices));
         QPalette colours = memo->palette();
@@ -79,7 +78,7 @@ void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
         colours.setColor(QPalette::Base, ToQColor(notesAndChoices.PanelColour));
         memo->setPalette(colours);
     }
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     if (!main)
         return;
     QTabBar* tabs = main->pages()->tabBar();
@@ -94,12 +93,12 @@ void PlayerWindows::ApplyGameFonts(const GameFontGroup& conversation,
 }
 
 void PlayerWindows::SetGameHelpMenu(const std::string& helpFile) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         setGameMenuItem(main->gameHelpAction(), helpFile);
 }
 
 void PlayerWindows::SetGameWebsiteMenu(const std::string& address) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         setGameMenuItem(main->gameWebsiteAction(), address);
 }
 
@@ -107,11 +106,11 @@ void PlayerWindows::SetGameWebsiteMenu(const std::string& address) {
 // must not deal with the note of the game that went. The item list shows nothing of that game
 // either: hidden, its tree made from the lists the set-up has emptied.
 void PlayerWindows::ResetGameViews() {
-    if (MapController* map = program_.map())
+    if (MapController* map = windows_.Map)
         map->resetForNewGame();
     HideItemList();
     BuildItemTree();
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     if (!main)
         return;
     main->pages()->setCurrentWidget(main->mainGamePage());
@@ -121,20 +120,20 @@ void PlayerWindows::ResetGameViews() {
 }
 
 void PlayerWindows::StartNewGame() {
-    program_.menus().startNewGame();
+    program_.startNewGame();
 }
 
 void PlayerWindows::ShowStartScreen() {
-    program_.menus().welcome();
+    program_.showStartScreen();
 }
 
 bool PlayerWindows::IsViewProceduresChecked() {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     return main && main->viewProceduresAction()->isChecked();
 }
 
 bool PlayerWindows::IsDebugAutoProcsChecked() {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     return main && main->debugAutoProcsAction()->isChecked();
 }
 

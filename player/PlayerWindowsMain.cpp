@@ -1,6 +1,6 @@
 // The windows adapter: what the engine shows in the main window.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
+#include "gamedb/Data.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
@@ -31,12 +31,12 @@ PaneLook lookOf(const PaneStyle& style) {
 } // namespace
 
 void PlayerWindows::SetPrompt(const std::string& text) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->prompt()->setText(QString::fromStdString(text));
 }
 
 void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     if (!main)
         return;
     QComboBox* box = main->commandBox();
@@ -48,31 +48,31 @@ void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) 
 }
 
 void PlayerWindows::SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         listOf(*main, box)->setEntries(entries);
 }
 
 std::string PlayerWindows::ItemListHint(ItemListBox box) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     return main ? listOf(*main, box)->toolTip().toStdString() : std::string();
 }
 
 void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     if (!main)
         return;
     EnableCompassPad(main->compassButtons(), enabled);
-    if (MapController* map = program_.map())
+    if (MapController* map = windows_.Map)
         map->setCompassButtons(enabled);
 }
 
 void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->showNarrative(lines);
 }
 
 QImage PlayerWindows::GamePicture(const QString& name) const {
-    TSKELDM& data = program_.data();
+    TSKELDM& data = data_;
     if (!data.Connected() || !data.tblImages.active())
         return {};
     Blob bytes;
@@ -89,7 +89,7 @@ void PlayerWindows::AddStyledPane(HtmlPane* pane) {
 }
 
 void PlayerWindows::ApplyNarrativeStyle(int style) {
-    ChooseNarrativeStyle(program_.state(), program_.data(), style, style_, ScreenSystemColour);
+    ChooseNarrativeStyle(state_, data_, style, style_, ScreenSystemColour);
     dressStyledPanes();
 }
 
@@ -100,7 +100,7 @@ void PlayerWindows::dressStyledPanes() {
 }
 
 void PlayerWindows::SetToolsMenuVisible(bool visible) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->toolsMenu()->menuAction()->setVisible(visible);
 }
 

@@ -1,7 +1,6 @@
 // The windows adapter: the map's level pictures, painted by the map renderer and shown on the
 // Map page's level tabs.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
 #include "map/MapController.h"
@@ -15,16 +14,15 @@
 namespace vesk {
 
 void PlayerWindows::showMapLevel(int level) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     if (!main || level < 1 || level > MapLevelCount)
         return;
-    const TColor background =
-        program_.state().MapColours[static_cast<std::size_t>(level)].Background;
+    const TColor background = state_.MapColours[static_cast<std::size_t>(level)].Background;
     main->mapLevels()->showLevel(level, &map_.LevelImage(level), ToQColor(background));
 }
 
 void PlayerWindows::SetupMapLevel(int level) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     const QSize area = main ? main->mapLevels()->scrollAreaSize(level) : QSize();
     if (const std::optional<std::string> caption = map_.SetupMapLevel(level, area); caption && main)
         main->mapLevels()->setLevelCaption(level, QString::fromStdString(*caption));
@@ -43,12 +41,12 @@ TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {
 }
 
 bool PlayerWindows::IsMapLevelTabVisible(int level) {
-    MainWindow* main = program_.mainWindow();
+    MainWindow* main = windows_.Main;
     return main && main->mapLevels()->isLevelTabVisible(level);
 }
 
 void PlayerWindows::SetMapLevelTabVisible(int level, bool visible) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->mapLevels()->setLevelTabVisible(level, visible);
 }
 
@@ -68,7 +66,7 @@ void PlayerWindows::ToggleMapSelection() {
         return;
     showMapLevel(level);
     // A frame drawn or erased leaves a selection to view, describe and note.
-    if (MainWindow* main = program_.mainWindow()) {
+    if (MainWindow* main = windows_.Main) {
         const MapActions& actions = *main->mapActions();
         for (QAction* command : {actions.centreSelected(), actions.description(), actions.notes()})
             command->setEnabled(true);
@@ -76,17 +74,17 @@ void PlayerWindows::ToggleMapSelection() {
 }
 
 void PlayerWindows::SelectCurrentRoom() {
-    if (MapController* map = program_.map())
+    if (MapController* map = windows_.Map)
         map->selectCurrentRoom();
 }
 
 bool PlayerWindows::IsMapPageActive() {
-    const MapController* map = program_.map();
+    const MapController* map = windows_.Map;
     return map && map->isMapPageActive();
 }
 
 bool PlayerWindows::IsMapLocked() {
-    const MapController* map = program_.map();
+    const MapController* map = windows_.Map;
     return map && map->isLocked();
 }
 

@@ -1,7 +1,6 @@
 // The windows adapter: the modal windows that a game's procedures open, the conversation, the
 // cut scene and the game-over dialog.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "mainwindow/MainWindow.h"
 #include "modals/ConversationWindow.h"
 #include "modals/CutSceneWindow.h"
@@ -21,47 +20,47 @@ QString fromStd(const std::string& text) {
 // ----- Conversation window -----
 
 void PlayerWindows::SetConversationCaption(const std::string& caption) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->setCaption(fromStd(caption));
 }
 
 void PlayerWindows::ShowConversationSpeaker(bool visible) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->showSpeaker(visible);
 }
 
 void PlayerWindows::SetConversationName(const std::string& name) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->setPartnerName(fromStd(name));
 }
 
 void PlayerWindows::ShowAttitude(int attitude) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->showAttitude(attitude);
 }
 
 void PlayerWindows::HideAttitude() {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->hideAttitude();
 }
 
 void PlayerWindows::ClearConversation() {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->clearConversation();
 }
 
 void PlayerWindows::AddConversationLine(const std::string& html, bool highlight) {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->addConversationLine(fromStd(html), highlight);
 }
 
 void PlayerWindows::HideChoices() {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->hideChoices();
 }
 
 void PlayerWindows::ShowChoices(const std::vector<std::string>& lines) {
-    ConversationWindow* window = program_.conversationWindow();
+    ConversationWindow* window = windows_.Conversation;
     if (!window)
         return;
     QStringList choices;
@@ -71,8 +70,8 @@ void PlayerWindows::ShowChoices(const std::vector<std::string>& lines) {
 }
 
 bool PlayerWindows::RunConversation() {
-    ConversationWindow* window = program_.conversationWindow();
-    MainWindow* main = program_.mainWindow();
+    ConversationWindow* window = windows_.Conversation;
+    MainWindow* main = windows_.Main;
     if (!window || !main)
         return false;
     showNarrativeBeforeModal();
@@ -80,25 +79,25 @@ bool PlayerWindows::RunConversation() {
 }
 
 void PlayerWindows::CloseConversation() {
-    if (ConversationWindow* window = program_.conversationWindow())
+    if (ConversationWindow* window = windows_.Conversation)
         window->closeWithOk();
 }
 
 // ----- Cut scene and game over -----
 
 void PlayerWindows::RunCutScene(const std::string& caption, const std::string& html) {
-    CutSceneWindow* window = program_.cutSceneWindow();
-    MainWindow* main = program_.mainWindow();
+    CutSceneWindow* window = windows_.CutScene;
+    MainWindow* main = windows_.Main;
     if (!window || !main)
         return;
     showNarrativeBeforeModal();
     window->showCutScene(fromStd(caption), fromStd(html), main->narrative()->look(),
-                         program_.state().BackgroundImage);
+                         state_.BackgroundImage);
     RedrawMainWindow();
 }
 
 GameOverChoice PlayerWindows::RunGameOver() {
-    GameOverDialog* dialog = program_.gameOverDialog();
+    GameOverDialog* dialog = windows_.GameOver;
     if (!dialog)
         return GameOverChoice::Exit;
     showNarrativeBeforeModal();

@@ -1,7 +1,8 @@
 // The windows adapter: dialogs, status bars, progress, cursor, captions and the start screen's
 // state, which the game store uses as well as the engine.
+#include "EngineContext.h"
+#include "PlayerServices.h"
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "dialogs/MessageBoxes.h"
 #include "game/SetUp.h"
 #include "mainwindow/MainWindow.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
 namespace vesk {
 
@@ -40,8 +42,11 @@ void paintShownWindow(QWidget* window) {
 
 } // namespace
 
-PlayerWindows::PlayerWindows(PlayerProgram& program)
-    : program_(program), waves_(program.services().Sounds), map_(program.state(), program.data()) {
+PlayerWindows::PlayerWindows(SharedState& state, TSKELDM& data, EngineContext& engine,
+                             PlayerServices& services, const PlayerWindowSet& windows,
+                             ProgramRoutines& program)
+    : state_(state), data_(data), engine_(engine), services_(services), windows_(windows),
+      program_(program), waves_(services.Sounds), map_(state, data) {
     map_.Warn = [this](const std::string& warning) {
         MessageDlg(warning, DialogType::Warning, DialogButtons::Ok);
     };
@@ -50,23 +55,23 @@ PlayerWindows::PlayerWindows(PlayerProgram& program)
 QWidget* PlayerWindows::frontWindow() const {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    if (StartScreen* start = program_.startScreen(); start && start->isVisible())
+    if (StartScreen* start = windows_.Start; start && start->isVisible())
         return start;
-    if (MainWindow* main = program_.mainWindow(); main && main->isVisible())
+    if (MainWindow* main = windows_.Main; main && main->isVisible())
         return main;
     return nullptr;
 }
 
 PanelStatusBar* PlayerWindows::statusBarOf(StatusBar bar) const {
     if (bar == StatusBar::Main)
-        return program_.mainWindow() ? program_.mainWindow()->status() : nullptr;
-    return program_.startScreen() ? program_.startScreen()->status() : nullptr;
+        return windows_.Main ? windows_.Main->status() : nullptr;
+    return windows_.Start ? windows_.Start->status() : nullptr;
 }
 
 // ----- Dialogs -----
 
 void PlayerWindows::showNarrativeBeforeModal() {
-    LoadNarrative(program_.state().NarrativeList);
+    LoadNarrative(state_.NarrativeList);
 }
 
 DialogResult PlayerWindows::MessageDlg(const std::string& text, DialogType type,
@@ -82,12 +87,12 @@ void PlayerWindows::ShowMessage(const std::string& text) {
 
 std::optional<std::filesystem::path>
 PlayerWindows::OpenFileDialog(const FileDialogOptions& options) {
-    return program_.services().Files.chooseOpen(frontWindow(), options);
+    return services_.Files.chooseOpen(frontWindow(), options);
 }
 
 std::optional<std::filesystem::path>
 PlayerWindows::SaveFileDialog(const FileDialogOptions& options) {
-    return program_.services().Files.chooseSave(frontWindow(), options);
+    return services_.Files.chooseSave(frontWindow(), options);
 }
 
 // ----- Progress display and cursor -----
@@ -117,7 +122,7 @@ void PlayerWindows::EndProgress(StatusBar bar) {
         status->setProgress(100);
         status->repaint();
         paintShownWindow(status->window());
-        program_.services().Pause.pause(program_.state().ProgressPause);
+        services_.Pause.pause(state_.ProgressPause);
         status->setPanelText(0, QString());
         status->setProgress(-1);
         status->repaint();
@@ -142,7 +147,7 @@ void PlayerWindows::SetScreenCursor(ScreenCursor cursor) {
 // ----- Main window -----
 
 void PlayerWindows::SetStatusText(int panel, const std::string& text) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->status()->setPanelText(panel, QString::fromStdString(text));
 }
 
@@ -155,24 +160,24 @@ void PlayerWindows::SetApplicationTitle(const std::string& title) {
 }
 
 void PlayerWindows::SetMainCaption(const std::string& caption) {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->setWindowTitle(QString::fromStdString(caption));
 }
 
 void PlayerWindows::RedrawMainWindow() {
-    if (MainWindow* main = program_.mainWindow())
+    if (MainWindow* main = windows_.Main)
         main->repaint();
 }
 
 // ----- Start screen -----
 
 void PlayerWindows::SetStartScreenStatusText(int panel, const std::string& text) {
-    if (StartScreen* start = program_.startScreen())
+    if (StartScreen* start = windows_.Start)
         start->status()->setPanelText(panel, QString::fromStdString(text));
 }
 
 bool PlayerWindows::IsStartScreenVisible() {
-    return program_.startScreen() && program_.startScreen()->isVisible();
+    return windows_.Start && windows_.Start->isVisible();
 }
 
 bool PlayerWindows::IsStartScreenCalledBack() {
@@ -184,29 +189,31 @@ void PlayerWindows::SetStartScreenCalledBack(bool calledBack) {
 }
 
 void PlayerWindows::ReloadWelcomePane() {
-    if (StartScreen* start = program_.startScreen())
+    if (StartScreen* start = windows_.Start)
         start->pane()->loadPage(start->pane()->page());
 }
 
 void PlayerWindows::ShowGameInfo() {
-    program_.welcome().showGameInfo();
+    program_.showGameInfo();
 }
 
 // ----- Setting up and entering a game -----
 
 void PlayerWindows::SetUpGame(StatusBar bar, int step) {
     // A database that does not open leaves DatabaseOK false, which entering the game reads.
-    vesk::SetUpGame(program_.engine(), bar, step);
+    vesk::SetUpGame(engine_, bar, step);
 }
 
 void PlayerWindows::EnterGame() {
-    program_.welcome().enterGame();
+    program_.enterGame();
 }
 
 // ----- Ending -----
 
 void PlayerWindows::CloseProgramAfterFatalError() {
     program_.closeAfterFatalError();
+    // The program has ended; a call through its routines is not known to end here.
+    std::abort();
 }
 
 } // namespace vesk

@@ -1,6 +1,5 @@
 // The windows adapter: the transcript, the about boxes and the view preferences.
 #include "PlayerWindows.h"
-#include "app/PlayerProgram.h"
 #include "dialogs/AboutBoxes.h"
 #include "dialogs/TranscriptWindow.h"
 #include "dialogs/ViewPrefsDialog.h"
@@ -12,37 +11,37 @@
 namespace vesk {
 
 void PlayerWindows::AddTranscriptLine(const std::string& text) {
-    if (TranscriptWindow* transcript = program_.transcript())
+    if (TranscriptWindow* transcript = windows_.Transcript)
         transcript->addLine(QString::fromStdString(text));
 }
 
 void PlayerWindows::SetAboutText(const std::string& text) {
-    if (AboutGameDialog* about = program_.aboutGame())
+    if (AboutGameDialog* about = windows_.AboutGame)
         about->setAboutText(QString::fromStdString(text));
 }
 
 void PlayerWindows::ShowTranscript() {
-    if (TranscriptWindow* transcript = program_.transcript()) {
+    if (TranscriptWindow* transcript = windows_.Transcript) {
         transcript->show();
         transcript->raise();
     }
 }
 
 void PlayerWindows::ShowAboutGame() {
-    if (AboutGameDialog* about = program_.aboutGame()) {
+    if (AboutGameDialog* about = windows_.AboutGame) {
         about->setGameName(QString::fromStdString(applicationTitle_));
         about->exec();
     }
 }
 
 void PlayerWindows::ShowAboutVesk() {
-    if (AboutVeskDialog* about = program_.aboutVesk())
+    if (AboutVeskDialog* about = windows_.AboutVesk)
         about->exec();
 }
 
 void PlayerWindows::ShowViewPreferences() {
-    MainWindow* main = program_.mainWindow();
-    SharedState& state = program_.state();
+    MainWindow* main = windows_.Main;
+    SharedState& state = state_;
     int lines = state.MaxNarrativeLines;
     {
         ViewPrefsDialog dialog(state, main->narrative()->look(), main);

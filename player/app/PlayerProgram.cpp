@@ -50,13 +50,31 @@ constexpr std::array<PreferredColour, 4> preferredColours{{
     {&ViewPreferences::LinkColour, &SharedState::LinkColour},
 }};
 
+// The program's routines behind the engine's window calls that open a game or the start
+// screen, or end the program.
+class RoutinesOf final : public ProgramRoutines {
+public:
+    explicit RoutinesOf(PlayerProgram& program) : program_(program) {}
+    void showGameInfo() override { program_.welcome().showGameInfo(); }
+    void enterGame() override { program_.welcome().enterGame(); }
+    void startNewGame() override { program_.menus().startNewGame(); }
+    void showStartScreen() override { program_.menus().welcome(); }
+    [[noreturn]] void closeAfterFatalError() override { program_.closeAfterFatalError(); }
+
+private:
+    PlayerProgram& program_;
+};
+
 } // namespace
 
 PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServices services)
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
-      windows_(std::make_unique<PlayerWindows>(*this)), database_(data_, state_, *windows_),
-      store_{data_, state_, database_, *windows_}, engine_{state_, data_, *windows_, database_},
-      positions_(store_), installer_(store_), commands_(engine_), menus_(*this), welcome_(*this) {
+      routines_(std::make_unique<RoutinesOf>(*this)),
+      windows_(
+          std::make_unique<PlayerWindows>(state_, data_, engine_, services_, shown_, *routines_)),
+      database_(data_, state_, *windows_), store_{data_, state_, database_, *windows_},
+      engine_{state_, data_, *windows_, database_}, positions_(store_), installer_(store_),
+      commands_(engine_), menus_(*this), welcome_(*this) {
     // The item-name table is built with the names the engine shows, whenever a game opens.
     InstallItemNamer(engine_);
 }
@@ -65,16 +83,22 @@ PlayerProgram::~PlayerProgram() {
     // The link first: it leaves the bus before anything it reaches goes.
     link_.reset();
     // The start screen and the dialogs go before the main window, the windows before the data.
+    shown_.Start = nullptr;
     startScreen_.reset();
+    shown_.Transcript = nullptr;
     transcript_.reset();
     help_.reset();
+    shown_.AboutVesk = nullptr;
     aboutVesk_.reset();
+    shown_.AboutGame = nullptr;
     aboutGame_.reset();
-    testingViews_ = nullptr;
+    shown_.Testing = nullptr;
+    shown_.Map = nullptr;
     map_.reset();
-    conversation_ = nullptr;
-    gameOver_ = nullptr;
-    cutScene_ = nullptr;
+    shown_.Conversation = nullptr;
+    shown_.GameOver = nullptr;
+    shown_.CutScene = nullptr;
+    shown_.Main = nullptr;
     mainWindow_.reset();
 }
 
@@ -107,6 +131,7 @@ bool PlayerProgram::start() {
 
 void PlayerProgram::createMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>();
+    shown_.Main = mainWindow_.get();
     mainWindow_->closeRoutine = [this] { return closeProgram(); };
     mainWindow_->attachEngine(state_, commands_, cursors_);
     HtmlPane* narrative = mainWindow_->narrative();
@@ -121,26 +146,32 @@ void PlayerProgram::createMainWindow() {
 // and the testing views take their places among them as they come.
 void PlayerProgram::createWindows() {
     map_ = std::make_unique<MapController>(*windows_, engine_, *mainWindow_, cursors_.Hand);
+    shown_.Map = map_.get();
     // The floating compass runs the main window's compass buttons.
     map_->runDirection = [this](int verb) {
         if (MainInput* input = mainWindow_->input())
             input->verbTools().runCommandButton(verb);
     };
     aboutGame_ = std::make_unique<AboutGameDialog>();
+    shown_.AboutGame = aboutGame_.get();
     aboutVesk_ = std::make_unique<AboutVeskDialog>();
+    shown_.AboutVesk = aboutVesk_.get();
     transcript_ = std::make_unique<TranscriptWindow>();
-    testingViews_ =
+    shown_.Transcript = transcript_.get();
+    // The testing views and the modal windows are owned by the main window.
+    shown_.Testing =
         new TestingViews(engine_, mainWindow_.get(), [this] { map_->centreOnCurrentRoom(); });
-    conversation_ = new ConversationWindow(mainWindow_.get());
-    conversation_->gamePictures = [this](const QString& name) {
+    ConversationWindow* conversation = new ConversationWindow(mainWindow_.get());
+    shown_.Conversation = conversation;
+    conversation->gamePictures = [this](const QString& name) {
         return windows_->GamePicture(name);
     };
-    conversation_->choiceClicked = [this](const QString& address) {
+    conversation->choiceClicked = [this](const QString& address) {
         RunShowingDatabaseErrors(engine_, [&] { ClickChoiceLink(engine_, address.toStdString()); });
     };
-    gameOver_ = new GameOverDialog(mainWindow_.get());
-    cutScene_ = new CutSceneWindow(mainWindow_.get());
-    cutScene_->pane()->setPictureSource(
+    shown_.GameOver = new GameOverDialog(mainWindow_.get());
+    shown_.CutScene = new CutSceneWindow(mainWindow_.get());
+    shown_.CutScene->pane()->setPictureSource(
         [this](const QString& name) { return windows_->GamePicture(name); });
 }
 
@@ -199,6 +230,7 @@ void PlayerProgram::createStartScreen() {
     if (services_.FileTypes)
         services_.FileTypes->registerFileType();
     startScreen_ = std::make_unique<StartScreen>(appDir_);
+    shown_.Start = startScreen_.get();
     startScreen_->closeRoutine = [this] { return closeProgram(); };
     welcome_.connectTo(*startScreen_);
     data_.DatabaseFile = GameDatabasePath(appDir_);
@@ -231,7 +263,7 @@ void PlayerProgram::connectCommands() {
     QObject::connect(main.aboutVeskAction(), &QAction::triggered, &main,
                      [&windows] { windows.ShowAboutVesk(); });
     QObject::connect(main.itemListAction(), &QAction::triggered, &main,
-                     [this] { testingViews_->ShowItemList(); });
+                     [this] { shown_.Testing->ShowItemList(); });
 }
 
 bool PlayerProgram::writePreferences() {

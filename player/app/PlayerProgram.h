@@ -1,11 +1,12 @@
 #pragma once
 
 #include "EngineContext.h"
+#include "PlayerServices.h"
+#include "PlayerWindowsTies.h"
 #include "SharedState.h"
 #include "StoreContext.h"
 #include "app/EngineCommands.h"
 #include "app/GameMenus.h"
-#include "app/Services.h"
 #include "app/WelcomeRoutines.h"
 #include "folder/DataFolderLock.h"
 #include "gamedb/Data.h"
@@ -89,19 +90,19 @@ public:
     // The player's help window; made when first asked for.
     HelpService& help();
 
-    MainWindow* mainWindow() const { return mainWindow_.get(); }
+    MainWindow* mainWindow() const { return shown_.Main; }
     // The Map page at work with its floating windows; null before the windows are made.
-    MapController* map() const { return map_.get(); }
-    StartScreen* startScreen() const { return startScreen_.get(); }
-    TranscriptWindow* transcript() const { return transcript_.get(); }
-    AboutGameDialog* aboutGame() const { return aboutGame_.get(); }
-    AboutVeskDialog* aboutVesk() const { return aboutVesk_.get(); }
+    MapController* map() const { return shown_.Map; }
+    StartScreen* startScreen() const { return shown_.Start; }
+    TranscriptWindow* transcript() const { return shown_.Transcript; }
+    AboutGameDialog* aboutGame() const { return shown_.AboutGame; }
+    AboutVeskDialog* aboutVesk() const { return shown_.AboutVesk; }
     // The item list and report windows; null before the windows are made.
-    TestingViews* testingViews() const { return testingViews_; }
+    TestingViews* testingViews() const { return shown_.Testing; }
     // The modal windows a game's procedures open; null before the windows are made.
-    ConversationWindow* conversationWindow() const { return conversation_; }
-    CutSceneWindow* cutSceneWindow() const { return cutScene_; }
-    GameOverDialog* gameOverDialog() const { return gameOver_; }
+    ConversationWindow* conversationWindow() const { return shown_.Conversation; }
+    CutSceneWindow* cutSceneWindow() const { return shown_.CutScene; }
+    GameOverDialog* gameOverDialog() const { return shown_.GameOver; }
     // The link with the constructor program, made when the program starts.
     ConstructorLink* constructorLink() const { return link_.get(); }
 
@@ -129,6 +130,8 @@ private:
 
     SharedState state_;
     TSKELDM data_;
+    PlayerWindowSet shown_; // the windows below as the adapter reaches them
+    std::unique_ptr<ProgramRoutines> routines_;
     std::unique_ptr<PlayerWindows> windows_;
     GameDatabase database_;
     StoreContext store_;
@@ -146,10 +149,6 @@ private:
     std::unique_ptr<AboutGameDialog> aboutGame_;
     std::unique_ptr<AboutVeskDialog> aboutVesk_;
     std::unique_ptr<TranscriptWindow> transcript_;
-    TestingViews* testingViews_ = nullptr;       // owned by the main window
-    ConversationWindow* conversation_ = nullptr; // owned by the main window
-    GameOverDialog* gameOver_ = nullptr;         // owned by the main window
-    CutSceneWindow* cutScene_ = nullptr;         // owned by the main window
     std::unique_ptr<StartScreen> startScreen_;
     std::unique_ptr<ConstructorLink> link_;
 

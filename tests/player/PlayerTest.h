@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ModalAnswerer.h"
+#include "PlayerServices.h"
 #include "PlayerWindows.h"
 #include "ScratchFolder.h"
 #include "app/PlayerProgram.h"
-#include "app/Services.h"
 #include "help/DesktopOpener.h"
 #include "sound/SoundOutput.h"
 

@@ -1,4 +1,4 @@
-#include "app/Services.h"
+#include "PlayerServices.h"
 
 #include "dialogs/FileDialogs.h"
 
