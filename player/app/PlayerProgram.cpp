@@ -16,6 +16,7 @@
 #include "modals/GameOverDialog.h"
 #include "positions/PositionFiles.h"
 #include "qt/TestingViews.h"
+#include "settings/Preferences.h"
 #include "start/FileAssociation.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"

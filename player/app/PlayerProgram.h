@@ -14,7 +14,6 @@
 #include "positions/GameInstall.h"
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
-#include "settings/Preferences.h"
 
 #include <QStringList>
 #include <filesystem>
@@ -35,6 +34,7 @@ class PlayerWindows;
 class StartScreen;
 class TestingViews;
 class TranscriptWindow;
+struct ViewPreferences;
 
 // The program VESK_P: the shared state, the game data and the store's routines over it, the
 // windows and the one windows adapter the engine and the store are given. It lives from the
