@@ -23,7 +23,7 @@ struct ItemMatch {
 bool IsNoiseWord(std::string_view word);
 
 // Whether the player can reach the item: it is carried (in room 1, inside containers too) or,
-// while RoomLit is 1, in the current room (containers included). Database errors propagate.
+// while RoomLit is RoomIsLit, in the current room (containers included). Database errors propagate.
 bool IsItemReachable(EngineContext& ctx, ItemRef item);
 
 // The seen item (property bit 2) whose kw name holds the words in order, each after the one

@@ -1,10 +1,10 @@
 // Taking a choice and playing its response.
+#include "CodeTable.h"
 #include "EngineContext.h"
 #include "conversation/Conversation.h"
 #include "conversation/ConversationRows.h"
 #include "narrative/Messages.h"
 
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -12,23 +12,28 @@ namespace vesk {
 
 namespace {
 
-// VCType 4: VCParam0 is a procedure that sets ConversationResponse.
-constexpr int PickByProcedure = 4;
+// How a choice picks its response (VCType). Types 0 to 3 pick from the 3 x 3 table VCParam0 ..
+// VCParam8 (rows: frequency 1 to 3, columns: attitude -1 to 1).
+enum TResponsePickType : int {
+    PickFixed = 0,       // VCParam1
+    PickByFrequency = 1, // VCParam1, 4, 7 for frequency 1, 2, 3
+    PickByAttitude = 2,  // VCParam0, 1, 2 for attitude -1, 0, 1
+    PickByBoth = 3,      // the cell of frequency and attitude
+    PickByProcedure = 4, // VCParam0 is a procedure that sets ConversationResponse
+};
 
-// How VCTypes 0 to 3 pick a response from the 3 x 3 table VCParam0 .. VCParam8 (rows:
-// frequency 1 to 3, columns: attitude -1 to 1): by the frequency or in row 1, by the partner's
+// How the table-picked types read the table: by the frequency or in row 1, by the partner's
 // attitude or in the neutral column.
 struct ResponsePick {
-    bool ByFrequency;
-    bool ByAttitude;
+    bool ByFrequency = false;
+    bool ByAttitude = false;
 };
-constexpr ResponsePick responsePicks[] = {
-    {false, false}, // 0: VCParam1
-    {true, false},  // 1: VCParam1, 4, 7 for frequency 1, 2, 3
-    {false, true},  // 2: VCParam0, 1, 2 for attitude -1, 0, 1
-    {true, true},   // 3: the cell of frequency and attitude
-};
-static_assert(std::size(responsePicks) == PickByProcedure, "one entry per table-picked type");
+constexpr auto responsePicks = MakeCodeTable<ResponsePick, PickByProcedure>({
+    {PickFixed, {false, false}},
+    {PickByFrequency, {true, false}},
+    {PickByAttitude, {false, true}},
+    {PickByBoth, {true, true}},
+});
 
 // VCFreq stops counting here.
 constexpr int HighestFrequency = 3;
@@ -38,7 +43,7 @@ constexpr int HighestFrequency = 3;
 std::optional<int> pickedResponse(EngineContext& ctx, const ChoiceRow& choice, int frequency) {
     if (choice.Type < 0 || choice.Type >= PickByProcedure)
         return std::nullopt;
-    const ResponsePick& pick = responsePicks[choice.Type];
+    const ResponsePick pick = CodeTableEntry(responsePicks, choice.Type);
     const int row = pick.ByFrequency ? frequency : 1;
     const int column = pick.ByAttitude ? PartnerAttitude(ctx) : 0;
     if (row < 1 || row > HighestFrequency || column < -1 || column > 1)
