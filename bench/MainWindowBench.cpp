@@ -3,16 +3,17 @@
 // and the status bar are painted, with the narrative as long as the lines the player keeps:
 // 30 by default, 1000 and 10,000 at most.
 //
-// Run: QT_QPA_PLATFORM=offscreen build/dev/bench/main_window_bench --benchmark_repetitions=6
+// Run: QT_QPA_PLATFORM=offscreen build/dev/bench/main_window_bench (6 repetitions unless
+// --benchmark_repetitions says otherwise)
+#include "DefaultRepetitions.h"
 #include "PlayerWindows.h"
 #include "ScratchFolder.h"
+#include "StandInPlayer.h"
 #include "app/PlayerProgram.h"
-#include "help/DesktopOpener.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "narrative/Narrative.h"
 #include "settings/Preferences.h"
-#include "sound/SoundOutput.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -28,30 +29,6 @@
 
 namespace vesk {
 namespace {
-
-class NoFiles final : public FileChooser {
-public:
-    std::optional<std::filesystem::path> chooseOpen(QWidget*, const FileDialogOptions&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> chooseSave(QWidget*, const FileDialogOptions&) override {
-        return std::nullopt;
-    }
-};
-class NoPause final : public ProgressPause {
-public:
-    void pause(int) override {}
-};
-class NoDesktop final : public DesktopOpener {
-public:
-    bool open(const QUrl&) override { return false; }
-};
-class NoSounds final : public SoundOutput {
-public:
-    void clear() override {}
-    void prepare(const std::string&, const QString&) override {}
-    void play(const std::string&) override {}
-};
 
 // A narrative line as the engine writes them: text with an item link.
 std::string narrativeLine(int number) {
@@ -70,18 +47,14 @@ void paint(const std::vector<QWidget*>& widgets) {
 void BM_TypedCommandToWindowPainted(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     test::ScratchFolder folder;
-    NoFiles files;
-    NoPause pause;
-    ImmediateExit exit;
-    NoDesktop desktop;
-    NoSounds sounds;
-    PlayerProgram program(folder.path(), {}, {files, pause, exit, desktop, sounds});
+    bench::StandInPlayer player(folder.path());
+    PlayerProgram& program = player.program();
     if (!program.start()) {
         state.SkipWithError("the player did not start");
         return;
     }
     QCoreApplication::processEvents();
-    if (!program.installer().InstallGame(VESK_SAMPLE_GAME)) {
+    if (!player.installSampleGame()) {
         state.SkipWithError("the sample game did not install");
         return;
     }
@@ -131,7 +104,6 @@ BENCHMARK(BM_TypedCommandToWindowPainted)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(6)
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -141,7 +113,7 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vesk::bench::InitializeWithRepetitions(argc, argv, 6);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -3,7 +3,9 @@
 // the map or the zoom. Each iteration paints the level's picture anew and then paints the
 // Map page's view of it on the screen, as the level's tab shows it.
 //
-// Run: build/check/bench/map_bench (on the offscreen platform unless QT_QPA_PLATFORM is set)
+// Run: build/check/bench/map_bench (on the offscreen platform unless QT_QPA_PLATFORM is set; 9
+// repetitions unless --benchmark_repetitions says otherwise)
+#include "DefaultRepetitions.h"
 #include "SharedState.h"
 #include "dataset/Database.h"
 #include "game/MapSetUp.h"
@@ -108,10 +110,7 @@ void RedrawWholeLevelAtX4(benchmark::State& state) {
     }
     state.counters["rooms"] = roomsPerSide * roomsPerSide;
 }
-BENCHMARK(RedrawWholeLevelAtX4)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(RedrawWholeLevelAtX4)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -119,7 +118,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vesk::bench::InitializeWithRepetitions(argc, argv, 9);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,12 +8,11 @@
 // began, on the same clock.
 //
 // Run: build/check/bench/start_screen_bench (on the offscreen platform unless QT_QPA_PLATFORM
-// is set)
+// is set; 21 repetitions unless --benchmark_repetitions says otherwise)
+#include "DefaultRepetitions.h"
 #include "ScratchFolder.h"
+#include "StandInPlayer.h"
 #include "app/PlayerApplication.h"
-#include "app/PlayerProgram.h"
-#include "help/DesktopOpener.h"
-#include "sound/SoundOutput.h"
 
 #include <benchmark/benchmark.h>
 #include <cerrno>
@@ -154,13 +153,8 @@ void BM_StartScreenFirstPaint_SampleGameInstalled(benchmark::State& state) {
     test::ScratchFolder folder;
     {
         // Installed by a player of its own, which leaves the folder as a user's would be.
-        SleepingPause pause;
-        DialogFileChooser files;
-        ImmediateExit exit;
-        SystemDesktopOpener desktop;
-        DeviceSoundOutput sounds;
-        PlayerProgram installer(folder.path(), {}, {files, pause, exit, desktop, sounds});
-        if (!installer.start() || !installer.installer().InstallGame(VESK_SAMPLE_GAME)) {
+        bench::StandInPlayer installer(folder.path());
+        if (!installer.program().start() || !installer.installSampleGame()) {
             state.SkipWithError("the sample game did not install");
             return;
         }
@@ -173,13 +167,11 @@ BENCHMARK(BM_StartScreenFirstPaint_EmptyFolder)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(21)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartScreenFirstPaint_SampleGameInstalled)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(21)
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -194,7 +186,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (desktop.path() / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (desktop.path() / "config").c_str(), 1);
     vesk::PlayerApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    vesk::bench::InitializeWithRepetitions(argc, argv, 21);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
