@@ -142,6 +142,9 @@ void Statement::readColumn(int column, Value& into) const {
     case SQLITE_INTEGER:
         into.setInteger(sqlite3_column_int64(stmt_, column));
         return;
+    case SQLITE_NULL:
+        into = Value();
+        return;
     case SQLITE_TEXT: {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         into.setText(

@@ -70,6 +70,7 @@ void Table::open() {
     state_ = State::Browse;
     row_.assign(columns_.size(), Value());
     changed_.assign(columns_.size(), false);
+    held_.assign(columns_.size(), false);
     first();
 }
 
@@ -143,6 +144,8 @@ void Table::setNoRow() {
     bof_ = true;
     position_ = -1;
     rowid_ = 0;
+    rowPending_ = false;
+    unreadUndo_.clear();
     std::fill(row_.begin(), row_.end(), Value());
 }
 
@@ -155,9 +158,65 @@ bool Table::loadFrom(Statement& stmt) {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
     stmt.reset();
+    rowPending_ = false;
+    unreadUndo_.clear();
     hasRow_ = true;
     loadedChanges_ = db_.changeCount();
     return true;
+}
+
+bool Table::loadRowidOnly(Statement& stmt) {
+    if (!stmt.step()) {
+        stmt.reset();
+        return false;
+    }
+    rowid_ = stmt.columnInt64(0);
+    stmt.reset();
+    rowPending_ = true;
+    std::fill(held_.begin(), held_.end(), false);
+    unreadUndo_.clear();
+    hasRow_ = true;
+    loadedChanges_ = db_.changeCount();
+    return true;
+}
+
+// Reads the columns of a row found by its rowid alone, keeping those set since. A row gone
+// meanwhile, or a database closed meanwhile, reads as Null.
+void Table::readPendingRow() const {
+    rowPending_ = false;
+    rowUsed_ = true;
+    Statement* stmt = nullptr;
+    if (active()) {
+        if (!rowRead_)
+            rowRead_ =
+                &db_.statement("SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1");
+        stmt = rowRead_;
+        stmt->bind(1, Value(static_cast<long long>(rowid_)));
+        if (!stmt->step()) {
+            stmt->reset();
+            stmt = nullptr;
+        }
+    }
+    for (int position : unreadUndo_)
+        undo_.emplace_back(position, stmt ? stmt->column(position + 1) : Value());
+    unreadUndo_.clear();
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (held_[i])
+            continue;
+        if (stmt)
+            stmt->readColumn(static_cast<int>(i) + 1, row_[i]);
+        else
+            row_[i] = Value();
+    }
+    if (stmt)
+        stmt->reset();
+}
+
+// Keeps whether the last search's row was read, so that its next find reads the row with the
+// rowid or leaves it until a field is read.
+void Table::noteRowUse() const {
+    if (lastSearch_)
+        lastSearch_->readsRow = rowUsed_;
 }
 
 bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
@@ -176,6 +235,8 @@ bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
 }
 
 std::vector<Value> Table::currentKey() const {
+    if (rowPending_)
+        readPendingRow();
     std::vector<Value> key;
     key.reserve(indexColumns_.size());
     for (int c : indexColumns_)
@@ -189,6 +250,7 @@ void Table::forgetStatements() {
     updates_.clear();
     rowRead_ = nullptr;
     filteredRowRead_ = nullptr;
+    lastSearch_ = nullptr;
 }
 
 void Table::setFilter(Filter filter) {
@@ -211,7 +273,17 @@ const Value& Table::field(int position) const {
                             name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
+    if (rowPending_)
+        readPendingRow();
+    rowUsed_ = true;
     return row_[static_cast<std::size_t>(position)];
+}
+
+const std::vector<Value>& Table::row() const {
+    if (rowPending_)
+        readPendingRow();
+    rowUsed_ = true;
+    return row_;
 }
 
 void Table::create(const TableDefinition& definition) {

@@ -160,6 +160,53 @@ TEST_F(DatasetTest, EditInPlaceAndCancel) {
     EXPECT_EQ(o.field("OWeight").asInt(), 9);
 }
 
+// A search whose last row was edited without being read finds the next row by its rowid alone
+// and reads the columns when a field is read: the values seen are the same as when it is read at
+// once.
+TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    const auto editBlind = [&o](int key) {
+        ASSERT_TRUE(o.locate("ONum", {key}));
+        o.edit();
+        o.setField("OListMsg", 50 + key);
+        o.post();
+    };
+    editBlind(1);
+    ASSERT_TRUE(o.locate("ONum", {3}));
+    o.edit();
+    o.setField("ORm", Value("7"));
+    o.post();
+    EXPECT_EQ(o.field("ORm"), Value("7")); // the value as set, not as stored
+    EXPECT_EQ(o.field("ODesc").asString(), "lamp");
+
+    editBlind(5);
+    ASSERT_TRUE(o.locate("ONum", {4}));
+    o.edit();
+    o.setField("OWeight", 12);
+    EXPECT_EQ(o.field("ODesc").asString(), "box");
+    o.setField("ODesc", Value("crate"));
+    o.cancel();
+    EXPECT_EQ(o.field("OWeight").asInt(), 5);
+    EXPECT_EQ(o.field("ODesc").asString(), "box");
+
+    editBlind(2);
+    ASSERT_TRUE(o.locate("ONum", {3}));
+    o.edit();
+    o.setField("OWeight", 8);
+    o.cancel();
+    EXPECT_EQ(o.row(), (std::vector<Value>{3, Value("lamp"), 7, 30, 1, 2, 0, 0}));
+    o.next();
+    EXPECT_EQ(o.field("ONum").asInt(), 4);
+
+    editBlind(4);
+    ASSERT_TRUE(o.locate("ONum", {5}));
+    o.next();
+    EXPECT_TRUE(o.eof());
+    EXPECT_EQ(o.field("ODesc").asString(), "rope");
+    EXPECT_EQ(o.field("OListMsg").asInt(), 55);
+}
+
 TEST_F(DatasetTest, AppendByPositionAndByName) {
     Table kw(db_, "kw", {"ItemNameLength"});
     kw.open();
