@@ -151,13 +151,13 @@ void Table::setNoRow() {
 
 bool Table::loadFrom(Statement& stmt) {
     if (!stmt.step()) {
-        stmt.reset();
+        stmt.rewind();
         return false;
     }
     rowid_ = stmt.columnInt64(0);
     for (std::size_t i = 0; i < columns_.size(); ++i)
         stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
-    stmt.reset();
+    stmt.rewind();
     rowPending_ = false;
     unreadUndo_.clear();
     hasRow_ = true;
@@ -167,11 +167,11 @@ bool Table::loadFrom(Statement& stmt) {
 
 bool Table::loadRowidOnly(Statement& stmt) {
     if (!stmt.step()) {
-        stmt.reset();
+        stmt.rewind();
         return false;
     }
     rowid_ = stmt.columnInt64(0);
-    stmt.reset();
+    stmt.rewind();
     rowPending_ = true;
     std::fill(held_.begin(), held_.end(), false);
     unreadUndo_.clear();
@@ -193,7 +193,7 @@ void Table::readPendingRow() const {
         stmt = rowRead_;
         stmt->bind(1, Value(static_cast<long long>(rowid_)));
         if (!stmt->step()) {
-            stmt->reset();
+            stmt->rewind();
             stmt = nullptr;
         }
     }
@@ -209,14 +209,15 @@ void Table::readPendingRow() const {
             row_[i] = Value();
     }
     if (stmt)
-        stmt->reset();
+        stmt->rewind();
 }
 
-// Keeps whether the last search's row was read, so that its next find reads the row with the
-// rowid or leaves it until a field is read.
+// Counts the last search's finds whose row was not read, so that a search whose rows go unread
+// twice running leaves its next rows unread until a field is read.
 void Table::noteRowUse() const {
     if (lastSearch_)
-        lastSearch_->readsRow = rowUsed_;
+        lastSearch_->unreadFinds =
+            rowUsed_ ? 0 : std::min(lastSearch_->unreadFinds + 1, unreadFindsBeforeRowidOnly);
 }
 
 bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {

@@ -109,13 +109,15 @@ private:
     bool loadFrom(Statement& stmt);
     bool loadRowidOnly(Statement& stmt);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
+    // After this many finds in a row whose row went unread, a search finds only the rowid.
+    static constexpr int unreadFindsBeforeRowidOnly = 2;
     // A search's statements: one reading the whole row, one reading only its rowid for
     // callers that go on to set fields without reading any.
     struct Search {
         std::vector<int> columns;
         Statement* statement = nullptr;
         Statement* rowidStatement = nullptr;
-        bool readsRow = true; // whether the row its last find gave was read
+        int unreadFinds = 0; // its last finds, one after another, whose row was not read
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);

@@ -89,9 +89,9 @@ bool Table::findFirst(Search& found, const std::vector<Value>& values) {
     noteRowUse();
     lastSearch_ = &found;
     rowUsed_ = false;
-    // A caller that did not read the row this search found last time gets only its rowid; its
-    // columns are read if a field is.
-    const bool readRow = found.readsRow;
+    // A caller that read neither of the last two rows this search found gets only the rowid;
+    // the columns are read if a field is.
+    const bool readRow = found.unreadFinds < unreadFindsBeforeRowidOnly;
     Statement& stmt = readRow ? *found.statement : *found.rowidStatement;
     int parameter = bindFilter(stmt, 1);
     for (const Value& v : values)

@@ -160,17 +160,19 @@ TEST_F(DatasetTest, EditInPlaceAndCancel) {
     EXPECT_EQ(o.field("OWeight").asInt(), 9);
 }
 
-// A search whose last row was edited without being read finds the next row by its rowid alone
+// A search whose last rows were edited without being read finds the next row by its rowid alone
 // and reads the columns when a field is read: the values seen are the same as when it is read at
 // once.
 TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     Table o(db_, "o", {"ONum"});
     o.open();
     const auto editBlind = [&o](int key) {
-        ASSERT_TRUE(o.locate("ONum", {key}));
-        o.edit();
-        o.setField("OListMsg", 50 + key);
-        o.post();
+        for (int time = 0; time < 2; ++time) {
+            ASSERT_TRUE(o.locate("ONum", {key}));
+            o.edit();
+            o.setField("OListMsg", 50 + key);
+            o.post();
+        }
     };
     editBlind(1);
     ASSERT_TRUE(o.locate("ONum", {3}));
