@@ -40,10 +40,6 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-void Statement::rewind() {
-    sqlite3_reset(stmt_);
-}
-
 void Statement::bind(int index, const Value& value) {
     int rc = SQLITE_OK;
     switch (value.kind()) {
@@ -145,9 +141,6 @@ void Statement::readColumn(int column, Value& into) const {
     switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:
         into.setInteger(sqlite3_column_int64(stmt_, column));
-        return;
-    case SQLITE_NULL:
-        into = Value();
         return;
     case SQLITE_TEXT: {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

@@ -23,9 +23,6 @@ public:
 
     // Resets the statement and clears every binding.
     void reset();
-    // Resets the statement keeping its bindings: for a statement whose every parameter is bound
-    // again before each use.
-    void rewind();
     void bind(int index, const Value& value);
     // Binds by name (":name", "@name" or "$name"); a name used several times in the text is
     // one parameter. Returns false when the text has no such parameter.

@@ -70,7 +70,6 @@ void Table::open() {
     state_ = State::Browse;
     row_.assign(columns_.size(), Value());
     changed_.assign(columns_.size(), false);
-    held_.assign(columns_.size(), false);
     first();
 }
 
@@ -144,80 +143,21 @@ void Table::setNoRow() {
     bof_ = true;
     position_ = -1;
     rowid_ = 0;
-    rowPending_ = false;
-    unreadUndo_.clear();
     std::fill(row_.begin(), row_.end(), Value());
 }
 
 bool Table::loadFrom(Statement& stmt) {
     if (!stmt.step()) {
-        stmt.rewind();
+        stmt.reset();
         return false;
     }
     rowid_ = stmt.columnInt64(0);
     for (std::size_t i = 0; i < columns_.size(); ++i)
         stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
-    stmt.rewind();
-    rowPending_ = false;
-    unreadUndo_.clear();
+    stmt.reset();
     hasRow_ = true;
     loadedChanges_ = db_.changeCount();
     return true;
-}
-
-bool Table::loadRowidOnly(Statement& stmt) {
-    if (!stmt.step()) {
-        stmt.rewind();
-        return false;
-    }
-    rowid_ = stmt.columnInt64(0);
-    stmt.rewind();
-    rowPending_ = true;
-    std::fill(held_.begin(), held_.end(), false);
-    unreadUndo_.clear();
-    hasRow_ = true;
-    loadedChanges_ = db_.changeCount();
-    return true;
-}
-
-// Reads the columns of a row found by its rowid alone, keeping those set since. A row gone
-// meanwhile, or a database closed meanwhile, reads as Null.
-void Table::readPendingRow() const {
-    rowPending_ = false;
-    rowUsed_ = true;
-    Statement* stmt = nullptr;
-    if (active()) {
-        if (!rowRead_)
-            rowRead_ =
-                &db_.statement("SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1");
-        stmt = rowRead_;
-        stmt->bind(1, Value(static_cast<long long>(rowid_)));
-        if (!stmt->step()) {
-            stmt->rewind();
-            stmt = nullptr;
-        }
-    }
-    for (int position : unreadUndo_)
-        undo_.emplace_back(position, stmt ? stmt->column(position + 1) : Value());
-    unreadUndo_.clear();
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (held_[i])
-            continue;
-        if (stmt)
-            stmt->readColumn(static_cast<int>(i) + 1, row_[i]);
-        else
-            row_[i] = Value();
-    }
-    if (stmt)
-        stmt->rewind();
-}
-
-// Counts the last search's finds whose row was not read, so that a search whose rows go unread
-// twice running leaves its next rows unread until a field is read.
-void Table::noteRowUse() const {
-    if (lastSearch_)
-        lastSearch_->unreadFinds =
-            rowUsed_ ? 0 : std::min(lastSearch_->unreadFinds + 1, unreadFindsBeforeRowidOnly);
 }
 
 bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
@@ -236,8 +176,6 @@ bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
 }
 
 std::vector<Value> Table::currentKey() const {
-    if (rowPending_)
-        readPendingRow();
     std::vector<Value> key;
     key.reserve(indexColumns_.size());
     for (int c : indexColumns_)
@@ -251,7 +189,6 @@ void Table::forgetStatements() {
     updates_.clear();
     rowRead_ = nullptr;
     filteredRowRead_ = nullptr;
-    lastSearch_ = nullptr;
 }
 
 void Table::setFilter(Filter filter) {
@@ -274,17 +211,7 @@ const Value& Table::field(int position) const {
                             name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
-    if (rowPending_)
-        readPendingRow();
-    rowUsed_ = true;
     return row_[static_cast<std::size_t>(position)];
-}
-
-const std::vector<Value>& Table::row() const {
-    if (rowPending_)
-        readPendingRow();
-    rowUsed_ = true;
-    return row_;
 }
 
 void Table::create(const TableDefinition& definition) {

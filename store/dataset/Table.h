@@ -6,7 +6,6 @@
 #include "dataset/Value.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,7 +73,7 @@ public:
     // The current row's values; Null when there is no current row.
     const Value& field(std::string_view name) const;
     const Value& field(int position) const;
-    const std::vector<Value>& row() const;
+    const std::vector<Value>& row() const { return row_; }
 
     // Editing: edit() or append(), setField(), then post() (or cancel()).
     void edit();
@@ -107,24 +106,15 @@ private:
     std::string filterSql(int firstParameter) const;
     int bindFilter(Statement& stmt, int firstParameter) const;
     bool loadFrom(Statement& stmt);
-    bool loadRowidOnly(Statement& stmt);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
-    // After this many finds in a row whose row went unread, a search finds only the rowid.
-    static constexpr int unreadFindsBeforeRowidOnly = 2;
-    // A search's statements: one reading the whole row, one reading only its rowid for
-    // callers that go on to set fields without reading any.
     struct Search {
         std::vector<int> columns;
         Statement* statement = nullptr;
-        Statement* rowidStatement = nullptr;
-        int unreadFinds = 0; // its last finds, one after another, whose row was not read
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
     Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                               bool nearest, bool rowidOnly);
-    void noteRowUse() const;
-    void readPendingRow() const;
+                               bool nearest);
     bool findFirst(Search& search, const std::vector<Value>& values);
     void forgetStatements();
     Statement& updateStatement();
@@ -148,12 +138,11 @@ private:
     std::string keyList_;    // ", <each key column>"
     // Prepared statements of this table's searches and row reads, valid while the database
     // stays open; forgotten when the table reopens or its filter changes.
-    // (Deques, so that lastSearch_ stays valid while searches are added.)
-    std::deque<std::pair<std::string, Search>> searches_;
+    std::vector<std::pair<std::string, Search>> searches_;
     // Searches on the leading key fields, by 2 x the number of fields + 1 for the nearest row.
-    std::deque<Search> keySearches_;
+    std::vector<Search> keySearches_;
     std::vector<std::pair<std::vector<bool>, Statement*>> updates_;
-    mutable Statement* rowRead_ = nullptr;
+    Statement* rowRead_ = nullptr;
     Statement* filteredRowRead_ = nullptr;
     std::uint64_t generation_ = 0;
     bool open_ = false;
@@ -165,20 +154,11 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     std::int64_t rowid_ = 0;
-    mutable std::vector<Value> row_;
-    // The current row was found by its rowid alone: its columns are read on first use, except
-    // those set since (held_).
-    mutable bool rowPending_ = false;
-    mutable std::vector<bool> held_;
-    // Columns edit() changed before the row was read: their old values go to undo_ when read.
-    mutable std::vector<int> unreadUndo_;
-    // The search that found the current row, and whether the row has been read since.
-    Search* lastSearch_ = nullptr;
-    mutable bool rowUsed_ = false;
+    std::vector<Value> row_;
     std::int64_t loadedChanges_ = 0; // the database's change count when row_ was read
     std::vector<bool> changed_;
-    mutable std::vector<std::pair<int, Value>> undo_; // values that edit() changed, for cancel()
-    std::vector<Value> savedRow_;                     // the row before append(), for cancel()
+    std::vector<std::pair<int, Value>> undo_; // values that edit() changed, for cancel()
+    std::vector<Value> savedRow_;             // the row before append(), for cancel()
     bool savedHasRow_ = false;
 
     // Ordered row list of the last first()/last(), and the current row's place in it.

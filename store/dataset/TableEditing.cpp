@@ -22,15 +22,12 @@ void Table::edit() {
         throw DatabaseError("Cannot edit table '" + name_ + "': the row no longer exists");
     }
     undo_.clear();
-    unreadUndo_.clear();
     std::fill(changed_.begin(), changed_.end(), false);
     state_ = State::Edit;
 }
 
 void Table::append() {
     checkBrowseMode();
-    if (rowPending_)
-        readPendingRow();
     savedRow_ = row_;
     savedHasRow_ = hasRow_;
     std::fill(row_.begin(), row_.end(), Value());
@@ -48,16 +45,10 @@ void Table::setField(int position, Value value) {
         throw DatabaseError("Table '" + name_ + "' is not in edit or append mode");
     fieldName(position);
     auto index = static_cast<std::size_t>(position);
-    if (state_ == State::Edit && !changed_[index]) {
-        if (rowPending_ && !held_[index])
-            unreadUndo_.push_back(position);
-        else
-            undo_.emplace_back(position, row_[index]);
-    }
+    if (state_ == State::Edit && !changed_[index])
+        undo_.emplace_back(position, row_[index]);
     row_[index] = std::move(value);
     changed_[index] = true;
-    if (rowPending_)
-        held_[index] = true;
 }
 
 void Table::post() {
@@ -80,7 +71,6 @@ void Table::post() {
             }
         }
         undo_.clear();
-        unreadUndo_.clear();
         state_ = State::Browse;
         loadedChanges_ = db_.changeCount();
         return;
@@ -142,10 +132,6 @@ void Table::cancel() {
         for (auto& [position, old] : undo_)
             row_[static_cast<std::size_t>(position)] = std::move(old);
         undo_.clear();
-        // Columns set before the row was read are read again.
-        for (int position : unreadUndo_)
-            held_[static_cast<std::size_t>(position)] = false;
-        unreadUndo_.clear();
     } else if (state_ == State::Insert) {
         row_ = savedRow_;
         hasRow_ = savedHasRow_;

@@ -30,9 +30,8 @@ std::vector<std::string> splitFields(std::string_view list) {
 } // namespace
 
 Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                                  bool nearest, bool rowidOnly) {
-    std::string sql = "SELECT " + (rowidOnly ? std::string("rowid") : selectList_) + " FROM " +
-                      from_ + " WHERE 1" + filterSql(1);
+                                  bool nearest) {
+    std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
     if (nearest && valueCount > 0) {
         std::string left, right;
@@ -60,8 +59,7 @@ Table::Search& Table::search(std::string_view keyFields) {
         created.columns.push_back(requireField(name));
     if (created.columns.empty())
         throw DatabaseError("Locate in table '" + name_ + "' needs key fields");
-    created.statement = &searchStatement(created.columns, created.columns.size(), false, false);
-    created.rowidStatement = &searchStatement(created.columns, created.columns.size(), false, true);
+    created.statement = &searchStatement(created.columns, created.columns.size(), false);
     searches_.emplace_back(std::string(keyFields), std::move(created));
     return searches_.back().second;
 }
@@ -77,8 +75,7 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     Search& created = keySearches_[kind];
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
-    created.statement = &searchStatement(created.columns, valueCount, nearest, false);
-    created.rowidStatement = &searchStatement(created.columns, valueCount, nearest, true);
+    created.statement = &searchStatement(created.columns, valueCount, nearest);
     return created;
 }
 
@@ -86,18 +83,12 @@ bool Table::findFirst(Search& found, const std::vector<Value>& values) {
     checkBrowseMode();
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
-    noteRowUse();
-    lastSearch_ = &found;
-    rowUsed_ = false;
-    // A caller that read neither of the last two rows this search found gets only the rowid;
-    // the columns are read if a field is.
-    const bool readRow = found.unreadFinds < unreadFindsBeforeRowidOnly;
-    Statement& stmt = readRow ? *found.statement : *found.rowidStatement;
+    Statement& stmt = *found.statement;
     int parameter = bindFilter(stmt, 1);
     for (const Value& v : values)
         stmt.bind(parameter++, v);
     position_ = -1;
-    if (readRow ? loadFrom(stmt) : loadRowidOnly(stmt)) {
+    if (loadFrom(stmt)) {
         eof_ = false;
         bof_ = false;
         return true;
