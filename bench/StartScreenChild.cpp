@@ -5,18 +5,16 @@
 // A window is painted in one synchronous pass, the window first and then its children, when
 // the window system exposes it or when its pending updates are due. The paint counted is the
 // first such pass of the start screen's window that painted the start screen.
-#include "app/PlayerApplication.h"
 #include "app/PlayerProgram.h"
-#include "folder/AppDir.h"
-#include "help/DesktopOpener.h"
-#include "sound/SoundOutput.h"
-#include "start/FileAssociation.h"
+#include "app/RunPlayer.h"
 #include "start/StartScreen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -68,22 +66,9 @@ private:
 
 } // namespace
 
-// What player/main.cpp does, with the watch installed before the program starts.
+// The player as VESK_P runs it, with the watch installed before the program starts.
 int main(int argc, char* argv[]) {
-    vesk::PlayerApplication app(argc, argv);
-    vesk::DialogFileChooser files;
-    vesk::SleepingPause pause;
-    vesk::ImmediateExit exit;
-    vesk::SystemDesktopOpener desktop;
-    vesk::DeviceSoundOutput sounds;
-    vesk::DesktopFileTypeRegistrar fileTypes;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    vesk::PlayerProgram program(vesk::resolveAppDir(vesk::programFolder()), arguments,
-                                {files, pause, exit, desktop, sounds, &fileTypes});
-    FirstPaintWatch watch(program);
-    app.installEventFilter(&watch);
-    if (!program.start())
-        return 1;
-    return QApplication::exec();
+    return vesk::RunPlayer(argc, argv, {}, [](const vesk::PlayerProgram& program) {
+        return std::make_unique<FirstPaintWatch>(program);
+    });
 }
