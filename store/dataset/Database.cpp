@@ -143,6 +143,11 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
 void Database::close() {
     if (!db_)
         return;
+    try {
+        deferredReads_.readNow();
+    } catch (const DatabaseError&) {
+        // The dataset has no row then; closing goes on.
+    }
     statements_.clear();
     leaveWriteAheadLog(db_);
     int rc = sqlite3_close(db_);
@@ -171,6 +176,7 @@ Statement& Database::statement(const std::string& sql) {
         return *it->second;
     }
     auto stmt = std::make_unique<Statement>(db_, sql);
+    stmt->readDeferredRowsBeforeChanges(&deferredReads_);
     Statement& result = *stmt;
     statements_.emplace(sql, std::move(stmt));
     return result;
@@ -178,6 +184,7 @@ Statement& Database::statement(const std::string& sql) {
 
 void Database::execScript(const std::string& sql) {
     require();
+    deferredReads_.readNow();
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {

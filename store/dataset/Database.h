@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataset/DeferredReads.h"
 #include "dataset/Statement.h"
 
 #include <cstdint>
@@ -86,6 +87,10 @@ public:
     // that an insert replaces on a conflict of a unique index other than the rowid.
     TableChanges takeChanges(std::string_view table);
 
+    // The dataset whose found row waits to be read; it is read before any statement of this
+    // connection that may change the database runs, and before the database closes.
+    DeferredReads& deferredReads() { return deferredReads_; }
+
     sqlite3* handle() const { return db_; }
 
 private:
@@ -106,6 +111,7 @@ private:
     std::uint64_t generation_ = 0;
     bool writeAheadLog_ = false;   // begin() has switched the file to its write-ahead log
     std::uint64_t workChecks_ = 0; // work counted for the statement running
+    DeferredReads deferredReads_;
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.

@@ -1,6 +1,7 @@
 #include "dataset/Statement.h"
 
 #include "dataset/DatabaseError.h"
+#include "dataset/DeferredReads.h"
 
 #include <sqlite3.h>
 
@@ -23,6 +24,7 @@ Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
         fail(db, rc, sql);
     if (stmt_ == nullptr)
         throw DatabaseError("Empty SQL statement");
+    mayChange_ = !(sqlite3_stmt_readonly(stmt_) && sqlite3_column_count(stmt_) > 0);
     for (; tail && *tail; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
             sqlite3_finalize(stmt_);
@@ -38,6 +40,10 @@ Statement::~Statement() {
 void Statement::reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::rewind() {
+    sqlite3_reset(stmt_);
 }
 
 void Statement::bind(int index, const Value& value) {
@@ -89,6 +95,8 @@ std::string Statement::parameterName(int index) const {
 }
 
 bool Statement::step() {
+    if (mayChange_ && deferredReads_)
+        deferredReads_->readNow();
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -141,6 +149,9 @@ void Statement::readColumn(int column, Value& into) const {
     switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:
         into.setInteger(sqlite3_column_int64(stmt_, column));
+        return;
+    case SQLITE_NULL:
+        into.setNull();
         return;
     case SQLITE_TEXT: {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

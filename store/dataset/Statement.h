@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace vesk {
 
+class DeferredReads;
+
 // One prepared SQL statement. Prepared once; reset before every use, so it never stays in
 // the middle of a result across calls.
 class Statement {
@@ -20,9 +22,15 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     const std::string& sql() const { return sql_; }
+    // Before this statement runs, when it may change the database, the waiting deferred read
+    // of `reads` is done, so that a found row still reads as it was found.
+    void readDeferredRowsBeforeChanges(DeferredReads* reads) { deferredReads_ = reads; }
 
     // Resets the statement and clears every binding.
     void reset();
+    // Resets the statement and keeps its bindings, for a statement whose every use binds every
+    // parameter again.
+    void rewind();
     void bind(int index, const Value& value);
     // Binds by name (":name", "@name" or "$name"); a name used several times in the text is
     // one parameter. Returns false when the text has no such parameter.
@@ -46,6 +54,10 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
+    DeferredReads* deferredReads_ = nullptr;
+    // False only for a statement that returns rows and cannot write: transaction statements
+    // count as readers to SQLite, yet a rollback changes rows.
+    bool mayChange_ = true;
 };
 
 } // namespace vesk

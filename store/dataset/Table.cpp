@@ -37,6 +37,10 @@ const char* operatorSql(Filter::Op op) {
 Table::Table(Database& db, std::string tableName, std::vector<std::string> indexFields)
     : db_(db), name_(std::move(tableName)), indexFields_(std::move(indexFields)) {}
 
+Table::~Table() {
+    dropDeferredRow();
+}
+
 void Table::open() {
     close();
     Statement& info = db_.statement("SELECT name FROM pragma_table_info(?1)");
@@ -69,15 +73,17 @@ void Table::open() {
     open_ = true;
     state_ = State::Browse;
     row_.assign(columns_.size(), Value());
+    unread_.assign(columns_.size(), false);
     changed_.assign(columns_.size(), false);
+    foundRowAsked_ = true;
     first();
 }
 
 void Table::close() {
+    setNoRow();
     open_ = false;
     state_ = State::Inactive;
     forgetStatements();
-    setNoRow();
     snapshot_.clear();
     snapshotBuilt_ = false;
 }
@@ -138,6 +144,7 @@ int Table::bindFilter(Statement& stmt, int firstParameter) const {
 }
 
 void Table::setNoRow() {
+    dropDeferredRow();
     hasRow_ = false;
     eof_ = true;
     bof_ = true;
@@ -148,16 +155,86 @@ void Table::setNoRow() {
 
 bool Table::loadFrom(Statement& stmt) {
     if (!stmt.step()) {
-        stmt.reset();
+        stmt.rewind();
         return false;
     }
+    dropDeferredRow();
     rowid_ = stmt.columnInt64(0);
     for (std::size_t i = 0; i < columns_.size(); ++i)
         stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
-    stmt.reset();
+    stmt.rewind();
     hasRow_ = true;
     loadedChanges_ = db_.changeCount();
     return true;
+}
+
+// Makes the row a search found by its rowid alone current, its columns to be read when first
+// asked for (completeRow).
+bool Table::loadRowidAlone(Statement& stmt) {
+    if (!stmt.step()) {
+        stmt.rewind();
+        return false;
+    }
+    const std::int64_t rowid = stmt.columnInt64(0);
+    stmt.rewind();
+    if (!rowRead_)
+        rowRead_ = &db_.statement("SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1");
+    db_.deferredReads().defer(this, &Table::readDeferredRow);
+    rowDeferred_ = true;
+    std::fill(unread_.begin(), unread_.end(), true);
+    rowid_ = rowid;
+    hasRow_ = true;
+    loadedChanges_ = db_.changeCount();
+    return true;
+}
+
+void Table::readDeferredRow(const void* table) {
+    static_cast<const Table*>(table)->completeRow();
+}
+
+// Reads the columns of a deferred row that were not read yet. Nothing has changed the database
+// since the row was found (or since this table posted to it), so they read as found.
+void Table::completeRow() const {
+    if (!rowDeferred_)
+        return;
+    db_.deferredReads().cancel(this);
+    rowDeferred_ = false;
+    // A row that is gone or cannot be read (neither happens through this connection) reads
+    // as Null in the columns not read yet.
+    const auto read = [](Statement* stmt, int position, Value& into) {
+        if (stmt)
+            stmt->readColumn(position + 1, into);
+        else
+            into = Value();
+    };
+    const auto readUnread = [&](Statement* stmt) {
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (unread_[i])
+                read(stmt, static_cast<int>(i), row_[i]);
+        for (Undo& undo : undo_)
+            if (undo.unread)
+                read(stmt, undo.position, undo.value);
+        std::fill(unread_.begin(), unread_.end(), false);
+        for (Undo& undo : undo_)
+            undo.unread = false;
+    };
+    Statement& stmt = *rowRead_;
+    try {
+        stmt.bind(1, Value(static_cast<long long>(rowid_)));
+        readUnread(stmt.step() ? &stmt : nullptr);
+        stmt.rewind();
+    } catch (const DatabaseError&) {
+        readUnread(nullptr);
+        throw;
+    }
+}
+
+// Forgets that the current row waits to be read: it is replaced or gone.
+void Table::dropDeferredRow() {
+    if (!rowDeferred_)
+        return;
+    db_.deferredReads().cancel(this);
+    rowDeferred_ = false;
 }
 
 bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
@@ -176,6 +253,7 @@ bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
 }
 
 std::vector<Value> Table::currentKey() const {
+    completeRow();
     std::vector<Value> key;
     key.reserve(indexColumns_.size());
     for (int c : indexColumns_)
@@ -184,6 +262,7 @@ std::vector<Value> Table::currentKey() const {
 }
 
 void Table::forgetStatements() {
+    completeRow(); // it reads with one of them
     searches_.clear();
     keySearches_.clear();
     updates_.clear();
@@ -211,7 +290,15 @@ const Value& Table::field(int position) const {
                             name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
+    foundRowAsked_ = true;
+    completeRow();
     return row_[static_cast<std::size_t>(position)];
+}
+
+const std::vector<Value>& Table::row() const {
+    foundRowAsked_ = true;
+    completeRow();
+    return row_;
 }
 
 void Table::create(const TableDefinition& definition) {

@@ -20,11 +20,19 @@ namespace vesk {
 // Iterating with first()/next() visits the rows that matched when first() ran, in index order,
 // skipping rows deleted or edited out of the filter meanwhile; editing the current row never
 // makes the iteration skip or repeat a row.
+//
+// A search whose last found row was never read (found to be edited, or only to learn that it
+// is there) finds the next row by its rowid alone and reads the columns when a field is first
+// asked for; the database has them read before anything changes it, so a found row always
+// reads as it was found, with the changes posted through this table.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
 
     Table(Database& db, std::string tableName, std::vector<std::string> indexFields);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
 
     const std::string& tableName() const { return name_; }
     const std::vector<std::string>& indexFields() const { return indexFields_; }
@@ -73,7 +81,7 @@ public:
     // The current row's values; Null when there is no current row.
     const Value& field(std::string_view name) const;
     const Value& field(int position) const;
-    const std::vector<Value>& row() const { return row_; }
+    const std::vector<Value>& row() const;
 
     // Editing: edit() or append(), setField(), then post() (or cancel()).
     void edit();
@@ -107,17 +115,23 @@ private:
     int bindFilter(Statement& stmt, int firstParameter) const;
     bool loadFrom(Statement& stmt);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
+    bool loadRowidAlone(Statement& stmt);
+    static void readDeferredRow(const void* table);
+    void completeRow() const;
+    void dropDeferredRow();
     struct Search {
         std::vector<int> columns;
+        bool nearest = false;
         Statement* statement = nullptr;
+        Statement* rowidStatement = nullptr; // the same search selecting the rowid alone
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                               bool nearest);
+    Statement& searchStatement(const Search& search, bool rowidAlone);
     bool findFirst(Search& search, const std::vector<Value>& values);
     void forgetStatements();
     Statement& updateStatement();
+    void runOwnUpdate(Statement& stmt);
     void buildSnapshot();
     bool snapshotStale() const;
     int positionOfCurrent(bool& exact);
@@ -154,11 +168,23 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     std::int64_t rowid_ = 0;
-    std::vector<Value> row_;
+    mutable std::vector<Value> row_;
     std::int64_t loadedChanges_ = 0; // the database's change count when row_ was read
+    // Columns of row_ not read yet while the row waits to be read (rowDeferred_).
+    mutable std::vector<bool> unread_;
+    mutable bool rowDeferred_ = false;
+    // Whether a field of the row found last was asked for; the next search reads its row whole
+    // at once only when it was.
+    mutable bool foundRowAsked_ = true;
     std::vector<bool> changed_;
-    std::vector<std::pair<int, Value>> undo_; // values that edit() changed, for cancel()
-    std::vector<Value> savedRow_;             // the row before append(), for cancel()
+    // Values that edit() changed, for cancel(); `unread` when the column was not read yet.
+    struct Undo {
+        int position;
+        Value value;
+        bool unread;
+    };
+    mutable std::vector<Undo> undo_;
+    std::vector<Value> savedRow_; // the row before append(), for cancel()
     bool savedHasRow_ = false;
 
     // Ordered row list of the last first()/last(), and the current row's place in it.

@@ -28,6 +28,7 @@ void Table::edit() {
 
 void Table::append() {
     checkBrowseMode();
+    completeRow();
     savedRow_ = row_;
     savedHasRow_ = hasRow_;
     std::fill(row_.begin(), row_.end(), Value());
@@ -45,10 +46,13 @@ void Table::setField(int position, Value value) {
         throw DatabaseError("Table '" + name_ + "' is not in edit or append mode");
     fieldName(position);
     auto index = static_cast<std::size_t>(position);
+    const bool unread = rowDeferred_ && unread_[index];
     if (state_ == State::Edit && !changed_[index])
-        undo_.emplace_back(position, row_[index]);
+        undo_.push_back({position, row_[index], unread});
     row_[index] = std::move(value);
     changed_[index] = true;
+    if (unread)
+        unread_[index] = false;
 }
 
 void Table::post() {
@@ -61,8 +65,7 @@ void Table::post() {
                 if (changed_[i])
                     stmt.bind(p++, row_[i]);
             stmt.bind(p, Value(static_cast<long long>(rowid_)));
-            stmt.run();
-            stmt.reset();
+            runOwnUpdate(stmt);
             if (db_.changedRows() == 0) {
                 state_ = State::Browse;
                 setNoRow();
@@ -106,6 +109,30 @@ void Table::post() {
     }
 }
 
+// Runs the UPDATE of the current row. A row waiting to be read is not read for it: the
+// columns it does not set still hold what they held when the row was found, so the row waits
+// on. When the UPDATE fails (and may have rolled back a transaction) the row is read at once.
+void Table::runOwnUpdate(Statement& stmt) {
+    const bool deferred = rowDeferred_;
+    if (deferred)
+        db_.deferredReads().cancel(this);
+    try {
+        stmt.run();
+        stmt.rewind();
+    } catch (const DatabaseError&) {
+        try {
+            completeRow();
+        } catch (const DatabaseError&) {
+            // The update's own error is the one to report.
+        }
+        throw;
+    }
+    if (deferred && std::find(unread_.begin(), unread_.end(), true) != unread_.end())
+        db_.deferredReads().defer(this, &Table::readDeferredRow);
+    else
+        rowDeferred_ = false;
+}
+
 // The UPDATE of the changed columns of the current row; one statement per set of columns.
 Statement& Table::updateStatement() {
     for (auto& [columns, stmt] : updates_)
@@ -129,8 +156,12 @@ Statement& Table::updateStatement() {
 void Table::cancel() {
     requireActive();
     if (state_ == State::Edit) {
-        for (auto& [position, old] : undo_)
-            row_[static_cast<std::size_t>(position)] = std::move(old);
+        for (Undo& undo : undo_) {
+            const auto index = static_cast<std::size_t>(undo.position);
+            row_[index] = std::move(undo.value);
+            if (undo.unread)
+                unread_[index] = true;
+        }
         undo_.clear();
     } else if (state_ == State::Insert) {
         row_ = savedRow_;

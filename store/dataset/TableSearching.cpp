@@ -29,22 +29,23 @@ std::vector<std::string> splitFields(std::string_view list) {
 
 } // namespace
 
-Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                                  bool nearest) {
-    std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE 1" + filterSql(1);
+Statement& Table::searchStatement(const Search& found, bool rowidAlone) {
+    std::string sql = "SELECT " + (rowidAlone ? std::string("rowid") : selectList_) + " FROM " +
+                      from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
-    if (nearest && valueCount > 0) {
+    const std::vector<int>& columns = found.columns;
+    if (found.nearest && !columns.empty()) {
         std::string left, right;
-        for (std::size_t i = 0; i < valueCount; ++i) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             left +=
                 (i ? ", " : "") + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]);
             right += (i ? ", ?" : "?") + std::to_string(parameter++);
         }
         sql += " AND (" + left + ") >= (" + right + ")";
-    } else if (!nearest) {
-        for (std::size_t i = 0; i < valueCount; ++i)
-            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]) +
-                   " IS ?" + std::to_string(parameter++);
+    } else if (!found.nearest) {
+        for (int column : columns)
+            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(column)]) + " IS ?" +
+                   std::to_string(parameter++);
     }
     sql += " ORDER BY " + orderBy_ + " LIMIT 1";
     return db_.statement(sql);
@@ -59,7 +60,7 @@ Table::Search& Table::search(std::string_view keyFields) {
         created.columns.push_back(requireField(name));
     if (created.columns.empty())
         throw DatabaseError("Locate in table '" + name_ + "' needs key fields");
-    created.statement = &searchStatement(created.columns, created.columns.size(), false);
+    created.statement = &searchStatement(created, false);
     searches_.emplace_back(std::string(keyFields), std::move(created));
     return searches_.back().second;
 }
@@ -75,7 +76,8 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     Search& created = keySearches_[kind];
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
-    created.statement = &searchStatement(created.columns, valueCount, nearest);
+    created.nearest = nearest;
+    created.statement = &searchStatement(created, false);
     return created;
 }
 
@@ -83,12 +85,17 @@ bool Table::findFirst(Search& found, const std::vector<Value>& values) {
     checkBrowseMode();
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
-    Statement& stmt = *found.statement;
+    // The row is read whole at once unless the row found before went unread.
+    const bool rowidAlone = !foundRowAsked_;
+    foundRowAsked_ = false;
+    if (rowidAlone && !found.rowidStatement)
+        found.rowidStatement = &searchStatement(found, true);
+    Statement& stmt = rowidAlone ? *found.rowidStatement : *found.statement;
     int parameter = bindFilter(stmt, 1);
     for (const Value& v : values)
         stmt.bind(parameter++, v);
     position_ = -1;
-    if (loadFrom(stmt)) {
+    if (rowidAlone ? loadRowidAlone(stmt) : loadFrom(stmt)) {
         eof_ = false;
         bof_ = false;
         return true;

@@ -42,6 +42,7 @@ public:
 
     // Replace the value in place; a text keeps the storage of the text it replaces.
     void setInteger(std::int64_t v) { data_ = v; }
+    void setNull() { data_ = std::monostate{}; }
     void setText(std::string_view text);
 
     // Exact equality of kind and content (1 and 1.0 are not equal; Null equals Null).

@@ -9,11 +9,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace vesk {
+
+// Values print as the text they read as, Null as "Null".
+void PrintTo(const Value& value, std::ostream* out) {
+    *out << (value.isNull() ? std::string("Null") : value.asString());
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,6 +214,89 @@ TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     EXPECT_TRUE(o.eof());
     EXPECT_EQ(o.field("ODesc").asString(), "rope");
     EXPECT_EQ(o.field("OListMsg").asInt(), 55);
+}
+
+// A row found while the row found before it went unread is read only when a field is asked
+// for; whatever changes the database in between, it reads as it was found.
+TEST_F(DatasetTest, ARowReadAfterTheDatabaseChangedReadsAsItWasFound) {
+    const std::vector<Value> box{4, Value("box"), 11, 32, 1, 5, 20, 0};
+    struct Case {
+        const char* what;
+        std::function<void(Table& other)> change;
+    };
+    const std::vector<Case> cases{
+        {"another table posts to the row",
+         [](Table& other) {
+             ASSERT_TRUE(other.locate("ONum", {4}));
+             other.edit();
+             other.setField("ODesc", Value("crate"));
+             other.post();
+         }},
+        {"another table finds and deletes the row",
+         [](Table& other) {
+             ASSERT_TRUE(other.locate("ONum", {1}));
+             ASSERT_TRUE(other.locate("ONum", {4}));
+             other.deleteRow();
+         }},
+        {"an UPDATE statement",
+         [this](Table&) { db_.run("UPDATE o SET ORm = 99 WHERE ONum = 4"); }},
+        {"a DELETE run as a script", [this](Table&) { db_.execScript("DELETE FROM o"); }},
+        {"a rollback",
+         [this](Table&) {
+             db_.rollback();
+             db_.run("UPDATE o SET OWeight = 0");
+         }},
+        {"the database closed and opened again",
+         [this](Table&) {
+             db_.close();
+             db_.open(file_);
+             db_.run("DELETE FROM o");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const bool rollsBack = std::string(c.what) == "a rollback";
+        if (rollsBack) {
+            db_.begin();
+            db_.run("UPDATE o SET ODesc = 'case' WHERE ONum = 4");
+        }
+        Table o(db_, "o", {"ONum"});
+        Table other(db_, "o", {"ONum"});
+        o.open();
+        other.open();
+        ASSERT_TRUE(o.locate("ONum", {1}));
+        ASSERT_TRUE(o.locate("ONum", {4})); // the row before went unread
+        c.change(other);
+        std::vector<Value> expected = box;
+        if (rollsBack)
+            expected[1] = Value("case");
+        EXPECT_EQ(o.row(), expected);
+    }
+}
+
+// Two tables whose found rows both wait: the first is read when the second finds its row, and
+// a failed post of a row not read yet leaves it reading as found.
+TEST_F(DatasetTest, RowsWaitingToBeReadStayAsFoundAcrossTablesAndFailedPosts) {
+    db_.execScript("CREATE TABLE t (k INTEGER, n INTEGER NOT NULL, s TEXT);"
+                   "INSERT INTO t VALUES (1, 10, 'one'), (2, 20, 'two');");
+    Table o(db_, "o", {"ONum"});
+    Table t(db_, "t", {"k"});
+    o.open();
+    t.open();
+    ASSERT_TRUE(o.locate("ONum", {1}));
+    ASSERT_TRUE(o.locate("ONum", {3}));
+    ASSERT_TRUE(t.locate("k", {1}));
+    ASSERT_TRUE(t.locate("k", {2}));
+    db_.run("UPDATE o SET ODesc = 'gone'");
+    EXPECT_EQ(o.field("ODesc").asString(), "lamp");
+
+    t.edit();
+    t.setField("n", Value());
+    EXPECT_THROW(t.post(), DatabaseError);
+    t.cancel();
+    EXPECT_EQ(t.row(), (std::vector<Value>{2, 20, Value("two")}));
 }
 
 TEST_F(DatasetTest, AppendByPositionAndByName) {
