@@ -75,7 +75,6 @@ void Table::open() {
     row_.assign(columns_.size(), Value());
     unread_.assign(columns_.size(), false);
     changed_.assign(columns_.size(), false);
-    foundRowAsked_ = true;
     first();
 }
 
@@ -263,6 +262,7 @@ std::vector<Value> Table::currentKey() const {
 
 void Table::forgetStatements() {
     completeRow(); // it reads with one of them
+    foundBy_ = nullptr;
     searches_.clear();
     keySearches_.clear();
     updates_.clear();

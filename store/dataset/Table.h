@@ -6,6 +6,7 @@
 #include "dataset/Value.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +22,10 @@ namespace vesk {
 // skipping rows deleted or edited out of the filter meanwhile; editing the current row never
 // makes the iteration skip or repeat a row.
 //
-// A search whose last found row was never read (found to be edited, or only to learn that it
-// is there) finds the next row by its rowid alone and reads the columns when a field is first
-// asked for; the database has them read before anything changes it, so a found row always
-// reads as it was found, with the changes posted through this table.
+// A search whose last two found rows went unread (found to be edited, or only to learn that
+// they are there) finds the next row by its rowid alone and reads the columns when a field is
+// first asked for; the database has them read before anything changes it, so a found row
+// always reads as it was found, with the changes posted through this table.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -119,9 +120,13 @@ private:
     static void readDeferredRow(const void* table);
     void completeRow() const;
     void dropDeferredRow();
+    void learnFromFoundRow();
     struct Search {
         std::vector<int> columns;
         bool nearest = false;
+        // How many of the rows this search found last in a row went unread; from two on, the
+        // next row is found by its rowid alone.
+        int unreadRows = 0;
         Statement* statement = nullptr;
         Statement* rowidStatement = nullptr; // the same search selecting the rowid alone
     };
@@ -151,10 +156,11 @@ private:
     std::string orderBy_;    // the key index's columns, then rowid
     std::string keyList_;    // ", <each key column>"
     // Prepared statements of this table's searches and row reads, valid while the database
-    // stays open; forgotten when the table reopens or its filter changes.
-    std::vector<std::pair<std::string, Search>> searches_;
+    // stays open; forgotten when the table reopens or its filter changes. Searches stay in
+    // place as more are added (foundBy_).
+    std::deque<std::pair<std::string, Search>> searches_;
     // Searches on the leading key fields, by 2 x the number of fields + 1 for the nearest row.
-    std::vector<Search> keySearches_;
+    std::deque<Search> keySearches_;
     std::vector<std::pair<std::vector<bool>, Statement*>> updates_;
     Statement* rowRead_ = nullptr;
     Statement* filteredRowRead_ = nullptr;
@@ -173,9 +179,9 @@ private:
     // Columns of row_ not read yet while the row waits to be read (rowDeferred_).
     mutable std::vector<bool> unread_;
     mutable bool rowDeferred_ = false;
-    // Whether a field of the row found last was asked for; the next search reads its row whole
-    // at once only when it was.
-    mutable bool foundRowAsked_ = true;
+    // The search that found the current row, and whether a field of that row was asked for.
+    Search* foundBy_ = nullptr;
+    mutable bool foundRowAsked_ = false;
     std::vector<bool> changed_;
     // Values that edit() changed, for cancel(); `unread` when the column was not read yet.
     struct Undo {

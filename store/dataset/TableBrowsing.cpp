@@ -87,6 +87,7 @@ bool Table::settleBackward(int position) {
 
 void Table::first() {
     checkBrowseMode();
+    learnFromFoundRow();
     buildSnapshot();
     if (settleForward(0)) {
         eof_ = false;
@@ -98,6 +99,7 @@ void Table::first() {
 
 void Table::last() {
     checkBrowseMode();
+    learnFromFoundRow();
     buildSnapshot();
     if (settleBackward(static_cast<int>(snapshot_.size()) - 1)) {
         eof_ = true;
@@ -109,6 +111,7 @@ void Table::last() {
 
 void Table::next() {
     checkBrowseMode();
+    learnFromFoundRow();
     if (!hasRow_) {
         eof_ = true;
         return;
@@ -125,6 +128,7 @@ void Table::next() {
 
 void Table::prior() {
     checkBrowseMode();
+    learnFromFoundRow();
     if (!hasRow_) {
         bof_ = true;
         return;

@@ -85,9 +85,8 @@ bool Table::findFirst(Search& found, const std::vector<Value>& values) {
     checkBrowseMode();
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
-    // The row is read whole at once unless the row found before went unread.
-    const bool rowidAlone = !foundRowAsked_;
-    foundRowAsked_ = false;
+    learnFromFoundRow();
+    const bool rowidAlone = found.unreadRows >= 2;
     if (rowidAlone && !found.rowidStatement)
         found.rowidStatement = &searchStatement(found, true);
     Statement& stmt = rowidAlone ? *found.rowidStatement : *found.statement;
@@ -98,10 +97,20 @@ bool Table::findFirst(Search& found, const std::vector<Value>& values) {
     if (rowidAlone ? loadRowidAlone(stmt) : loadFrom(stmt)) {
         eof_ = false;
         bof_ = false;
+        foundBy_ = &found;
+        foundRowAsked_ = false;
         return true;
     }
     setNoRow();
     return false;
+}
+
+// Tells the search that found the current row whether that row was read, before the table
+// moves on to another row.
+void Table::learnFromFoundRow() {
+    if (foundBy_)
+        foundBy_->unreadRows = foundRowAsked_ ? 0 : foundBy_->unreadRows + 1;
+    foundBy_ = nullptr;
 }
 
 bool Table::locate(std::string_view keyFields, const std::vector<Value>& keyValues) {

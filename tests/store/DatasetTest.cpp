@@ -167,9 +167,9 @@ TEST_F(DatasetTest, EditInPlaceAndCancel) {
     EXPECT_EQ(o.field("OWeight").asInt(), 9);
 }
 
-// A search whose last rows were edited without being read finds the next row by its rowid alone
-// and reads the columns when a field is read: the values seen are the same as when it is read at
-// once.
+// A search whose last two rows were edited without being read finds the next row by its rowid
+// alone and reads the columns when a field is read: the values seen are the same as when it is
+// read at once.
 TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     Table o(db_, "o", {"ONum"});
     o.open();
@@ -216,8 +216,15 @@ TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     EXPECT_EQ(o.field("OListMsg").asInt(), 55);
 }
 
-// A row found while the row found before it went unread is read only when a field is asked
-// for; whatever changes the database in between, it reads as it was found.
+// Finds the row of `key` in `o` by its rowid alone: the search's two rows before went unread.
+bool locateAfterUnreadRows(Table& table, int key) {
+    table.locate("ONum", {1});
+    table.locate("ONum", {2});
+    return table.locate("ONum", {key});
+}
+
+// A row found by its rowid alone is read only when a field is asked for; whatever changes the
+// database in between, it reads as it was found.
 TEST_F(DatasetTest, ARowReadAfterTheDatabaseChangedReadsAsItWasFound) {
     const std::vector<Value> box{4, Value("box"), 11, 32, 1, 5, 20, 0};
     struct Case {
@@ -266,8 +273,7 @@ TEST_F(DatasetTest, ARowReadAfterTheDatabaseChangedReadsAsItWasFound) {
         Table other(db_, "o", {"ONum"});
         o.open();
         other.open();
-        ASSERT_TRUE(o.locate("ONum", {1}));
-        ASSERT_TRUE(o.locate("ONum", {4})); // the row before went unread
+        ASSERT_TRUE(locateAfterUnreadRows(o, 4));
         c.change(other);
         std::vector<Value> expected = box;
         if (rollsBack)
@@ -285,17 +291,20 @@ TEST_F(DatasetTest, RowsWaitingToBeReadStayAsFoundAcrossTablesAndFailedPosts) {
     Table t(db_, "t", {"k"});
     o.open();
     t.open();
-    ASSERT_TRUE(o.locate("ONum", {1}));
-    ASSERT_TRUE(o.locate("ONum", {3}));
-    ASSERT_TRUE(t.locate("k", {1}));
-    ASSERT_TRUE(t.locate("k", {2}));
+    ASSERT_TRUE(locateAfterUnreadRows(o, 3));
+    for (int key : {1, 2, 2})
+        ASSERT_TRUE(t.locate("k", {key}));
     db_.run("UPDATE o SET ODesc = 'gone'");
     EXPECT_EQ(o.field("ODesc").asString(), "lamp");
+
+    for (int key : {1, 2, 2})
+        ASSERT_TRUE(t.locate("k", {key}));
 
     t.edit();
     t.setField("n", Value());
     EXPECT_THROW(t.post(), DatabaseError);
     t.cancel();
+    db_.run("UPDATE t SET s = 'changed'");
     EXPECT_EQ(t.row(), (std::vector<Value>{2, 20, Value("two")}));
 }
 
