@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,20 @@ namespace vesk {
 // they are there) finds the next row by its rowid alone and reads the columns when a field is
 // first asked for; the database has them read before anything changes it, so a found row
 // always reads as it was found, with the changes posted through this table.
+// The values a search looks for, as the caller holds them (a braced list or a vector), without
+// a copy.
+class KeyValues {
+public:
+    KeyValues(std::initializer_list<Value> values) : values_(values.begin(), values.size()) {}
+    KeyValues(const std::vector<Value>& values) : values_(values) {}
+    std::size_t size() const { return values_.size(); }
+    const Value* begin() const { return values_.data(); }
+    const Value* end() const { return values_.data() + values_.size(); }
+
+private:
+    std::span<const Value> values_;
+};
+
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -68,12 +84,12 @@ public:
     // Finds the first row, in index order, whose named columns (';'-separated) equal the
     // values exactly (texts case-sensitively; Null matches Null). On a miss there is no current
     // row afterwards, so a following edit() fails instead of changing another row.
-    bool locate(std::string_view keyFields, const std::vector<Value>& keyValues);
+    bool locate(std::string_view keyFields, KeyValues keyValues);
     // Like locate() on the leading fields of the key index.
-    bool findKey(const std::vector<Value>& keyValues);
+    bool findKey(KeyValues keyValues);
     // Goes to the first row whose key (leading fields) is equal to or after the values; false
     // when every row lies before them.
-    bool findNearest(const std::vector<Value>& keyValues);
+    bool findNearest(KeyValues keyValues);
 
     void setFilter(Filter filter);
     void clearFilter() { setFilter(Filter()); }
@@ -133,7 +149,7 @@ private:
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
     Statement& searchStatement(const Search& search, bool rowidAlone);
-    bool findFirst(Search& search, const std::vector<Value>& values);
+    bool findFirst(Search& search, KeyValues values);
     void forgetStatements();
     Statement& updateStatement();
     void runOwnUpdate(Statement& stmt);

@@ -81,7 +81,7 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     return created;
 }
 
-bool Table::findFirst(Search& found, const std::vector<Value>& values) {
+bool Table::findFirst(Search& found, KeyValues values) {
     checkBrowseMode();
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
@@ -113,17 +113,17 @@ void Table::learnFromFoundRow() {
     foundBy_ = nullptr;
 }
 
-bool Table::locate(std::string_view keyFields, const std::vector<Value>& keyValues) {
+bool Table::locate(std::string_view keyFields, KeyValues keyValues) {
     requireActive();
     return findFirst(search(keyFields), keyValues);
 }
 
-bool Table::findKey(const std::vector<Value>& keyValues) {
+bool Table::findKey(KeyValues keyValues) {
     requireActive();
     return findFirst(keySearch(keyValues.size(), false), keyValues);
 }
 
-bool Table::findNearest(const std::vector<Value>& keyValues) {
+bool Table::findNearest(KeyValues keyValues) {
     requireActive();
     return findFirst(keySearch(keyValues.size(), true), keyValues);
 }
