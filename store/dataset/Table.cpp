@@ -74,6 +74,7 @@ void Table::open() {
     state_ = State::Browse;
     row_.assign(columns_.size(), Value());
     unread_.assign(columns_.size(), false);
+    asked_.assign(columns_.size(), false);
     changed_.assign(columns_.size(), false);
     first();
 }
@@ -167,21 +168,26 @@ bool Table::loadFrom(Statement& stmt) {
     return true;
 }
 
-// Makes the row a search found by its rowid alone current, its columns to be read when first
-// asked for (completeRow).
-bool Table::loadRowidAlone(Statement& stmt) {
+// Makes the row a search found current from its rowid and the columns it read; the others are
+// read when first asked for (completeRow).
+bool Table::loadInPart(Statement& stmt, const std::vector<bool>& columnsRead) {
     if (!stmt.step()) {
         stmt.rewind();
         return false;
     }
-    const std::int64_t rowid = stmt.columnInt64(0);
-    stmt.rewind();
     if (!rowRead_)
         rowRead_ = &db_.statement("SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1");
+    // Another table's row waiting to be read is read first, with its own statement.
     db_.deferredReads().defer(this, &Table::readDeferredRow);
     rowDeferred_ = true;
-    std::fill(unread_.begin(), unread_.end(), true);
-    rowid_ = rowid;
+    rowid_ = stmt.columnInt64(0);
+    int column = 1;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        unread_[i] = !columnsRead[i];
+        if (columnsRead[i])
+            stmt.readColumn(column++, row_[i]);
+    }
+    stmt.rewind();
     hasRow_ = true;
     loadedChanges_ = db_.changeCount();
     return true;
@@ -198,6 +204,7 @@ void Table::completeRow() const {
         return;
     db_.deferredReads().cancel(this);
     rowDeferred_ = false;
+    foundRowCompleted_ = true;
     // A row that is gone or cannot be read (neither happens through this connection) reads
     // as Null in the columns not read yet.
     const auto read = [](Statement* stmt, int position, Value& into) {
@@ -290,13 +297,17 @@ const Value& Table::field(int position) const {
                             name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
-    foundRowAsked_ = true;
-    completeRow();
-    return row_[static_cast<std::size_t>(position)];
+    const auto index = static_cast<std::size_t>(position);
+    asked_[index] = true;
+    anyAsked_ = true;
+    if (rowDeferred_ && unread_[index])
+        completeRow();
+    return row_[index];
 }
 
 const std::vector<Value>& Table::row() const {
-    foundRowAsked_ = true;
+    std::fill(asked_.begin(), asked_.end(), true);
+    anyAsked_ = true;
     completeRow();
     return row_;
 }

@@ -24,8 +24,8 @@ namespace vesk {
 // skipping rows deleted or edited out of the filter meanwhile; editing the current row never
 // makes the iteration skip or repeat a row.
 //
-// A search whose last two found rows went unread (found to be edited, or only to learn that
-// they are there) finds the next row by its rowid alone and reads the columns when a field is
+// A search whose rows are only ever asked for some of their columns (or none: found to be
+// edited, or only to learn that they are there) reads those columns alone and the rest when
 // first asked for; the database has them read before anything changes it, so a found row
 // always reads as it was found, with the changes posted through this table.
 // The values a search looks for, as the caller holds them (a braced list or a vector), without
@@ -132,7 +132,7 @@ private:
     int bindFilter(Statement& stmt, int firstParameter) const;
     bool loadFrom(Statement& stmt);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
-    bool loadRowidAlone(Statement& stmt);
+    bool loadInPart(Statement& stmt, const std::vector<bool>& columns);
     static void readDeferredRow(const void* table);
     void completeRow() const;
     void dropDeferredRow();
@@ -140,15 +140,23 @@ private:
     struct Search {
         std::vector<int> columns;
         bool nearest = false;
-        // How many of the rows this search found last in a row went unread; from two on, the
-        // next row is found by its rowid alone.
-        int unreadRows = 0;
         Statement* statement = nullptr;
-        Statement* rowidStatement = nullptr; // the same search selecting the rowid alone
+        // What the search learnt of the rows it found: how many (up to two), the columns asked
+        // of them, and whether a row read in part had to be read whole after all. From its
+        // third row on, a search whose rows were only ever asked for some columns reads those
+        // alone, until one such row has to be read whole.
+        int rowsFound = 0;
+        std::vector<bool> askedColumns;
+        bool everyColumnAsked = false;
+        bool partReadMissed = false;
+        // The search selecting the rowid and the asked columns; prepared again when more are.
+        Statement* partStatement = nullptr;
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const Search& search, bool rowidAlone);
+    Statement& searchStatement(const Search& search, const std::vector<bool>* columns);
+    Statement& partSearchStatement(Search& search);
+    bool readsInPart(const Search& search) const;
     bool findFirst(Search& search, KeyValues values);
     void forgetStatements();
     Statement& updateStatement();
@@ -193,11 +201,14 @@ private:
     mutable std::vector<Value> row_;
     std::int64_t loadedChanges_ = 0; // the database's change count when row_ was read
     // Columns of row_ not read yet while the row waits to be read (rowDeferred_).
-    mutable std::vector<bool> unread_;
+    mutable std::vector<char> unread_;
     mutable bool rowDeferred_ = false;
-    // The search that found the current row, and whether a field of that row was asked for.
+    // The search that found the current row, the columns asked of that row, and whether it
+    // was read in part and then had to be read whole.
     Search* foundBy_ = nullptr;
-    mutable bool foundRowAsked_ = false;
+    mutable std::vector<bool> asked_;
+    mutable bool anyAsked_ = false;
+    mutable bool foundRowCompleted_ = false;
     std::vector<bool> changed_;
     // Values that edit() changed, for cancel(); `unread` when the column was not read yet.
     struct Undo {

@@ -180,6 +180,7 @@ int Table::recordCount() {
 
 void Table::refresh() {
     checkBrowseMode();
+    learnFromFoundRow();
     snapshotBuilt_ = false;
     position_ = -1;
     if (hasRow_ && !loadRowid(rowid_, false))

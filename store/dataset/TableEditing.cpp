@@ -28,6 +28,7 @@ void Table::edit() {
 
 void Table::append() {
     checkBrowseMode();
+    learnFromFoundRow();
     completeRow();
     savedRow_ = row_;
     savedHasRow_ = hasRow_;
@@ -127,7 +128,7 @@ void Table::runOwnUpdate(Statement& stmt) {
         }
         throw;
     }
-    if (deferred && std::find(unread_.begin(), unread_.end(), true) != unread_.end())
+    if (deferred && std::find(unread_.begin(), unread_.end(), char{1}) != unread_.end())
         db_.deferredReads().defer(this, &Table::readDeferredRow);
     else
         rowDeferred_ = false;
@@ -187,6 +188,7 @@ void Table::appendRecord(const std::vector<Value>& values) {
 
 void Table::deleteRow() {
     checkBrowseMode();
+    learnFromFoundRow();
     if (!hasRow_)
         throw DatabaseError("Cannot delete from table '" + name_ + "': there is no current row");
     bool exact = false;

@@ -4,6 +4,8 @@
 #include "dataset/QuotedIdentifier.h"
 #include "dataset/Table.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 namespace {
@@ -29,9 +31,15 @@ std::vector<std::string> splitFields(std::string_view list) {
 
 } // namespace
 
-Statement& Table::searchStatement(const Search& found, bool rowidAlone) {
-    std::string sql = "SELECT " + (rowidAlone ? std::string("rowid") : selectList_) + " FROM " +
-                      from_ + " WHERE 1" + filterSql(1);
+Statement& Table::searchStatement(const Search& found, const std::vector<bool>* columnsRead) {
+    std::string selected = selectList_;
+    if (columnsRead) {
+        selected = "rowid";
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if ((*columnsRead)[i])
+                selected += ", " + quoteIdentifier(columns_[i]);
+    }
+    std::string sql = "SELECT " + selected + " FROM " + from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
     const std::vector<int>& columns = found.columns;
     if (found.nearest && !columns.empty()) {
@@ -60,7 +68,8 @@ Table::Search& Table::search(std::string_view keyFields) {
         created.columns.push_back(requireField(name));
     if (created.columns.empty())
         throw DatabaseError("Locate in table '" + name_ + "' needs key fields");
-    created.statement = &searchStatement(created, false);
+    created.statement = &searchStatement(created, nullptr);
+    created.askedColumns.assign(columns_.size(), false);
     searches_.emplace_back(std::string(keyFields), std::move(created));
     return searches_.back().second;
 }
@@ -77,7 +86,8 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
     created.nearest = nearest;
-    created.statement = &searchStatement(created, false);
+    created.statement = &searchStatement(created, nullptr);
+    created.askedColumns.assign(columns_.size(), false);
     return created;
 }
 
@@ -86,31 +96,60 @@ bool Table::findFirst(Search& found, KeyValues values) {
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
     learnFromFoundRow();
-    const bool rowidAlone = found.unreadRows >= 2;
-    if (rowidAlone && !found.rowidStatement)
-        found.rowidStatement = &searchStatement(found, true);
-    Statement& stmt = rowidAlone ? *found.rowidStatement : *found.statement;
+    const bool inPart = readsInPart(found);
+    Statement& stmt = inPart ? partSearchStatement(found) : *found.statement;
     int parameter = bindFilter(stmt, 1);
     for (const Value& v : values)
         stmt.bind(parameter++, v);
     position_ = -1;
-    if (rowidAlone ? loadRowidAlone(stmt) : loadFrom(stmt)) {
+    if (inPart ? loadInPart(stmt, found.askedColumns) : loadFrom(stmt)) {
         eof_ = false;
         bof_ = false;
         foundBy_ = &found;
-        foundRowAsked_ = false;
+        if (anyAsked_)
+            std::fill(asked_.begin(), asked_.end(), false);
+        anyAsked_ = false;
+        foundRowCompleted_ = false;
         return true;
     }
     setNoRow();
     return false;
 }
 
-// Tells the search that found the current row whether that row was read, before the table
-// moves on to another row.
+bool Table::readsInPart(const Search& found) const {
+    return found.rowsFound >= 2 && !found.partReadMissed && !found.everyColumnAsked;
+}
+
+Statement& Table::partSearchStatement(Search& found) {
+    if (!found.partStatement)
+        found.partStatement = &searchStatement(found, &found.askedColumns);
+    return *found.partStatement;
+}
+
+// Tells the search that found the current row which columns of it were asked for, and whether
+// it had to be read whole after being read in part, before the table moves on.
 void Table::learnFromFoundRow() {
-    if (foundBy_)
-        foundBy_->unreadRows = foundRowAsked_ ? 0 : foundBy_->unreadRows + 1;
+    if (!foundBy_)
+        return;
+    Search& found = *foundBy_;
     foundBy_ = nullptr;
+    found.rowsFound = std::min(found.rowsFound + 1, 2);
+    if (foundRowCompleted_)
+        found.partReadMissed = true;
+    if (!anyAsked_)
+        return;
+    bool more = false;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (asked_[i] && !found.askedColumns[i]) {
+            found.askedColumns[i] = true;
+            more = true;
+        }
+    }
+    if (more) {
+        found.partStatement = nullptr;
+        found.everyColumnAsked = std::find(found.askedColumns.begin(), found.askedColumns.end(),
+                                           false) == found.askedColumns.end();
+    }
 }
 
 bool Table::locate(std::string_view keyFields, KeyValues keyValues) {

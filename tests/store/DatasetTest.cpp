@@ -167,13 +167,18 @@ TEST_F(DatasetTest, EditInPlaceAndCancel) {
     EXPECT_EQ(o.field("OWeight").asInt(), 9);
 }
 
-// A search whose last two rows were edited without being read finds the next row by its rowid
-// alone and reads the columns when a field is read: the values seen are the same as when it is
-// read at once.
+// Finds the row of `key` in `o` by its rowid alone: the search's two rows before went unread.
+bool locateAfterUnreadRows(Table& table, int key) {
+    table.locate("ONum", {1});
+    table.locate("ONum", {2});
+    return table.locate("ONum", {key});
+}
+
+// A search whose rows were edited without being read finds the next row by its rowid alone and
+// reads the columns when a field is read: the values seen are the same as when it is read at
+// once. Each part has a table of its own, as a row read whole after all ends the learning.
 TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
-    Table o(db_, "o", {"ONum"});
-    o.open();
-    const auto editBlind = [&o](int key) {
+    const auto editBlind = [](Table& o, int key) {
         for (int time = 0; time < 2; ++time) {
             ASSERT_TRUE(o.locate("ONum", {key}));
             o.edit();
@@ -181,46 +186,71 @@ TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
             o.post();
         }
     };
-    editBlind(1);
-    ASSERT_TRUE(o.locate("ONum", {3}));
-    o.edit();
-    o.setField("ORm", Value("7"));
-    o.post();
-    EXPECT_EQ(o.field("ORm"), Value("7")); // the value as set, not as stored
-    EXPECT_EQ(o.field("ODesc").asString(), "lamp");
-
-    editBlind(5);
-    ASSERT_TRUE(o.locate("ONum", {4}));
-    o.edit();
-    o.setField("OWeight", 12);
-    EXPECT_EQ(o.field("ODesc").asString(), "box");
-    o.setField("ODesc", Value("crate"));
-    o.cancel();
-    EXPECT_EQ(o.field("OWeight").asInt(), 5);
-    EXPECT_EQ(o.field("ODesc").asString(), "box");
-
-    editBlind(2);
-    ASSERT_TRUE(o.locate("ONum", {3}));
-    o.edit();
-    o.setField("OWeight", 8);
-    o.cancel();
-    EXPECT_EQ(o.row(), (std::vector<Value>{3, Value("lamp"), 7, 30, 1, 2, 0, 0}));
-    o.next();
-    EXPECT_EQ(o.field("ONum").asInt(), 4);
-
-    editBlind(4);
-    ASSERT_TRUE(o.locate("ONum", {5}));
-    o.next();
-    EXPECT_TRUE(o.eof());
-    EXPECT_EQ(o.field("ODesc").asString(), "rope");
-    EXPECT_EQ(o.field("OListMsg").asInt(), 55);
+    {
+        Table o(db_, "o", {"ONum"});
+        o.open();
+        editBlind(o, 1);
+        ASSERT_TRUE(o.locate("ONum", {3}));
+        o.edit();
+        o.setField("ORm", Value("7"));
+        o.post();
+        EXPECT_EQ(o.field("ORm"), Value("7")); // the value as set, not as stored
+        EXPECT_EQ(o.field("ODesc").asString(), "lamp");
+    }
+    {
+        Table o(db_, "o", {"ONum"});
+        o.open();
+        editBlind(o, 5);
+        ASSERT_TRUE(o.locate("ONum", {4}));
+        o.edit();
+        o.setField("OWeight", 12);
+        EXPECT_EQ(o.field("ODesc").asString(), "box");
+        o.setField("ODesc", Value("crate"));
+        o.cancel();
+        EXPECT_EQ(o.field("OWeight").asInt(), 5);
+        EXPECT_EQ(o.field("ODesc").asString(), "box");
+    }
+    {
+        Table o(db_, "o", {"ONum"});
+        o.open();
+        editBlind(o, 2);
+        ASSERT_TRUE(o.locate("ONum", {3}));
+        o.edit();
+        o.setField("OWeight", 8);
+        o.cancel();
+        EXPECT_EQ(o.row(), (std::vector<Value>{3, Value("lamp"), 7, 30, 1, 2, 0, 0}));
+        o.next();
+        EXPECT_EQ(o.field("ONum").asInt(), 4);
+    }
+    {
+        Table o(db_, "o", {"ONum"});
+        o.open();
+        editBlind(o, 4);
+        ASSERT_TRUE(o.locate("ONum", {5}));
+        o.next();
+        EXPECT_TRUE(o.eof());
+        EXPECT_EQ(o.field("ODesc").asString(), "rope");
+        EXPECT_EQ(o.field("OListMsg").asInt(), 55);
+    }
 }
 
-// Finds the row of `key` in `o` by its rowid alone: the search's two rows before went unread.
-bool locateAfterUnreadRows(Table& table, int key) {
-    table.locate("ONum", {1});
-    table.locate("ONum", {2});
-    return table.locate("ONum", {key});
+// A search whose rows are asked for some columns reads those alone; the others are read when
+// asked for, as they were when the row was found.
+TEST_F(DatasetTest, ASearchReadsTheColumnsItsRowsAreAskedFor) {
+    Table v(db_, "v", {"INum", "IType", "VerbNum", "TargNum", "TargType"});
+    v.open();
+    ASSERT_TRUE(v.findKey({5, 1, 60, 7, 1}));
+    EXPECT_EQ(v.field("TargNum").asInt(), 7);
+    ASSERT_TRUE(v.findKey({5, 1, 60, 2, 1}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 200);
+    ASSERT_TRUE(v.findKey({5, 1, 60, Value(), Value()}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 100);
+    EXPECT_TRUE(v.field("TargNum").isNull());
+    db_.run("UPDATE v SET TargNum = 9");
+    EXPECT_EQ(v.row(), (std::vector<Value>{5, 1, 60, 100, Value(), Value()}));
+    ASSERT_TRUE(v.findKey({4, 1, 60, 9, Value()}));
+    EXPECT_EQ(v.field("ProgNum").asInt(), 400);
+    EXPECT_EQ(v.field("TargNum").asInt(), 9);
 }
 
 // A row found by its rowid alone is read only when a field is asked for; whatever changes the
