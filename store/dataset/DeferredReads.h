@@ -2,7 +2,7 @@
 
 namespace vesk {
 
-// The one dataset of a connection whose current row was found by its rowid alone, its columns
+// The one dataset of a connection whose current row was found with some of its columns left
 // to be read when first asked for. Reading them later gives the row as it was found only while
 // nothing has changed the database since, so the connection has the row read (readNow) before
 // anything that may change the database runs. A second dataset deferring a read has the first

@@ -16,18 +16,6 @@
 
 namespace vesk {
 
-// A table of the database reached as a dataset: a cursor over its rows in the order of its key
-// index, optionally narrowed by a filter. Rows are found by key, read and edited in place,
-// appended and deleted. Every value goes to the database bound, never as SQL text.
-//
-// Iterating with first()/next() visits the rows that matched when first() ran, in index order,
-// skipping rows deleted or edited out of the filter meanwhile; editing the current row never
-// makes the iteration skip or repeat a row.
-//
-// A search whose rows are only ever asked for some of their columns (or none: found to be
-// edited, or only to learn that they are there) reads those columns alone and the rest when
-// first asked for; the database has them read before anything changes it, so a found row
-// always reads as it was found, with the changes posted through this table.
 // The values a search looks for, as the caller holds them (a braced list or a vector), without
 // a copy.
 class KeyValues {
@@ -42,6 +30,18 @@ private:
     std::span<const Value> values_;
 };
 
+// A table of the database reached as a dataset: a cursor over its rows in the order of its key
+// index, optionally narrowed by a filter. Rows are found by key, read and edited in place,
+// appended and deleted. Every value goes to the database bound, never as SQL text.
+//
+// Iterating with first()/next() visits the rows that matched when first() ran, in index order,
+// skipping rows deleted or edited out of the filter meanwhile; editing the current row never
+// makes the iteration skip or repeat a row.
+//
+// A search whose rows are only ever asked for some of their columns (or none: found to be
+// edited, or only to learn that they are there) reads those columns alone and the rest when
+// first asked for; the database has them read before anything changes it, so a found row
+// always reads as it was found, with the changes posted through this table.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
