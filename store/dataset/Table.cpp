@@ -175,8 +175,7 @@ bool Table::loadInPart(Statement& stmt, const std::vector<bool>& columnsRead) {
         stmt.rewind();
         return false;
     }
-    if (!rowRead_)
-        rowRead_ = &db_.statement("SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1");
+    rowReadStatement(false); // prepared now: completeRow() reads with it
     // Another table's row waiting to be read is read first, with its own statement.
     db_.deferredReads().defer(this, &Table::readDeferredRow);
     rowDeferred_ = true;
@@ -217,12 +216,12 @@ void Table::completeRow() const {
         for (std::size_t i = 0; i < columns_.size(); ++i)
             if (unread_[i])
                 read(stmt, static_cast<int>(i), row_[i]);
-        for (Undo& undo : undo_)
+        std::fill(unread_.begin(), unread_.end(), false);
+        for (Undo& undo : undo_) {
             if (undo.unread)
                 read(stmt, undo.position, undo.value);
-        std::fill(unread_.begin(), unread_.end(), false);
-        for (Undo& undo : undo_)
             undo.unread = false;
+        }
     };
     Statement& stmt = *rowRead_;
     try {
@@ -243,7 +242,9 @@ void Table::dropDeferredRow() {
     rowDeferred_ = false;
 }
 
-bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
+// The read of a whole row by its rowid, the filter's conditions bound after it when it must
+// match them.
+Statement& Table::rowReadStatement(bool mustMatchFilter) {
     Statement*& cached = mustMatchFilter ? filteredRowRead_ : rowRead_;
     if (!cached) {
         std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1";
@@ -251,7 +252,11 @@ bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
             sql += filterSql(2);
         cached = &db_.statement(sql);
     }
-    Statement& stmt = *cached;
+    return *cached;
+}
+
+bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
+    Statement& stmt = rowReadStatement(mustMatchFilter);
     stmt.bind(1, Value(static_cast<long long>(rowid)));
     if (mustMatchFilter)
         bindFilter(stmt, 2);

@@ -131,6 +131,7 @@ private:
     std::string filterSql(int firstParameter) const;
     int bindFilter(Statement& stmt, int firstParameter) const;
     bool loadFrom(Statement& stmt);
+    Statement& rowReadStatement(bool mustMatchFilter);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
     bool loadInPart(Statement& stmt, const std::vector<bool>& columns);
     static void readDeferredRow(const void* table);
@@ -154,7 +155,7 @@ private:
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const Search& search, const std::vector<bool>* columns);
+    Statement& searchStatement(const Search& search, const std::vector<bool>* columnsRead);
     Statement& partSearchStatement(Search& search);
     bool readsInPart(const Search& search) const;
     bool findFirst(Search& search, KeyValues values);
