@@ -17,6 +17,19 @@
 -- score has not moved for fifteen turns, through the pre-process procedure); and a reply for
 -- every direction and for every verb of the tool bar on every thing in the game.
 --
+-- The game is won by clicks as well as by typing. What examining reveals is named by a link in
+-- the reply (the fish in the nets, the oil can under the boat, the key in the crate), whose menu
+-- offers Take; a verb clicked on a thing alone uses the tool the puzzle needs when it is carried
+-- (Open on the crate levers it with the crank handle, Open on the tower door unlocks it with the
+-- key, Give on the cat gives it the fish); and the things whose verbs the tool bar lacks offer
+-- them as their menus' first entry (Unlock on the tower door, Wind on the clockwork, Pour on the
+-- oil can, Light on the great lamp). Every verb word a reply suggests is a verb of the game.
+--
+-- What the descriptions name around the player (the sea, the rain, the lighthouse, ...) can be
+-- examined too: surroundings.sql adds it as scenery in rooms of its own, one for each room,
+-- that the player carries about as their container (the rooms' enter procedures choose it), so
+-- that it can be named without standing in the item lists.
+--
 -- The walk through it: talk to Morwenna (ask why the light is out, offer to light it, ask where
 -- the oil is and what else to know, say goodbye), examine the nets and take the fish, east to
 -- the boathouse, examine the boat, take the lantern and the oil can, back west and north twice
@@ -29,14 +42,15 @@
 -- the schema's column order. The item-name table kw is not here: the player builds it when it
 -- opens the game. The pictures (im) and sounds (so) are not here either: lighthouse-media
 -- (media/) draws and synthesises them at build time into a script of their rows, which runs
--- after this one: picture 1 "Gull Point by night", picture 2 "The light of Gull Point", sound 1
--- "church bell", sound 2 "boat horn".
+-- after this script and surroundings.sql: picture 1 "Gull Point by night", picture 2 "The light
+-- of Gull Point", sound 1 "church bell", sound 2 "boat horn".
 --
 -- Each procedure is shown above its rows as the indented listing of its steps (two blanks per
 -- level; a '#' line says what the next step does), numbered as the procedure language numbers
 -- them:
---   check 1  item is in room: item, kind, 1 is in / 2 is not in, room form (1 the room given,
---            5 a room of the context: 3 the action room, 4 the person's room), room
+--   check 1  item is in room: item, kind (5 an item of the context: 1 the subject), 1 is in /
+--            2 is not in, room form (1 the room given, 5 a room of the context: 3 the action
+--            room, 4 the person's room), room
 --   check 2  has Appearance, check 3 has State, check 4 has Property: item, kind, 1 has / 2 has
 --            not, -, value or bit
 --   check 5  GV compare: GV, operator (0 =, 4 >=), 1 a constant, -, value
@@ -64,7 +78,7 @@
 --   action 38  Store in GV: 2 the score, or 0 and 3 the clock's minutes; into GV
 --   action 50  Show Image: picture
 --   action 59  Play Sound: sound
---   action 60  List items of room in message: 1 the room given, room, message, 1 plain text
+--   action 60  List items of room in message: 1 the room given, room, message, 2 with links
 --   action 61  Make an item a container: item, kind, the room that holds its contents
 
 
@@ -90,8 +104,8 @@ INSERT INTO r VALUES (-1, 0, 0, 0, 0, 2, 1, 7, 9, 'Harbour and headland', 0, 0, 
 INSERT INTO r VALUES (-2, 0, 0, 0, 0, 0, 2, 7, 3, 'Top of the tower', 0, 0, '', '', '', 0, 0);
 -- Room 1: what the player carries; off the map.
 INSERT INTO r VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 'Carried', 0, 0, '', '', '', 0, 0);
--- Room 2: limbo, where the oil can waits until Morwenna tells of it, and where the fish and the
--- empty can go once used.
+-- Room 2: limbo, where the oil can waits until Morwenna tells of it, and where the fish goes
+-- once the cat has eaten it.
 INSERT INTO r VALUES (2, 0, 0, 0, 0, 0, 0, 0, 0, 'Limbo', 0, 0, '', '', '', 0, 0);
 -- Room 3: the harbour quay, where the game starts; drawn and visited. Its picture (1) shows on
 -- the first look and whenever the player looks about here.
@@ -118,6 +132,8 @@ INSERT INTO r VALUES (30, 0, 0, 0, 0, 0, 0, 0, 0, 'Inside the crate', 0, 0, '', 
 INSERT INTO r VALUES (31, 0, 0, 0, 0, 0, 0, 0, 0, 'Under the boat', 0, 0, '', '', '', 0, 0);
 -- Room 32: the mesh of Morwenna's nets (scenery 1's contents), where the fish is caught.
 INSERT INTO r VALUES (32, 0, 0, 0, 0, 0, 0, 0, 0, 'In the nets', 0, 0, '', '', '', 0, 0);
+-- Room 33: the ring of the iron key (object 2's contents), where its paper label hangs.
+INSERT INTO r VALUES (33, 0, 0, 0, 0, 0, 0, 0, 0, 'On the key''s ring', 0, 0, '', '', '', 0, 0);
 
 
 -- ===== x: exits ===================================================================================
@@ -238,17 +254,21 @@ INSERT INTO x VALUES (11, 10, 11, 0, 1, 3, 0, 0, 52, 0);
 
 -- Object 1: the storm lantern in the boathouse: the portable light (property bit 1).
 INSERT INTO o VALUES (1, 'storm lantern', 4, 20, 1, 5, 0, 2);
--- Object 2: the keeper's iron key, in the crate (room 30) until the player takes it.
-INSERT INTO o VALUES (2, 'iron key', 30, 21, 1, 1, 0, 2);
+-- Object 2: the keeper's iron key, in the crate (room 30) until the player takes it; its label
+-- hangs on its ring (room 33).
+INSERT INTO o VALUES (2, 'iron key', 30, 21, 1, 1, 33, 2);
 -- Object 3: the crate in the cellar, too heavy to carry; nailed shut, it becomes a container
 -- (its contents in room 30) when the player levers it open.
 INSERT INTO o VALUES (3, 'wooden crate', 8, 22, 1, 40, 0, 63);
--- Object 4: the can of lamp oil, out of play (limbo) until Morwenna tells where it is.
-INSERT INTO o VALUES (4, 'oil can', 2, 23, 1, 8, 0, 2);
--- Object 5: the small fish caught in Morwenna's nets (room 32), the cat's supper.
-INSERT INTO o VALUES (5, 'small fish', 32, 31, 1, 1, 0, 2);
--- Object 6: Tom's crank handle in the cottage: it winds the clockwork and levers the crate.
-INSERT INTO o VALUES (6, 'crank handle', 7, 32, 1, 2, 0, 2);
+-- Object 4: the can of lamp oil, out of play (limbo) until Morwenna tells where it is; its
+-- appearance is 0 full or 1 empty, once it has filled the great lamp. Its menu offers Pour.
+INSERT INTO o VALUES (4, 'oil can', 2, 23, 1, 8, 0, 62);
+-- Object 5: the silver fish caught in Morwenna's nets (room 32), the cat's supper. (No name of
+-- a thing holds the letters "all", so that "drop all" names nothing and Drop alone answers.)
+INSERT INTO o VALUES (5, 'silver fish', 32, 31, 1, 1, 0, 2);
+-- Object 6: Tom's crank handle in the cottage: it winds the clockwork and levers the crate. Its
+-- menu offers Turn, which winds the clockwork in the lamp room.
+INSERT INTO o VALUES (6, 'crank handle', 7, 32, 1, 2, 0, 56);
 
 
 -- ===== s: scenery (one row per room the item stands in) ===========================================
@@ -259,32 +279,35 @@ INSERT INTO s VALUES (1, 'heap of nets', 3, 24, 32, 1, 0, 0, 1, 20);
 -- Scenery 2: the upturned boat in the boathouse; what lies under it is in room 31.
 INSERT INTO s VALUES (2, 'upturned boat', 4, 25, 31, 1, 0, 0, 1, 200);
 -- Scenery 3: the tower door, seen from the yard and from the foot of the tower; its state is
--- 0 locked or 1 unlocked.
-INSERT INTO s VALUES (3, 'tower door', 6, 26, 0, 1, 0, 0, 1, 0);
-INSERT INTO s VALUES (3, 'tower door', 9, 26, 0, 1, 0, 0, 1, 0);
+-- 0 locked or 1 unlocked. Its menu offers Unlock.
+INSERT INTO s VALUES (3, 'tower door', 6, 26, 0, 1, 0, 0, 60, 0);
+INSERT INTO s VALUES (3, 'tower door', 9, 26, 0, 1, 0, 0, 60, 0);
 -- Scenery 4: the great lamp in the lamp room; its state is 0 dry, 1 filled with oil or 2 lit.
-INSERT INTO s VALUES (4, 'great lamp', 10, 27, 0, 1, 0, 0, 1, 500);
+-- Its menu offers Light.
+INSERT INTO s VALUES (4, 'great lamp', 10, 27, 0, 1, 0, 0, 65, 500);
 -- Scenery 5: the cold hearth in the cottage.
 INSERT INTO s VALUES (5, 'hearth', 7, 28, 0, 1, 0, 0, 1, 0);
 -- Scenery 6: the trapdoor in the cottage's floor, over the cellar steps.
 INSERT INTO s VALUES (6, 'trapdoor', 7, 33, 0, 1, 0, 0, 1, 0);
 -- Scenery 7: the clockwork that turns the great lamp's prisms; its state is 0 run down or 1
--- wound.
-INSERT INTO s VALUES (7, 'clockwork drum', 10, 34, 0, 1, 0, 0, 1, 0);
+-- wound. Its menu offers Wind.
+INSERT INTO s VALUES (7, 'clockwork drum', 10, 34, 0, 1, 0, 0, 72, 0);
 
 
 -- ===== pp: people =================================================================================
 -- PNum, PDesc, PRm, PListMsg, PArticle, PWeight, PContainer, PLastDir, PPrevRm, PPreRm, pDefaultVerb
 
 -- Person 1: the player, on the quay; named "me, myself", so that typed commands can name them.
-INSERT INTO pp VALUES (1, 'player', 3, 35, 0, 70, 0, 0, 3, 3, 0);
+-- Their contents are the surroundings of the room they stand in (surroundings.sql): the quay's
+-- (room 43) at the start.
+INSERT INTO pp VALUES (1, 'player', 3, 35, 0, 70, 43, 0, 3, 3, 0);
 -- Person 2: Morwenna, an old fisherwoman watching the sea from the quay; she knows where the
 -- keeper hides his oil.
 INSERT INTO pp VALUES (2, 'Morwenna', 3, 29, 0, 50, 0, 0, 3, 3, 4);
 -- Person 3: Tom's cat, asleep on the cellar trapdoor in the cottage; its appearance is 0 asleep
 -- on the trapdoor or 1 awake and fed. Fed, it is given an active task (procedure 34): it
--- follows the player.
-INSERT INTO pp VALUES (3, 'grey cat', 7, 30, 0, 4, 0, 0, 7, 7, 1);
+-- follows the player. Its menu offers Give, which gives it the fish when the player has it.
+INSERT INTO pp VALUES (3, 'grey cat', 7, 30, 0, 4, 0, 0, 7, 7, 51);
 
 
 -- ===== m: messages ================================================================================
@@ -295,18 +318,19 @@ INSERT INTO pp VALUES (3, 'grey cat', 7, 30, 0, 4, 0, 0, 7, 7, 1);
 INSERT INTO m VALUES (1, 'You are standing on the harbour quay at Gull Point, with the rain driving in sideways off the sea. Beyond the harbour mouth there is nothing but black water, and high on the headland the lighthouse stands dark. A path climbs the cliff to the north, and the boathouse door stands open to the east.', 0, 0, 'quay', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (2, 'The boathouse smells of tar and old rope. Oars and floats hang from the rafters, and water slaps against the slipway in the dark. The door back out to the quay is to the west.', 0, 0, 'boathouse', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (3, 'The path climbs steeply along the edge of the cliff. Far below, the waves burst white on the rocks. The path goes on north to the lighthouse and back down south to the harbour.', 0, 0, 'cliff path', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (4, 'You are in the walled yard at the foot of the lighthouse. The white tower rises into the rain above you, its lamp dark. The tower door is to the north, the keeper''s cottage stands to the west, and the cliff path leads back south.', 0, 0, 'yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (5, 'The keeper''s cottage is a single bare room with a table, a chair and a cold hearth. A trapdoor in the floor opens onto steps going down to the cellar, and the door to the yard is east.', 0, 0, 'cottage', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (6, 'You are in the cellar under the cottage. Its walls sweat with damp, and old barrels and coils of rope are stacked against them. Steps lead back up to the cottage.', 0, 0, 'cellar, lit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (4, 'You are in the walled yard at the foot of the lighthouse. The white tower rises into the rain above you, dark at the top. The tower door is to the north, the keeper''s cottage stands to the west, and the cliff path leads back south.', 0, 0, 'yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (5, 'The keeper''s cottage is a single bare room with a table, a chair and a cold hearth. A trapdoor by the hearth opens onto steps going down to the cellar, and the way out to the yard is east.', 0, 0, 'cottage', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (6, 'You are in the cellar under the cottage. The air is cold and smells of damp, and old barrels and coils of rope are stacked in the corners. Steps lead back up to the cottage.', 0, 0, 'cellar, lit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (7, 'It is pitch dark down here. Water drips somewhere close by, and you dare not stray from the foot of the steps.', 0, 0, 'cellar, dark', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (8, 'You stand at the foot of the tower. An iron stair winds up and up around the wall into the darkness overhead. The tower door leads back out to the yard, south.', 0, 0, 'foot of the tower', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (9, 'You are in the lamp room at the top of the tower. Rain streams down the great windows all around you. In the middle stands the great lamp in its cage of glass prisms, with the clockwork that turns them beneath it. The stair leads down, and a small door opens east onto the gallery.', 0, 0, 'lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (8, 'You stand at the foot of the tower. An iron stair winds up and up around the inside of the tower into the dark overhead. The tower door leads back out to the yard, south.', 0, 0, 'foot of the tower', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (9, 'You are in the lamp room at the top of the tower. Rain streams down the great windows all around you. In the middle stands the great lamp in its cage of glass prisms, with the clockwork that turns them beneath it. The stair leads down, and a narrow door opens east onto the gallery.', 0, 0, 'lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (10, 'You are out on the narrow iron gallery that runs round the top of the tower, and the wind tears at your coat. Far out on the water a single tiny light rises and falls: a boat, feeling its way home in the dark. The door back into the lamp room is west.', 0, 0, 'gallery', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- List messages: the items' names.
 INSERT INTO m VALUES (20, 'storm lantern', 0, 0, 'lantern name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (21, 'iron key', 0, 0, 'key name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (22, 'wooden crate', 0, 0, 'crate name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The oil can's name; procedure 11 writes message 138 over it once the can is empty.
 INSERT INTO m VALUES (23, 'oil can', 0, 0, 'oil can name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (24, 'heap of nets', 0, 0, 'nets name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (25, 'upturned boat', 0, 0, 'boat name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -316,7 +340,7 @@ INSERT INTO m VALUES (28, 'hearth', 0, 0, 'hearth name', 0, 0, 0, 0, 0, 0, 0, 0,
 INSERT INTO m VALUES (29, 'Morwenna', 0, 0, 'Morwenna name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- A person's name is echoed with a capital first letter: the cat is named after its owner.
 INSERT INTO m VALUES (30, 'Tom''s grey cat', 0, 0, 'cat name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (31, 'small fish', 0, 0, 'fish name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (31, 'silver fish', 0, 0, 'fish name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (32, 'crank handle', 0, 0, 'handle name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (33, 'trapdoor', 0, 0, 'trapdoor name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (34, 'clockwork drum', 0, 0, 'clockwork name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -334,16 +358,18 @@ INSERT INTO m VALUES (43, 'sits close by, washing its whiskers and keeping an ey
 INSERT INTO m VALUES (60, 'A storm lantern of tin and thick glass. Its flame burns low and steady, safe from the wind.', 0, 0, 'examine lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (61, 'A heavy iron key as long as your hand. A paper label tied to its ring says TOWER in faded ink.', 0, 0, 'examine key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (62, 'A stout wooden fish crate with its lid nailed down. Something shifts inside when you rock it. You would need something to lever the lid up with.', 0, 0, 'examine crate, shut', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (63, 'The lid is off, and the crate is empty.', 0, 0, 'examine crate, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (63, 'The lid is off. Nothing is left inside but oily rags.', 0, 0, 'examine crate, emptied', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The open crate with something in it: 64, then 65, which procedure 6 fills with the list of
 -- what lies in the crate and a full stop (message 66).
 INSERT INTO m VALUES (64, 'The lid is off. Inside the crate you can see', 0, 0, 'examine crate, open', 65, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (65, '', 0, 0, 'what the crate holds, written by procedure 6', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (66, '.', 0, 0, 'end of the list of the crate', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (67, 'A dented can of lamp oil, full to the brim and heavier than it looks.', 0, 0, 'examine oil can', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The oil can by its appearance: 0 full (139), 1 empty (147).
+INSERT INTO m VALUES (67, 'A dented tin can for lamp oil.', 0, 0, 'examine oil can', 139, 147, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (68, 'Brown nets, heaped and knotted and smelling of the sea. Morwenna''s needle has been at them all evening.', 0, 0, 'examine nets', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (69, 'An old rowing boat lies upturned on trestles, its planks grey with age.', 0, 0, 'examine boat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (70, 'Something is wedged up under its stern: a can of lamp oil.', 0, 0, 'examine boat, oil under it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- What examining finds is a link, whose menu offers Take: here the oil can.
+INSERT INTO m VALUES (70, 'Something is wedged up under its stern: a <a href="2:1:4">can of lamp oil</a>.', 0, 0, 'examine boat, oil under it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The door by its state: 0 locked (72), 1 unlocked (73).
 INSERT INTO m VALUES (71, 'A heavy door of oak and iron, set deep in the foot of the tower.', 0, 0, 'examine door', 72, 73, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (72, 'It is locked fast.', 0, 0, 'examine door, locked', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -357,7 +383,7 @@ INSERT INTO m VALUES (78, 'Morwenna is small and brown and wrinkled, wrapped in 
 -- The cat by its appearance: 0 asleep (124), 1 fed (125).
 INSERT INTO m VALUES (79, 'A thin grey cat with one torn ear.', 0, 0, 'examine cat', 124, 125, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (80, 'You are soaked to the skin and cold to the bone, but not ready to give up yet.', 0, 0, 'examine yourself', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (81, 'A small silver fish is still caught in the mesh.', 0, 0, 'examine nets, the fish in them', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (81, 'A small <a href="2:1:5">silver fish</a> is still caught in the mesh.', 0, 0, 'examine nets, the fish in them', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (82, 'A small silver fish, cold and slippery. Not much of a supper for a person; plenty for a cat.', 0, 0, 'examine fish', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (83, 'An iron crank handle, bent at a right angle, with a square socket at one end and a wooden grip at the other.', 0, 0, 'examine handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The trapdoor by the cat's appearance: 0 asleep on it (85), 1 fed (86).
@@ -370,7 +396,7 @@ INSERT INTO m VALUES (88, 'Its weight has run down. A square spindle sticks out 
 INSERT INTO m VALUES (89, 'It ticks steadily as the cage goes round.', 0, 0, 'examine clockwork, wound', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- What the game's procedures say.
-INSERT INTO m VALUES (90, 'You jam the end of the crank handle under the lid and heave. The old nails come away with a shriek, and there among some oily rags lies a heavy iron key.', 0, 0, 'open crate with the handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (90, 'You jam the end of the crank handle under the lid and heave. The old nails come away with a shriek, and there among some oily rags lies a heavy <a href="2:1:2">iron key</a>.', 0, 0, 'open crate with the handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (91, 'The crate is already open.', 0, 0, 'open crate, already open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (92, 'You take the iron key. It is cold and heavy in your hand.', 0, 0, 'take key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- Taking the cat by its appearance: 0 asleep on the trapdoor (126), 1 fed (127).
@@ -385,7 +411,7 @@ INSERT INTO m VALUES (99, 'You put your shoulder to the tower door.', 0, 0, 'ope
 INSERT INTO m VALUES (100, 'It is locked fast.', 0, 0, 'open door, locked', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (101, 'It swings open onto the stair. The way in is north.', 0, 0, 'open door, unlocked', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (102, 'You unscrew the cap of the reservoir and pour in the whole can. The wick darkens as it drinks up the oil.', 0, 0, 'fill lamp', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (103, 'The reservoir is already full.', 0, 0, 'fill lamp, already full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (103, 'The reservoir is full already, and the oil can is empty.', 0, 0, 'fill lamp, already full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (104, 'You have nothing to fill it with.', 0, 0, 'fill lamp without oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (105, 'You hold the lantern''s flame to the great wick, but it is bone dry and will not catch. The lamp needs oil.', 0, 0, 'light lamp, dry', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (106, 'You have nothing to light it with.', 0, 0, 'light lamp without a flame', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -419,8 +445,22 @@ INSERT INTO m VALUES (131, 'The clockwork is wound already, and the cage of pris
 INSERT INTO m VALUES (132, 'Tom''s grey cat opens its eyes at the smell of fish, uncurls, and takes it delicately from your fingers. It carries its supper off to the hearth, and the trapdoor is free at last: you heave it open on its hinges.', 0, 0, 'give fish to cat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (133, 'Tom''s grey cat has had its supper and wants nothing more from you.', 0, 0, 'give fish to cat, fed already', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (134, 'Tom''s grey cat pads along after you, tail held high.', 0, 0, 'the cat follows', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (135, 'You will want every drop of it for the great lamp at the top of the tower.', 0, 0, 'pour oil away from the lamp', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- By the oil can's appearance: 0 full (165), 1 empty (166).
+INSERT INTO m VALUES (135, '', 0, 0, 'pour oil away from the lamp', 165, 166, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (136, 'Morwenna turns back to her nets and the dark water.', 0, 0, 'the end of the conversation', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (138, 'empty oil can', 0, 0, 'oil can name, once empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (139, 'It is full to the brim, and heavier than it looks.', 0, 0, 'examine oil can, full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (140, 'You are carrying nothing.', 0, 0, 'drop alone, nothing carried', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (141, 'Drop what? Name one thing you carry (i lists them).', 0, 0, 'drop alone', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- Hitting the crate with a thing by the crate's state: 0 nailed shut (144), 1 open (234).
+INSERT INTO m VALUES (143, 'You bang on the crate with it.', 0, 0, 'hit crate with a thing', 144, 234, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (144, 'The old nails hold fast: they want levering out, not knocking in.', 0, 0, 'hit crate with a thing, nailed shut', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (146, 'The lantern is burning already, and you will want its flame tonight.', 0, 0, 'turn lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (147, 'It is empty now: every drop went into the great lamp.', 0, 0, 'examine oil can, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (148, 'Lamp oil, right to the brim. You screw the cap back on.', 0, 0, 'open oil can, full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (149, 'Not a drop is left. You screw the cap back on.', 0, 0, 'open oil can, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (165, 'You will want every drop of it for the great lamp at the top of the tower.', 0, 0, 'pour oil away from the lamp, full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (166, 'The can is empty: every drop of it is in the great lamp.', 0, 0, 'pour oil, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The conversation with Morwenna: choices and responses.
 INSERT INTO m VALUES (150, 'Morwenna looks up.', 0, 0, 'choice, layer 0: the greeting (not shown)', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -450,7 +490,7 @@ INSERT INTO m VALUES (205, 'What will you give? Name the thing as well as the pe
 INSERT INTO m VALUES (206, 'You shift it about a little. That helps nobody.', 0, 0, 'push or pull a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (207, 'You push and pull, but it is not going anywhere.', 0, 0, 'push or pull a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (208, 'Shoving people about will not light the lamp.', 0, 0, 'push or pull a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (209, 'You turn it over in your hands. It is just as it was.', 0, 0, 'turn a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (209, 'You turn it this way and that. It is just as it was.', 0, 0, 'turn a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (210, 'There is nothing there to turn.', 0, 0, 'turn a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (211, 'Nobody here wants turning round.', 0, 0, 'turn a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (212, 'Hitting it would only break it, and then where would you be?', 0, 0, 'hit a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -468,6 +508,7 @@ INSERT INTO m VALUES (223, 'There is no lock on that.', 0, 0, 'unlock anything',
 INSERT INTO m VALUES (224, 'That needs no filling.', 0, 0, 'fill anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (225, 'There is nothing in it to pour.', 0, 0, 'pour anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (226, 'That is not something you can light.', 0, 0, 'light anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (227, 'You are not holding it.', 0, 0, 'throw, give or place a thing not carried', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- Replies to verbs on single things and people.
 INSERT INTO m VALUES (230, 'You hammer on the tower door with your fist. Nobody answers: Tom Pascoe is away in Porthleven.', 0, 0, 'hit door', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -491,7 +532,8 @@ INSERT INTO m VALUES (245, 'The crate''s lid', 0, 0, 'close crate', 246, 247, 0,
 INSERT INTO m VALUES (246, 'is nailed down already.', 0, 0, 'close crate, nailed shut', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (247, 'will not go back on: its nails are bent.', 0, 0, 'close crate, open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (248, 'The lantern''s little door stays shut: its flame needs no help.', 0, 0, 'open lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (249, 'You unscrew the cap and sniff: lamp oil, right to the brim. You screw the cap back on.', 0, 0, 'open oil can', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- By the oil can's appearance: 0 full (148), 1 empty (149).
+INSERT INTO m VALUES (249, 'You unscrew the cap and look inside.', 0, 0, 'open oil can', 148, 149, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The walls that answer in words of their own.
 INSERT INTO m VALUES (250, 'The sea is that way. You would rather not.', 0, 0, 'the sea', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -499,7 +541,8 @@ INSERT INTO m VALUES (251, 'One step off the path and the wind would have you ov
 INSERT INTO m VALUES (252, 'Only the iron rail stands between you and a long drop to the rocks. You hold on tight.', 0, 0, 'the gallery rail', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The hints: what to try next, and the words before a hint the game gives by itself.
-INSERT INTO m VALUES (260, 'You stop a moment to think.', 0, 0, 'hint when stuck', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- A paragraph of its own: the hint follows whatever the turn said.
+INSERT INTO m VALUES (260, 'You stop a moment to think.', 1, 0, 'hint when stuck', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (261, 'Old Morwenna on the quay knows the lighthouse better than anybody. Talk to her, and hear her out.', 0, 0, 'hint: talk to Morwenna', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (262, 'You will want the storm lantern from the boathouse: the cellar is dark, and the great lamp will need a flame.', 0, 0, 'hint: the lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (263, 'Tom''s cat will not leave the trapdoor for nothing. Was there not a fish caught in Morwenna''s nets?', 0, 0, 'hint: the fish', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -507,7 +550,7 @@ INSERT INTO m VALUES (264, 'Give the fish to Tom''s cat.', 0, 0, 'hint: give the
 INSERT INTO m VALUES (265, 'The crate in the cellar is nailed shut. The crank handle in the cottage would lever it open.', 0, 0, 'hint: the handle for the crate', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (266, 'Open the crate in the cellar with the crank handle.', 0, 0, 'hint: open the crate', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (267, 'Take the iron key: it opens the tower.', 0, 0, 'hint: take the key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (268, 'Unlock the tower door with the key, and climb the tower.', 0, 0, 'hint: unlock the door', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (268, 'Unlock the tower door with the key, and go up the stair inside.', 0, 0, 'hint: unlock the door', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (269, 'The clockwork in the lamp room is wound with the crank handle from the cottage.', 0, 0, 'hint: the handle for the clockwork', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (270, 'Wind the clockwork in the lamp room with the crank handle.', 0, 0, 'hint: wind the clockwork', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (271, 'The lamp oil is under the upturned boat in the boathouse.', 0, 0, 'hint: the oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -515,17 +558,22 @@ INSERT INTO m VALUES (272, 'Fill the great lamp with the oil.', 0, 0, 'hint: fil
 INSERT INTO m VALUES (273, 'Light the great lamp with the storm lantern.', 0, 0, 'hint: light the lamp', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The church clock across the harbour.
-INSERT INTO m VALUES (280, 'Across the harbour the church clock strikes the hour. The wind tears the notes to pieces.', 0, 0, 'the church clock', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- A paragraph of its own: the bell strikes whatever the turn said.
+INSERT INTO m VALUES (280, 'Across the harbour the church clock strikes the hour. The wind tears the notes to pieces.', 1, 0, 'the church clock', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 
 -- ===== ph, p: procedures ==========================================================================
 -- ph: GNum, GType (1 ordinary, 3 automatic), GText
 -- p:  GNum, GSeq, GLevel, GType, GOper, GFunc, GParam0 .. GParam5, GParent
 
--- Procedure 1: the start-up procedure (gv row -3): the opening words.
+-- Procedure 1: the start-up procedure (gv row -3): the quay's surroundings (room 43,
+-- surroundings.sql) made the player's contents again, which shows them to the player, and the
+-- opening words.
+--     action 61: 1 3 43
 --     action 1: 112 0 1
 INSERT INTO ph VALUES (1, 3, 'Start-up');
-INSERT INTO p VALUES (1, 0, 0, 5, 0, 1, 112, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (1, 0, 0, 5, 0, 61, 1, 3, 43, 0, 0, 0, -1);
+INSERT INTO p VALUES (1, 1, 0, 5, 0, 1, 112, 0, 1, 0, 0, 0, -1);
 
 -- Procedure 2: Help, the verb's procedure when it is given alone.
 --     action 1: 114 0 1
@@ -620,8 +668,8 @@ INSERT INTO p VALUES (5, 12, 2, 5, 0, 1, 97, 0, 1, 0, 0, 0, 11);
 --           IF
 --             check 5 and: 2 2 1 0 0
 --           THEN
---             # message 65 := the list of them and a full stop, shown after message 64
---             action 60: 1 30 65 1
+--             # message 65 := the list of them as links and a full stop, shown after message 64
+--             action 60: 1 30 65 2
 --             action 24: 65 1 1 0 66
 --             action 1: 64 0 1
 --           ELSE
@@ -638,18 +686,26 @@ INSERT INTO p VALUES (6, 7, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 5);
 INSERT INTO p VALUES (6, 8, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 7);
 INSERT INTO p VALUES (6, 9, 4, 3, 1, 5, 2, 2, 1, 0, 0, 0, 8);
 INSERT INTO p VALUES (6, 10, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 7);
-INSERT INTO p VALUES (6, 11, 4, 5, 0, 60, 1, 30, 65, 1, 0, 0, 10);
+INSERT INTO p VALUES (6, 11, 4, 5, 0, 60, 1, 30, 65, 2, 0, 0, 10);
 INSERT INTO p VALUES (6, 12, 4, 5, 0, 24, 65, 1, 1, 0, 66, 0, 10);
 INSERT INTO p VALUES (6, 13, 4, 5, 0, 1, 64, 0, 1, 0, 0, 0, 10);
 INSERT INTO p VALUES (6, 14, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 7);
 INSERT INTO p VALUES (6, 15, 4, 5, 0, 1, 63, 0, 1, 0, 0, 0, 14);
 
--- Procedure 7: open the crate with nothing but fingers.
+-- Procedure 7: open the crate, saying with nothing: with the crank handle when it is carried,
+-- else with bare fingers.
 --     [Condition]
 --       IF
 --         check 3 and: 3 1 1 0 0
 --       THEN
---         action 1: 117 0 1
+--         [Condition]
+--           IF
+--             # the crank handle is carried
+--             check 1 and: 6 1 1 1 1
+--           THEN
+--             action 11: 32
+--           ELSE
+--             action 1: 117 0 1
 --       ELSE
 --         action 1: 91 0 1
 INSERT INTO ph VALUES (7, 1, 'Open the crate');
@@ -657,9 +713,15 @@ INSERT INTO p VALUES (7, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (7, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (7, 2, 2, 3, 1, 3, 3, 1, 1, 0, 0, 0, 1);
 INSERT INTO p VALUES (7, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (7, 4, 2, 5, 0, 1, 117, 0, 1, 0, 0, 0, 3);
-INSERT INTO p VALUES (7, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (7, 6, 2, 5, 0, 1, 91, 0, 1, 0, 0, 0, 5);
+INSERT INTO p VALUES (7, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3);
+INSERT INTO p VALUES (7, 5, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (7, 6, 4, 3, 1, 1, 6, 1, 1, 1, 1, 0, 5);
+INSERT INTO p VALUES (7, 7, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (7, 8, 4, 5, 0, 11, 32, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (7, 9, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (7, 10, 4, 5, 0, 1, 117, 0, 1, 0, 0, 0, 9);
+INSERT INTO p VALUES (7, 11, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (7, 12, 2, 5, 0, 1, 91, 0, 1, 0, 0, 0, 11);
 
 -- Procedure 8: take the iron key; ten points the first time (GV 1 remembers them).
 --     action 5: 2 1 1
@@ -732,8 +794,9 @@ INSERT INTO p VALUES (10, 7, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 6);
 --         check 3 and: 4 2 1 0 0
 --       THEN
 --         action 3: 4 2 1 0 1
---         # the empty can goes out of play
---         action 5: 4 1 2
+--         # the can is empty now: its name (message 23 := message 138) and appearance 1
+--         action 24: 23 0 1 0 138
+--         action 2: 4 1 1 0 1
 --         action 36: 1 0 1 0 5
 --         action 1: 102 0 1
 --       ELSE
@@ -744,11 +807,12 @@ INSERT INTO p VALUES (11, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (11, 2, 2, 3, 1, 3, 4, 2, 1, 0, 0, 0, 1);
 INSERT INTO p VALUES (11, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (11, 4, 2, 5, 0, 3, 4, 2, 1, 0, 1, 0, 3);
-INSERT INTO p VALUES (11, 5, 2, 5, 0, 5, 4, 1, 2, 0, 0, 0, 3);
-INSERT INTO p VALUES (11, 6, 2, 5, 0, 36, 1, 0, 1, 0, 5, 0, 3);
-INSERT INTO p VALUES (11, 7, 2, 5, 0, 1, 102, 0, 1, 0, 0, 0, 3);
-INSERT INTO p VALUES (11, 8, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (11, 9, 2, 5, 0, 1, 103, 0, 1, 0, 0, 0, 8);
+INSERT INTO p VALUES (11, 5, 2, 5, 0, 24, 23, 0, 1, 0, 138, 0, 3);
+INSERT INTO p VALUES (11, 6, 2, 5, 0, 2, 4, 1, 1, 0, 1, 0, 3);
+INSERT INTO p VALUES (11, 7, 2, 5, 0, 36, 1, 0, 1, 0, 5, 0, 3);
+INSERT INTO p VALUES (11, 8, 2, 5, 0, 1, 102, 0, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (11, 9, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (11, 10, 2, 5, 0, 1, 103, 0, 1, 0, 0, 0, 9);
 
 -- Procedure 12: fill the great lamp, saying with nothing: with the oil when it is carried.
 --     [Condition]
@@ -813,7 +877,10 @@ INSERT INTO p VALUES (13, 17, 4, 5, 0, 1, 105, 0, 1, 0, 0, 0, 16);
 INSERT INTO p VALUES (13, 18, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 13);
 INSERT INTO p VALUES (13, 19, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 18);
 
--- Procedure 14: entering the lamp room (its enter procedure): five points the first time.
+-- Procedure 14: entering the lamp room (its enter procedure): the player carries its
+-- surroundings about (surroundings.sql); five points the first time.
+--     # the lamp room's surroundings (room 50) go about with the player
+--     action 61: 1 3 50
 --     [Condition]
 --       IF
 --         # the lamp room has not been visited yet (property bit 0)
@@ -824,14 +891,15 @@ INSERT INTO p VALUES (13, 19, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 18);
 --       ELSE
 --         action 22: 1
 INSERT INTO ph VALUES (14, 3, 'Enter the lamp room');
-INSERT INTO p VALUES (14, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
-INSERT INTO p VALUES (14, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (14, 2, 2, 3, 1, 4, 10, 4, 2, 0, 0, 0, 1);
-INSERT INTO p VALUES (14, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (14, 4, 2, 5, 0, 36, 1, 0, 1, 0, 5, 0, 3);
-INSERT INTO p VALUES (14, 5, 2, 5, 0, 1, 111, 0, 1, 0, 0, 0, 3);
-INSERT INTO p VALUES (14, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (14, 7, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 6);
+INSERT INTO p VALUES (14, 0, 0, 5, 0, 61, 1, 3, 50, 0, 0, 0, -1);
+INSERT INTO p VALUES (14, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (14, 2, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (14, 3, 2, 3, 1, 4, 10, 4, 2, 0, 0, 0, 2);
+INSERT INTO p VALUES (14, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (14, 5, 2, 5, 0, 36, 1, 0, 1, 0, 5, 0, 4);
+INSERT INTO p VALUES (14, 6, 2, 5, 0, 1, 111, 0, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (14, 7, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (14, 8, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 7);
 
 -- Procedure 15: light the great lamp, saying with nothing: with the lantern when it is carried.
 --     [Condition]
@@ -862,10 +930,26 @@ INSERT INTO ph VALUES (17, 1, 'Quit');
 INSERT INTO p VALUES (17, 0, 0, 5, 0, 1, 115, 0, 1, 0, 0, 0, -1);
 INSERT INTO p VALUES (17, 1, 0, 5, 0, 32, 0, 0, 0, 0, 0, 0, -1);
 
--- Procedure 18: open the tower door: what happens depends on its state.
---     action 1: 99 0 4 0 3 2
+-- Procedure 18: open the tower door, saying with nothing: locked with the key carried, it is
+-- unlocked with the key; otherwise what happens depends on its state.
+--     [Condition]
+--       IF
+--         # locked, and the key is carried
+--         check 3 and: 3 2 1 0 0
+--         check 1 and: 2 1 1 1 1
+--       THEN
+--         action 11: 4
+--       ELSE
+--         action 1: 99 0 4 0 3 2
 INSERT INTO ph VALUES (18, 1, 'Open the tower door');
-INSERT INTO p VALUES (18, 0, 0, 5, 0, 1, 99, 0, 4, 0, 3, 2, -1);
+INSERT INTO p VALUES (18, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (18, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (18, 2, 2, 3, 1, 3, 3, 2, 1, 0, 0, 0, 1);
+INSERT INTO p VALUES (18, 3, 2, 3, 1, 1, 2, 1, 1, 1, 1, 0, 1);
+INSERT INTO p VALUES (18, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (18, 5, 2, 5, 0, 11, 4, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (18, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (18, 7, 2, 5, 0, 1, 99, 0, 4, 0, 3, 2, 6);
 
 -- Procedure 19: examine the tower door: the text depends on its state.
 --     action 1: 71 0 4 0 3 2
@@ -877,17 +961,18 @@ INSERT INTO p VALUES (19, 0, 0, 5, 0, 1, 71, 0, 4, 0, 3, 2, -1);
 INSERT INTO ph VALUES (20, 1, 'Examine the great lamp');
 INSERT INTO p VALUES (20, 0, 0, 5, 0, 1, 74, 0, 4, 0, 4, 2, -1);
 
--- Procedures 21 to 31: examining the other things and people, taking the cat (its text by its
--- appearance), taking other people (the class handler), and lighting the lantern: one message each.
+-- Procedures 21 to 31: examining the other things and people (the oil can by its appearance),
+-- taking the cat (its text by its appearance), taking other people (the class handler), and
+-- lighting the lantern: one message each.
 --     action 1: 60 0 1
 INSERT INTO ph VALUES (21, 1, 'Examine the lantern');
 INSERT INTO p VALUES (21, 0, 0, 5, 0, 1, 60, 0, 1, 0, 0, 0, -1);
 --     action 1: 61 0 1
 INSERT INTO ph VALUES (22, 1, 'Examine the key');
 INSERT INTO p VALUES (22, 0, 0, 5, 0, 1, 61, 0, 1, 0, 0, 0, -1);
---     action 1: 67 0 1
+--     action 1: 67 0 3 0 4 1
 INSERT INTO ph VALUES (23, 1, 'Examine the oil can');
-INSERT INTO p VALUES (23, 0, 0, 5, 0, 1, 67, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (23, 0, 0, 5, 0, 1, 67, 0, 3, 0, 4, 1, -1);
 
 -- Procedure 24: examine the nets, and the fish caught in them.
 --     action 1: 68 0 1
@@ -1369,14 +1454,14 @@ INSERT INTO p VALUES (52, 0, 0, 5, 0, 1, 252, 0, 1, 0, 0, 0, -1);
 INSERT INTO p VALUES (52, 1, 0, 5, 0, 6, 1, 2, 0, 0, 0, 0, -1);
 
 -- Procedure 53: pour the oil, saying where not: into the great lamp when the player is beside
--- it.
+-- it, else why not (by the can's appearance, full or empty).
 --     [Condition]
 --       IF
 --         check 1 and: 1 3 1 1 10
 --       THEN
 --         action 11: 11
 --       ELSE
---         action 1: 135 0 1
+--         action 1: 135 0 3 0 4 1
 INSERT INTO ph VALUES (53, 1, 'Pour the oil');
 INSERT INTO p VALUES (53, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (53, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -1384,10 +1469,11 @@ INSERT INTO p VALUES (53, 2, 2, 3, 1, 1, 1, 3, 1, 1, 10, 0, 1);
 INSERT INTO p VALUES (53, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (53, 4, 2, 5, 0, 11, 11, 0, 0, 0, 0, 0, 3);
 INSERT INTO p VALUES (53, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (53, 6, 2, 5, 0, 1, 135, 0, 1, 0, 0, 0, 5);
+INSERT INTO p VALUES (53, 6, 2, 5, 0, 1, 135, 0, 3, 0, 4, 1, 5);
 
 -- Procedures 54 to 64: replies to verbs on single things and people, one message each (the
--- kicked and the closed crate by its state).
+-- kicked and the closed crate by its state), but giving the cat nothing, which gives it the fish
+-- when the player has it.
 --     action 1: 237 0 1
 INSERT INTO ph VALUES (54, 1, 'Give the fish to Morwenna');
 INSERT INTO p VALUES (54, 0, 0, 5, 0, 1, 237, 0, 1, 0, 0, 0, -1);
@@ -1397,9 +1483,22 @@ INSERT INTO p VALUES (55, 0, 0, 5, 0, 1, 238, 0, 1, 0, 0, 0, -1);
 --     action 1: 239 0 1
 INSERT INTO ph VALUES (56, 1, 'Give a thing to the cat');
 INSERT INTO p VALUES (56, 0, 0, 5, 0, 1, 239, 0, 1, 0, 0, 0, -1);
---     action 1: 240 0 1
-INSERT INTO ph VALUES (57, 1, 'Give the cat nothing');
-INSERT INTO p VALUES (57, 0, 0, 5, 0, 1, 240, 0, 1, 0, 0, 0, -1);
+--     [Condition]
+--       IF
+--         # the fish is carried
+--         check 1 and: 5 1 1 1 1
+--       THEN
+--         action 11: 33
+--       ELSE
+--         action 1: 240 0 1
+INSERT INTO ph VALUES (57, 1, 'Give the cat something');
+INSERT INTO p VALUES (57, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (57, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (57, 2, 2, 3, 1, 1, 5, 1, 1, 1, 1, 0, 1);
+INSERT INTO p VALUES (57, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (57, 4, 2, 5, 0, 11, 33, 0, 0, 0, 0, 0, 3);
+INSERT INTO p VALUES (57, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (57, 6, 2, 5, 0, 1, 240, 0, 1, 0, 0, 0, 5);
 --     action 1: 241 0 1
 INSERT INTO ph VALUES (58, 1, 'Talk to yourself');
 INSERT INTO p VALUES (58, 0, 0, 5, 0, 1, 241, 0, 1, 0, 0, 0, -1);
@@ -1423,19 +1522,46 @@ INSERT INTO ph VALUES (64, 1, 'Drink the oil');
 INSERT INTO p VALUES (64, 0, 0, 5, 0, 1, 236, 0, 1, 0, 0, 0, -1);
 
 -- Procedures 65 to 91: the replies of the classes Things (2), Fixtures (3) and People (1) to the
--- verbs of the tool bar and the other game verbs, one message each.
---     action 1: 200 0 1
+-- verbs of the tool bar and the other game verbs, one message each; throwing, giving and placing
+-- a thing say so when the player is not holding it.
+--     [Condition]
+--       IF
+--         # the thing is carried (the context subject is in room 1)
+--         check 1 and: 1 5 1 1 1
+--       THEN
+--         action 1: 200 0 1
+--       ELSE
+--         action 1: 227 0 1
 INSERT INTO ph VALUES (65, 1, 'Throw a thing');
-INSERT INTO p VALUES (65, 0, 0, 5, 0, 1, 200, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (65, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (65, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (65, 2, 2, 3, 1, 1, 1, 5, 1, 1, 1, 0, 1);
+INSERT INTO p VALUES (65, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (65, 4, 2, 5, 0, 1, 200, 0, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (65, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (65, 6, 2, 5, 0, 1, 227, 0, 1, 0, 0, 0, 5);
 --     action 1: 201 0 1
 INSERT INTO ph VALUES (66, 1, 'Throw a fixture');
 INSERT INTO p VALUES (66, 0, 0, 5, 0, 1, 201, 0, 1, 0, 0, 0, -1);
 --     action 1: 202 0 1
 INSERT INTO ph VALUES (67, 1, 'Throw a person');
 INSERT INTO p VALUES (67, 0, 0, 5, 0, 1, 202, 0, 1, 0, 0, 0, -1);
---     action 1: 203 0 1
+--     [Condition]
+--       IF
+--         # the thing is carried (the context subject is in room 1)
+--         check 1 and: 1 5 1 1 1
+--       THEN
+--         action 1: 203 0 1
+--       ELSE
+--         action 1: 227 0 1
 INSERT INTO ph VALUES (68, 1, 'Give a thing to nobody');
-INSERT INTO p VALUES (68, 0, 0, 5, 0, 1, 203, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (68, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (68, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (68, 2, 2, 3, 1, 1, 1, 5, 1, 1, 1, 0, 1);
+INSERT INTO p VALUES (68, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (68, 4, 2, 5, 0, 1, 203, 0, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (68, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (68, 6, 2, 5, 0, 1, 227, 0, 1, 0, 0, 0, 5);
 --     action 1: 204 0 1
 INSERT INTO ph VALUES (69, 1, 'Give a fixture');
 INSERT INTO p VALUES (69, 0, 0, 5, 0, 1, 204, 0, 1, 0, 0, 0, -1);
@@ -1484,9 +1610,22 @@ INSERT INTO p VALUES (83, 0, 0, 5, 0, 1, 218, 0, 1, 0, 0, 0, -1);
 --     action 1: 219 0 1
 INSERT INTO ph VALUES (84, 1, 'Eat or drink a person');
 INSERT INTO p VALUES (84, 0, 0, 5, 0, 1, 219, 0, 1, 0, 0, 0, -1);
---     action 1: 220 0 1
+--     [Condition]
+--       IF
+--         # the thing is carried (the context subject is in room 1)
+--         check 1 and: 1 5 1 1 1
+--       THEN
+--         action 1: 220 0 1
+--       ELSE
+--         action 1: 227 0 1
 INSERT INTO ph VALUES (85, 1, 'Place a thing');
-INSERT INTO p VALUES (85, 0, 0, 5, 0, 1, 220, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (85, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (85, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (85, 2, 2, 3, 1, 1, 1, 5, 1, 1, 1, 0, 1);
+INSERT INTO p VALUES (85, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (85, 4, 2, 5, 0, 1, 220, 0, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (85, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (85, 6, 2, 5, 0, 1, 227, 0, 1, 0, 0, 0, 5);
 --     action 1: 221 0 1
 INSERT INTO ph VALUES (86, 1, 'Place a fixture');
 INSERT INTO p VALUES (86, 0, 0, 5, 0, 1, 221, 0, 1, 0, 0, 0, -1);
@@ -1507,7 +1646,7 @@ INSERT INTO ph VALUES (91, 1, 'Light anything');
 INSERT INTO p VALUES (91, 0, 0, 5, 0, 1, 226, 0, 1, 0, 0, 0, -1);
 
 -- Procedures 92 to 96: closing the tower door, the trapdoor and the crate (by its state), and
--- opening the lantern and the oil can: one message each.
+-- opening the lantern and the oil can (by its appearance): one message each.
 --     action 1: 243 0 1
 INSERT INTO ph VALUES (92, 1, 'Close the tower door');
 INSERT INTO p VALUES (92, 0, 0, 5, 0, 1, 243, 0, 1, 0, 0, 0, -1);
@@ -1520,15 +1659,46 @@ INSERT INTO p VALUES (94, 0, 0, 5, 0, 1, 245, 0, 4, 0, 3, 1, -1);
 --     action 1: 248 0 1
 INSERT INTO ph VALUES (95, 1, 'Open the lantern');
 INSERT INTO p VALUES (95, 0, 0, 5, 0, 1, 248, 0, 1, 0, 0, 0, -1);
---     action 1: 249 0 1
+--     action 1: 249 0 3 0 4 1
 INSERT INTO ph VALUES (96, 1, 'Open the oil can');
-INSERT INTO p VALUES (96, 0, 0, 5, 0, 1, 249, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (96, 0, 0, 5, 0, 1, 249, 0, 3, 0, 4, 1, -1);
 
 -- Procedure 97: the conversation with Morwenna ends (the response procedure of the last words):
 -- she goes back to watching the sea, which the narrative tells once the window closes.
 --     action 1: 136 0 1
 INSERT INTO ph VALUES (97, 1, 'Morwenna turns back to the sea');
 INSERT INTO p VALUES (97, 0, 0, 5, 0, 1, 136, 0, 1, 0, 0, 0, -1);
+
+-- Procedure 98: Drop, the verb's procedure when it names nothing carried (as "drop all" does):
+-- nothing carried, or which thing?
+--     # GV 13 := the number of objects carried
+--     action 33: 1 1 1 13
+--     [Condition]
+--       IF
+--         check 5 and: 13 0 1 0 0
+--       THEN
+--         action 1: 140 0 1
+--       ELSE
+--         action 1: 141 0 1
+INSERT INTO ph VALUES (98, 1, 'Drop, said alone');
+INSERT INTO p VALUES (98, 0, 0, 5, 0, 33, 1, 1, 1, 13, 0, 0, -1);
+INSERT INTO p VALUES (98, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (98, 2, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (98, 3, 2, 3, 1, 5, 13, 0, 1, 0, 0, 0, 2);
+INSERT INTO p VALUES (98, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (98, 5, 2, 5, 0, 1, 140, 0, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (98, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (98, 7, 2, 5, 0, 1, 141, 0, 1, 0, 0, 0, 6);
+
+-- Procedure 99: hit the crate with a thing: by the crate's state.
+--     action 1: 143 0 4 0 3 1
+INSERT INTO ph VALUES (99, 1, 'Hit the crate with a thing');
+INSERT INTO p VALUES (99, 0, 0, 5, 0, 1, 143, 0, 4, 0, 3, 1, -1);
+
+-- Procedure 100: turn the lantern (on or off): it burns already.
+--     action 1: 146 0 1
+INSERT INTO ph VALUES (100, 1, 'Turn the lantern');
+INSERT INTO p VALUES (100, 0, 0, 5, 0, 1, 146, 0, 1, 0, 0, 0, -1);
 
 
 -- ===== ve: verb words =============================================================================
@@ -1541,7 +1711,8 @@ INSERT INTO p VALUES (97, 0, 0, 5, 0, 1, 136, 0, 1, 0, 0, 0, -1);
 -- The built-in verbs.
 INSERT INTO ve VALUES (1, 'Examine', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (2, 'Take', 0, 'Null', 1, 1, 0);
-INSERT INTO ve VALUES (3, 'Drop', 0, 'Null', 1, 1, 0);
+-- Drop naming nothing carried runs procedure 98.
+INSERT INTO ve VALUES (3, 'Drop', 0, 'Null', 1, 1, 98);
 -- Talk is echoed "Talk to" when clicked; the player types "talk" (row 116).
 INSERT INTO ve VALUES (4, 'Talk to', 0, 'to', 1, 0, 0);
 INSERT INTO ve VALUES (7, 'Use', 0, 'on', 1, 1, 0);
@@ -1581,6 +1752,16 @@ INSERT INTO ve VALUES (70, 'Press', 54, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (71, 'Feed', 51, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (72, 'Wind', 56, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (73, 'Knock', 58, 'with', 1, 1, 0);
+-- The words the replies suggest for the crate ("something to lever it up with") and the ones
+-- players try with them open things; break and kick hit them; read examines; fit places.
+INSERT INTO ve VALUES (74, 'Lever', 63, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (75, 'Prise', 63, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (76, 'Pry', 63, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (77, 'Force', 63, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (78, 'Break', 58, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (79, 'Kick', 58, 'with', 1, 1, 0);
+INSERT INTO ve VALUES (83, 'Read', 1, 'Null', 1, 1, 0);
+INSERT INTO ve VALUES (84, 'Fit', 68, 'on', 1, 1, 0);
 -- Verbs given alone: Help, Hint and Quit run their procedures.
 INSERT INTO ve VALUES (80, 'Help', 0, 'Null', 1, 1, 2);
 INSERT INTO ve VALUES (81, 'Hint', 0, 'Null', 1, 1, 44);
@@ -1652,15 +1833,19 @@ INSERT INTO v VALUES (2, 5, 51, 55, 2, 3);       -- class 2 (things) to Morwenna
 INSERT INTO v VALUES (2, 5, 51, 56, 3, 3);       -- class 2 (things) to the cat
 INSERT INTO v VALUES (3, 3, 51, 57, NULL, NULL);
 -- Turn (verb 56, also Wind): the clockwork, alone or with the handle; the handle, alone or on
--- the clockwork.
+-- the clockwork; the lantern, which burns already; the great lamp (on), which lights it.
 INSERT INTO v VALUES (7, 2, 56, 37, NULL, NULL);
 INSERT INTO v VALUES (7, 2, 56, 36, 6, 1);
 INSERT INTO v VALUES (6, 1, 56, 38, NULL, NULL);
 INSERT INTO v VALUES (6, 1, 56, 36, 7, 2);
--- Hit (verb 58, also Knock): the tower door, the great lamp, the crate.
+INSERT INTO v VALUES (1, 1, 56, 100, NULL, NULL);
+INSERT INTO v VALUES (4, 2, 56, 15, NULL, NULL);
+-- Hit (verb 58, also Knock, Break and Kick): the tower door, the great lamp, the crate, alone
+-- and with any thing (class 2).
 INSERT INTO v VALUES (3, 2, 58, 60, NULL, NULL);
 INSERT INTO v VALUES (4, 2, 58, 61, NULL, NULL);
 INSERT INTO v VALUES (3, 1, 58, 62, NULL, NULL);
+INSERT INTO v VALUES (3, 1, 58, 99, 2, 5);
 -- Unlock (verb 60) the door: with the key, and without it (or with anything else).
 INSERT INTO v VALUES (3, 2, 60, 4, 2, 1);
 INSERT INTO v VALUES (3, 2, 60, 5, NULL, NULL);
@@ -1740,9 +1925,10 @@ INSERT INTO v VALUES (1, 7, 65, 91, NULL, NULL); -- light
 INSERT INTO v VALUES (1, 7, 66, 84, NULL, NULL); -- eat
 INSERT INTO v VALUES (1, 7, 67, 84, NULL, NULL); -- drink
 INSERT INTO v VALUES (1, 7, 68, 87, NULL, NULL); -- place
--- Appearance (12) of the cat, whose messages read it: asleep on the trapdoor; state (13) of the
--- door, the lamp, the crate and the clockwork.
+-- Appearance (12) of the cat and the oil can, whose messages read it: asleep on the trapdoor,
+-- full; state (13) of the door, the lamp, the crate and the clockwork.
 INSERT INTO v VALUES (3, 3, 12, 0, NULL, NULL);  -- the cat: asleep on the trapdoor
+INSERT INTO v VALUES (4, 1, 12, 0, NULL, NULL);  -- the oil can: full
 INSERT INTO v VALUES (3, 2, 13, 0, NULL, NULL);  -- the door: locked
 INSERT INTO v VALUES (4, 2, 13, 0, NULL, NULL);  -- the great lamp: dry
 INSERT INTO v VALUES (3, 1, 13, 0, NULL, NULL);  -- the crate: nailed shut
@@ -1825,6 +2011,8 @@ INSERT INTO a VALUES (3, 1, 2, 0, 'nailed shut');     -- the crate's states
 INSERT INTO a VALUES (3, 1, 2, 1, 'open');
 INSERT INTO a VALUES (3, 3, 1, 0, 'asleep on the trapdoor'); -- the cat's appearances
 INSERT INTO a VALUES (3, 3, 1, 1, 'fed');
+INSERT INTO a VALUES (4, 1, 1, 0, 'full');            -- the oil can's appearances
+INSERT INTO a VALUES (4, 1, 1, 1, 'empty');
 INSERT INTO a VALUES (7, 2, 2, 0, 'run down');        -- the clockwork's states
 INSERT INTO a VALUES (7, 2, 2, 1, 'wound');
 INSERT INTO a VALUES (0, 1, 3, 0, 'Examined');        -- object property bits
@@ -1885,7 +2073,7 @@ INSERT INTO re VALUES (1, 'What now?');                                      -- 
 INSERT INTO re VALUES (2, 'The word "*" is not one this game knows.');       -- unknown verb
 INSERT INTO re VALUES (3, 'Nothing happens.');                               -- no special response
 INSERT INTO re VALUES (4, '@ see no such thing.');                           -- object not known
-INSERT INTO re VALUES (5, '@ cannot reach * from here.');                    -- not available
+INSERT INTO re VALUES (5, '@ do not see * here.');                            -- not available
 INSERT INTO re VALUES (6, '* stays where it is.');                           -- taking a person or scenery
 INSERT INTO re VALUES (7, '@ go');                                           -- movement prefix
 INSERT INTO re VALUES (8, '@ are carrying nothing.');                        -- empty inventory
@@ -1909,6 +2097,7 @@ INSERT INTO gv VALUES (2, 0, 'Objects in the crate');
 INSERT INTO gv VALUES (9, 0, 'Minutes of the clock');
 INSERT INTO gv VALUES (11, 0, 'Turns since the score changed');
 INSERT INTO gv VALUES (12, 0, 'The score of the turn before');
+INSERT INTO gv VALUES (13, 0, 'Objects carried');
 -- Row 31: the current narrative style.
 INSERT INTO gv VALUES (31, 0, 'Current style');
 -- System rows.
@@ -1938,8 +2127,11 @@ INSERT INTO gv VALUES (-28, 9, 'Arial');        -- second group: size; font name
 INSERT INTO gv VALUES (-29, 0, '0');            -- third group: charset; text colour black
 INSERT INTO gv VALUES (-30, 9, 'Arial');        -- third group: size; font name
 INSERT INTO gv VALUES (-31, 20, '');            -- strength: the weight the player can carry
-INSERT INTO gv VALUES (-51, 0, '6697728');      -- background of map level 1: dark slate blue
-INSERT INTO gv VALUES (-52, 0, '3355443');      -- background of map level 2: dark grey
+-- The map levels' backgrounds: mid tones on which the black lines and the black letters of
+-- the ways up and down once travelled, their yellow letters before, the white rooms and the
+-- selection frame (grey, drawn inverting) all stand out.
+INSERT INTO gv VALUES (-51, 0, '8421376');      -- background of map level 1: teal, the sea
+INSERT INTO gv VALUES (-52, 0, '12615680');     -- background of map level 2: blue, the night sky
 INSERT INTO gv VALUES (-98, 0, '');             -- second-person narration
 INSERT INTO gv VALUES (-99, 1, '');             -- indefinite articles in lists
 

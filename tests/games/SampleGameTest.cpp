@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sampleGame = VESK_SAMPLE_GAME;
-const fs::path sampleScript = VESK_SAMPLE_SCRIPT;
+
+// The game's SQL scripts, in the order they run.
+std::vector<fs::path> SampleScripts() {
+    std::vector<fs::path> scripts;
+    std::stringstream joined(VESK_SAMPLE_SCRIPTS);
+    for (std::string script; std::getline(joined, script, '|');)
+        scripts.emplace_back(script);
+    return scripts;
+}
 
 // The sample game installed, as the player installs a game file, into a program folder of its
 // own; the installed database stays closed.
@@ -71,32 +80,36 @@ TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     ASSERT_TRUE(state.DatabaseOK);
     ASSERT_TRUE(dm.tblComment.locate("CNum;CType", {1, 99}));
     EXPECT_EQ(dm.tblComment.field("CText").asString(), "The Light at Gull Point");
-    // Every object, scenery item and person, the player too, has its name in the item-name
-    // table.
+    // Every object, scenery item (the player's surroundings too) and person, the player too, has
+    // its name in the item-name table.
     int names = 0;
     for (dm.tblItemNames.first(); !dm.tblItemNames.eof(); dm.tblItemNames.next())
         ++names;
-    EXPECT_EQ(names, 6 + 7 + 3);
+    EXPECT_EQ(names, 6 + 48 + 3);
 }
 
 // The listing in the comment lines ("--" and five blanks) just above each procedure's header
-// row, by procedure number.
-std::map<int, std::string> ListingsInScript() {
-    std::ifstream in(sampleScript);
+// row, by procedure number, in every script of the game.
+std::map<int, std::string> ListingsInScripts() {
     std::map<int, std::string> listings;
-    std::vector<std::string> above;
     const std::regex header(R"(^INSERT INTO ph VALUES \((\d+),)");
     const std::string listingPrefix = "--     ";
-    for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, header)) {
-            std::string listing;
-            for (auto row = above.rbegin(); row != above.rend() && row->starts_with(listingPrefix);
-                 ++row)
-                listing = row->substr(listingPrefix.size()) + "\n" + listing;
-            listings[std::stoi(match[1])] = listing;
+    for (const fs::path& script : SampleScripts()) {
+        std::ifstream in(script);
+        EXPECT_TRUE(in.is_open()) << script;
+        std::vector<std::string> above;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, header)) {
+                std::string listing;
+                for (auto row = above.rbegin();
+                     row != above.rend() && row->starts_with(listingPrefix); ++row)
+                    listing = row->substr(listingPrefix.size()) + "\n" + listing;
+                EXPECT_TRUE(listings.emplace(std::stoi(match[1]), listing).second)
+                    << "procedure " << match[1] << " twice";
+            }
+            above.push_back(line);
         }
-        above.push_back(line);
     }
     return listings;
 }
@@ -124,7 +137,7 @@ TEST_F(SampleGameTest, EveryProcedureIsTheListingWrittenAboveIt) {
     ASSERT_TRUE(installer.InstallGame(sampleGame));
     Database db;
     db.open(GameDatabasePath(appDir));
-    const std::map<int, std::string> listings = ListingsInScript();
+    const std::map<int, std::string> listings = ListingsInScripts();
     const std::vector<std::string> headers = Rows(db, "SELECT GNum FROM ph ORDER BY GNum");
     ASSERT_EQ(listings.size(), headers.size());
     for (const auto& [procedure, listing] : listings) {

@@ -505,7 +505,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
                  if (input == "give fish to cat")
                      play(input, [&] {
                          main().toolAction(51)->trigger();
-                         clickEntry(main().inventoryList(), "small fish");
+                         clickEntry(main().inventoryList(), "silver fish");
                          clickEntry(main().environmentList(), "Tom's grey cat");
                      });
                  else
