@@ -7,6 +7,7 @@
 // bar's score and clock and the sounds each move must show come from the walkthrough transcript
 // that the headless player plays; the cut scene and the game-over window open over the
 // narrative as it stands, the game's closing words included.
+#include "MouseClicks.h"
 #include "PlayerTest.h"
 #include "dataset/Database.h"
 #include "dataset/Statement.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -28,7 +30,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
@@ -311,36 +312,11 @@ protected:
         expectConversationEndsWith(*links.front().first);
         for (const auto& [before, answer] : links) {
             SCOPED_TRACE(answer->Input.toStdString());
-            clickAnchor(conversation->choicesPane(), answer->Input.mid(5));
+            ClickAnchor(conversation->choicesPane(), answer->Input.mid(5));
             QCoreApplication::processEvents(); // the link goes to the engine after its click
             expectConversationEndsWith(*answer);
         }
         EXPECT_FALSE(conversation->isVisible());
-    }
-
-    // Clicks the last link to `address` in a pane, scrolled into view, with the mouse.
-    static void clickAnchor(HtmlPane* pane, const QString& address) {
-        int position = -1;
-        for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
-            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-                if (fragment.fragment().charFormat().anchorHref() == address)
-                    position = fragment.fragment().position() + 1;
-        ASSERT_GE(position, 0) << "no link " << address.toStdString();
-        QTextCursor at(pane->document());
-        at.setPosition(position);
-        pane->setTextCursor(at);
-        pane->ensureCursorVisible();
-        const QPoint place = pane->cursorRect(at).center();
-        ASSERT_EQ(pane->anchorAt(place), address);
-        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, place);
-    }
-
-    // Clicks the entry of this name in an item list with the mouse.
-    static void clickEntry(ListBoxOver* list, const QString& name) {
-        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(found.front()).center());
     }
 
     // Plays the next move of the walkthrough by `action`, its modal windows answered as the
@@ -441,7 +417,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
         {"examine the boat from its narrative link's popup",
          [&] {
              play("examine boat", [&] {
-                 clickAnchor(main().narrative(), "2:2:2");
+                 ClickAnchor(main().narrative(), "2:2:2");
                  ASSERT_TRUE(main().verbPopup()->isVisible());
                  main().verbPopup()->findChild<QAction*>("mmiExamine")->trigger();
              });
@@ -451,7 +427,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
              play("take lantern", [&] {
                  qobject_cast<QToolButton*>(main().toolBar()->widgetForAction(main().toolAction(2)))
                      ->click();
-                 clickEntry(main().environmentList(), "storm lantern");
+                 ClickEntry(main().environmentList(), "storm lantern");
              });
          }},
         {"take oil can", [&] { typed("take oil can"); }},
@@ -505,8 +481,8 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
                  if (input == "give fish to cat")
                      play(input, [&] {
                          main().toolAction(51)->trigger();
-                         clickEntry(main().inventoryList(), "silver fish");
-                         clickEntry(main().environmentList(), "Tom's grey cat");
+                         ClickEntry(main().inventoryList(), "silver fish");
+                         ClickEntry(main().environmentList(), "Tom's grey cat");
                      });
                  else
                      typed(input);
