@@ -320,7 +320,7 @@ INSERT INTO m VALUES (2, 'The boathouse smells of tar and old rope. Oars and flo
 INSERT INTO m VALUES (3, 'The path climbs steeply along the edge of the cliff. Far below, the waves burst white on the rocks. The path goes on north to the lighthouse and back down south to the harbour.', 0, 0, 'cliff path', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (4, 'You are in the walled yard at the foot of the lighthouse. The white tower rises into the rain above you, dark at the top. The tower door is to the north, the keeper''s cottage stands to the west, and the cliff path leads back south.', 0, 0, 'yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (5, 'The keeper''s cottage is a single bare room with a table, a chair and a cold hearth. A trapdoor by the hearth opens onto steps going down to the cellar, and the way out to the yard is east.', 0, 0, 'cottage', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (6, 'You are in the cellar under the cottage. The air is cold and smells of damp, and old barrels and coils of rope are stacked in the corners. Steps lead back up to the cottage.', 0, 0, 'cellar, lit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (6, 'You are in the cellar under the cottage. The air is cold and smells of damp, and old barrels and tangled rope lie in the corners. Steps lead back up to the cottage.', 0, 0, 'cellar, lit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (7, 'It is pitch dark down here. Water drips somewhere close by, and you dare not stray from the foot of the steps.', 0, 0, 'cellar, dark', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (8, 'You stand at the foot of the tower. An iron stair winds up and up around the inside of the tower into the dark overhead. The tower door leads back out to the yard, south.', 0, 0, 'foot of the tower', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (9, 'You are in the lamp room at the top of the tower. Rain streams down the great windows all around you. In the middle stands the great lamp in its cage of glass prisms, with the clockwork that turns them beneath it. The stair leads down, and a narrow door opens east onto the gallery.', 0, 0, 'lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -358,7 +358,7 @@ INSERT INTO m VALUES (43, 'sits close by, washing its whiskers and keeping an ey
 INSERT INTO m VALUES (60, 'A storm lantern of tin and thick glass. Its flame burns low and steady, safe from the wind.', 0, 0, 'examine lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (61, 'A heavy iron key as long as your hand. A paper label tied to its ring says TOWER in faded ink.', 0, 0, 'examine key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (62, 'A stout wooden fish crate with its lid nailed down. Something shifts inside when you rock it. You would need something to lever the lid up with.', 0, 0, 'examine crate, shut', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (63, 'The lid is off. Nothing is left inside but oily rags.', 0, 0, 'examine crate, emptied', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (63, 'The lid is off. Nothing is left inside but greasy rags.', 0, 0, 'examine crate, emptied', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The open crate with something in it: 64, then 65, which procedure 6 fills with the list of
 -- what lies in the crate and a full stop (message 66).
 INSERT INTO m VALUES (64, 'The lid is off. Inside the crate you can see', 0, 0, 'examine crate, open', 65, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -396,7 +396,7 @@ INSERT INTO m VALUES (88, 'Its weight has run down. A square spindle sticks out 
 INSERT INTO m VALUES (89, 'It ticks steadily as the cage goes round.', 0, 0, 'examine clockwork, wound', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- What the game's procedures say.
-INSERT INTO m VALUES (90, 'You jam the end of the crank handle under the lid and heave. The old nails come away with a shriek, and there among some oily rags lies a heavy <a href="2:1:2">iron key</a>.', 0, 0, 'open crate with the handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (90, 'You jam the end of the crank handle under the lid and heave. The old nails come away with a shriek, and there among some greasy rags lies a heavy <a href="2:1:2">iron key</a>.', 0, 0, 'open crate with the handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (91, 'The crate is already open.', 0, 0, 'open crate, already open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (92, 'You take the iron key. It is cold and heavy in your hand.', 0, 0, 'take key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- Taking the cat by its appearance: 0 asleep on the trapdoor (126), 1 fed (127).

@@ -11,7 +11,7 @@
 -- named in typed commands, but they stand in no item list and no "You can see" sentence, which
 -- list only what stands in the room itself. In the dark cellar nothing is around the player.
 --
--- The paper label hangs on the key's ring (room 33, the key's contents) and the oily rags lie in
+-- The paper label hangs on the key's ring (room 33, the key's contents) and the greasy rags lie in
 -- the crate (room 30), so that they come within reach with the key and the open crate.
 --
 -- They are members of the class Surroundings (4), which answers the verbs of the tool bar and the
@@ -22,9 +22,10 @@
 -- turning the prisms and the spindle (the clockwork); lighting and filling the wick (the great
 -- lamp).
 --
--- None of the names holds the letters "all" but the iron gallery's, nor a word of another thing
--- in the same room earlier than that thing's own name does, so that typed words still name what
--- they named: "x boat" in the boathouse is the upturned boat, not the old tarred boathouse.
+-- None of the names holds the letters "all" but the iron gallery's, nor the letters of another
+-- thing's word earlier than that thing's own name does in the same room, nor the letters "oil",
+-- so that typed words still name what they named: "x boat" in the boathouse is the upturned boat,
+-- not the old tarred boathouse, and "take oil can" is never the rope in the cellar.
 
 
 -- ===== r: the rooms of the surroundings, off the map ===========================================
@@ -134,8 +135,8 @@ INSERT INTO s VALUES (34, 'cellar', 47, 326, 0, 1, 0, 0, 1, 0);
 INSERT INTO s VALUES (34, 'cellar', 48, 326, 0, 1, 0, 0, 1, 0);
 -- Scenery 35: the barrels, around the cellar.
 INSERT INTO s VALUES (35, 'barrels', 48, 327, 0, 1, 0, 0, 1, 0);
--- Scenery 36: the coils of rope, around the cellar.
-INSERT INTO s VALUES (36, 'coils of rope', 48, 328, 0, 1, 0, 0, 1, 0);
+-- Scenery 36: the tangled rope, around the cellar.
+INSERT INTO s VALUES (36, 'tangled rope', 48, 328, 0, 1, 0, 0, 1, 0);
 -- Scenery 37: the iron stairs, around the foot of the tower and the lamp room.
 INSERT INTO s VALUES (37, 'iron stairs', 49, 329, 0, 1, 0, 0, 1, 0);
 INSERT INTO s VALUES (37, 'iron stairs', 50, 329, 0, 1, 0, 0, 1, 0);
@@ -165,9 +166,9 @@ INSERT INTO s VALUES (43, 'light', 51, 335, 0, 1, 0, 0, 1, 0);
 INSERT INTO s VALUES (44, 'rail', 51, 336, 0, 1, 0, 0, 1, 0);
 -- Scenery 45: the paper label, on the key's ring.
 INSERT INTO s VALUES (45, 'paper label', 33, 337, 0, 1, 0, 0, 1, 0);
--- Scenery 46: the oily rags, in the crate (without an article, for the list of what the crate
+-- Scenery 46: the greasy rags, in the crate (without an article, for the list of what the crate
 -- holds).
-INSERT INTO s VALUES (46, 'oily rags', 30, 338, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (46, 'greasy rags', 30, 338, 0, 0, 0, 0, 1, 0);
 -- Scenery 47: the spindle, around the lamp room.
 INSERT INTO s VALUES (47, 'spindle', 50, 339, 0, 1, 0, 0, 1, 0);
 -- Scenery 48: the wick, around the lamp room.
@@ -207,7 +208,7 @@ INSERT INTO m VALUES (324, 'chair', 0, 0, 'chair name', 0, 0, 0, 0, 0, 0, 0, 0, 
 INSERT INTO m VALUES (325, 'stone steps', 0, 0, 'stone steps name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (326, 'cellar', 0, 0, 'cellar name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (327, 'barrels', 0, 0, 'barrels name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (328, 'coils of rope', 0, 0, 'coils of rope name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (328, 'tangled rope', 0, 0, 'tangled rope name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (329, 'iron stairs', 0, 0, 'iron stairs name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (330, 'great windows', 0, 0, 'great windows name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (331, 'cage of glass prisms', 0, 0, 'cage of glass prisms name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -217,7 +218,7 @@ INSERT INTO m VALUES (334, 'coat', 0, 0, 'coat name', 0, 0, 0, 0, 0, 0, 0, 0, 0,
 INSERT INTO m VALUES (335, 'light', 0, 0, 'light name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (336, 'rail', 0, 0, 'rail name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (337, 'paper label', 0, 0, 'paper label name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (338, 'oily rags', 0, 0, 'oily rags name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (338, 'greasy rags', 0, 0, 'greasy rags name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (339, 'spindle', 0, 0, 'spindle name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (340, 'wick', 0, 0, 'wick name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
@@ -250,7 +251,7 @@ INSERT INTO m VALUES (374, 'A hard wooden chair, pushed back from the table as i
 INSERT INTO m VALUES (375, 'Steep stone steps between the cottage and the cellar, worn hollow in the middle.', 0, 0, 'examine stone steps', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (376, 'A low, cold cellar under the cottage, where Tom keeps what he does not want in the way.', 0, 0, 'examine cellar', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (377, 'Old barrels, long empty, their iron hoops red with rust.', 0, 0, 'examine barrels', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (378, 'Coils of old rope, stiff and grey with mildew.', 0, 0, 'examine coils of rope', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (378, 'Old rope in a tangle, stiff and grey with mildew.', 0, 0, 'examine tangled rope', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (379, 'An iron stair that winds round and round the inside of the tower, between its foot and the lamp room.', 0, 0, 'examine iron stairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (380, 'Great panes of glass all round the lamp room, streaming with rain. Beyond them there is nothing but the dark.', 0, 0, 'examine great windows', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The prisms by the clockwork's state: 0 run down (400), 1 wound (401).
@@ -261,7 +262,7 @@ INSERT INTO m VALUES (384, 'Your coat is soaked through and heavy with rain.', 0
 INSERT INTO m VALUES (385, 'A single light far out on the water, rising and falling: a boat, feeling its way home in the dark.', 0, 0, 'examine light', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (386, 'An iron rail, slick with rain and cold as ice. It is the only thing between you and the drop.', 0, 0, 'examine rail', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (387, 'A paper label tied to the ring of the key. TOWER, it says, in faded ink.', 0, 0, 'examine paper label', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (388, 'Oily rags, black with old grease. Nothing else is hidden in them.', 0, 0, 'examine oily rags', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (388, 'Rags black with old grease and lamp oil. Nothing else is hidden in them.', 0, 0, 'examine greasy rags', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (389, 'A square spindle sticking out of the clockwork drum, made to take a crank handle.', 0, 0, 'examine spindle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The wick by the great lamp's state: 0 dry (402), 1 filled (403), 2 lit (404).
 INSERT INTO m VALUES (390, 'A wick as thick as your wrist, in the brass burner of the great lamp.', 0, 0, 'examine wick', 402, 403, 404, 0, 0, 0, 0, 0, 0, 0);
@@ -519,7 +520,7 @@ INSERT INTO p VALUES (156, 0, 0, 5, 0, 1, 376, 0, 1, 0, 0, 0, -1);
 INSERT INTO ph VALUES (157, 1, 'Examine the barrels');
 INSERT INTO p VALUES (157, 0, 0, 5, 0, 1, 377, 0, 1, 0, 0, 0, -1);
 --     action 1: 378 0 1
-INSERT INTO ph VALUES (158, 1, 'Examine the coils of rope');
+INSERT INTO ph VALUES (158, 1, 'Examine the tangled rope');
 INSERT INTO p VALUES (158, 0, 0, 5, 0, 1, 378, 0, 1, 0, 0, 0, -1);
 --     action 1: 379 0 1
 INSERT INTO ph VALUES (159, 1, 'Examine the iron stairs');
@@ -549,7 +550,7 @@ INSERT INTO p VALUES (166, 0, 0, 5, 0, 1, 386, 0, 1, 0, 0, 0, -1);
 INSERT INTO ph VALUES (167, 1, 'Examine the paper label');
 INSERT INTO p VALUES (167, 0, 0, 5, 0, 1, 387, 0, 1, 0, 0, 0, -1);
 --     action 1: 388 0 1
-INSERT INTO ph VALUES (168, 1, 'Examine the oily rags');
+INSERT INTO ph VALUES (168, 1, 'Examine the greasy rags');
 INSERT INTO p VALUES (168, 0, 0, 5, 0, 1, 388, 0, 1, 0, 0, 0, -1);
 --     action 1: 389 0 1
 INSERT INTO ph VALUES (169, 1, 'Examine the spindle');
@@ -601,7 +602,7 @@ INSERT INTO v VALUES (32, 2, 1, 154, NULL, NULL);  -- the chair
 INSERT INTO v VALUES (33, 2, 1, 155, NULL, NULL);  -- the stone steps
 INSERT INTO v VALUES (34, 2, 1, 156, NULL, NULL);  -- the cellar
 INSERT INTO v VALUES (35, 2, 1, 157, NULL, NULL);  -- the barrels
-INSERT INTO v VALUES (36, 2, 1, 158, NULL, NULL);  -- the coils of rope
+INSERT INTO v VALUES (36, 2, 1, 158, NULL, NULL);  -- the tangled rope
 INSERT INTO v VALUES (37, 2, 1, 159, NULL, NULL);  -- the iron stairs
 INSERT INTO v VALUES (38, 2, 1, 160, NULL, NULL);  -- the great windows
 INSERT INTO v VALUES (39, 2, 1, 161, NULL, NULL);  -- the cage of glass prisms
@@ -611,7 +612,7 @@ INSERT INTO v VALUES (42, 2, 1, 164, NULL, NULL);  -- the coat
 INSERT INTO v VALUES (43, 2, 1, 165, NULL, NULL);  -- the light
 INSERT INTO v VALUES (44, 2, 1, 166, NULL, NULL);  -- the rail
 INSERT INTO v VALUES (45, 2, 1, 167, NULL, NULL);  -- the paper label
-INSERT INTO v VALUES (46, 2, 1, 168, NULL, NULL);  -- the oily rags
+INSERT INTO v VALUES (46, 2, 1, 168, NULL, NULL);  -- the greasy rags
 INSERT INTO v VALUES (47, 2, 1, 169, NULL, NULL);  -- the spindle
 INSERT INTO v VALUES (48, 2, 1, 170, NULL, NULL);  -- the wick
 -- Drink (67) the sea, its water and waves, and the rain.
@@ -696,7 +697,7 @@ INSERT INTO v VALUES (32, 2, 14, 0, NULL, NULL); -- the chair
 INSERT INTO v VALUES (33, 2, 14, 0, NULL, NULL); -- the stone steps
 INSERT INTO v VALUES (34, 2, 14, 0, NULL, NULL); -- the cellar
 INSERT INTO v VALUES (35, 2, 14, 0, NULL, NULL); -- the barrels
-INSERT INTO v VALUES (36, 2, 14, 0, NULL, NULL); -- the coils of rope
+INSERT INTO v VALUES (36, 2, 14, 0, NULL, NULL); -- the tangled rope
 INSERT INTO v VALUES (37, 2, 14, 0, NULL, NULL); -- the iron stairs
 INSERT INTO v VALUES (38, 2, 14, 0, NULL, NULL); -- the great windows
 INSERT INTO v VALUES (39, 2, 14, 0, NULL, NULL); -- the cage of glass prisms
@@ -706,7 +707,7 @@ INSERT INTO v VALUES (42, 2, 14, 0, NULL, NULL); -- the coat
 INSERT INTO v VALUES (43, 2, 14, 0, NULL, NULL); -- the light
 INSERT INTO v VALUES (44, 2, 14, 0, NULL, NULL); -- the rail
 INSERT INTO v VALUES (45, 2, 14, 0, NULL, NULL); -- the paper label
-INSERT INTO v VALUES (46, 2, 14, 0, NULL, NULL); -- the oily rags
+INSERT INTO v VALUES (46, 2, 14, 0, NULL, NULL); -- the greasy rags
 INSERT INTO v VALUES (47, 2, 14, 0, NULL, NULL); -- the spindle
 INSERT INTO v VALUES (48, 2, 14, 0, NULL, NULL); -- the wick
 
