@@ -173,6 +173,8 @@ INSERT INTO s VALUES (46, 'greasy rags', 30, 338, 0, 0, 0, 0, 1, 0);
 INSERT INTO s VALUES (47, 'spindle', 50, 339, 0, 1, 0, 0, 1, 0);
 -- Scenery 48: the wick, around the lamp room.
 INSERT INTO s VALUES (48, 'wick', 50, 340, 0, 1, 0, 0, 1, 0);
+-- Scenery 49: the edge, around the cliff path.
+INSERT INTO s VALUES (49, 'edge', 45, 341, 0, 1, 0, 0, 1, 0);
 
 
 -- ===== m: messages
@@ -221,6 +223,7 @@ INSERT INTO m VALUES (337, 'paper label', 0, 0, 'paper label name', 0, 0, 0, 0, 
 INSERT INTO m VALUES (338, 'greasy rags', 0, 0, 'greasy rags name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (339, 'spindle', 0, 0, 'spindle name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (340, 'wick', 0, 0, 'wick name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (341, 'edge', 0, 0, 'edge name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- What examining them shows.
 INSERT INTO m VALUES (350, 'The sea heaves and booms beyond the harbour mouth, black under the rain, and breaks in long white lines on the rocks.', 0, 0, 'examine sea', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -228,7 +231,7 @@ INSERT INTO m VALUES (351, 'Black water, heaving and slapping, cold enough to st
 INSERT INTO m VALUES (352, 'Far below, the waves burst white on the rocks, fall back hissing and come on again.', 0, 0, 'examine waves', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (353, 'Black rocks at the foot of the headland, white with spray. You would not want to fall onto them.', 0, 0, 'examine rocks', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (354, 'A small harbour, walled against the sea, its mouth a black gap between two arms of stone. Every mooring in it is empty tonight.', 0, 0, 'examine harbour', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (355, 'The quay is slick with rain and fish scales. Its stone edge drops straight into the black water.', 0, 0, 'examine quay', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (355, 'The quay is slick with rain and fish scales, and its stones drop straight into the black water.', 0, 0, 'examine quay', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (356, 'Cold rain, driven sideways by the wind, as if the sky meant to drown the whole coast.', 0, 0, 'examine rain', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (357, 'The wind comes in off the sea in long shoves that make you stagger, and howls through every gap it can find.', 0, 0, 'examine wind', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (358, 'The lighthouse stands on the headland above the harbour: a tall white tower, dark at the top where its light should be.', 0, 0, 'examine lighthouse', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -266,6 +269,7 @@ INSERT INTO m VALUES (388, 'Rags black with old grease and lamp oil. Nothing els
 INSERT INTO m VALUES (389, 'A square spindle sticking out of the clockwork drum, made to take a crank handle.', 0, 0, 'examine spindle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The wick by the great lamp's state: 0 dry (402), 1 filled (403), 2 lit (404).
 INSERT INTO m VALUES (390, 'A wick as thick as your wrist, in the brass burner of the great lamp.', 0, 0, 'examine wick', 402, 403, 404, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (391, 'The path runs close to the edge, where the cliff drops sheer to the rocks. You keep well away from it.', 0, 0, 'examine edge', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (400, 'They stand still.', 0, 0, 'examine prisms, still', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (401, 'They turn slowly round the lamp.', 0, 0, 'examine prisms, turning', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (402, 'It is bone dry.', 0, 0, 'examine wick, dry', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -433,7 +437,7 @@ INSERT INTO p VALUES (125, 4, 2, 5, 0, 11, 15, 0, 0, 0, 0, 0, 3);
 INSERT INTO p VALUES (125, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (125, 6, 2, 5, 0, 1, 411, 0, 1, 0, 0, 0, 5);
 
--- Procedures 130 to 170: examining the surroundings, one message each (the prisms by the
+-- Procedures 130 to 171: examining the surroundings, one message each (the prisms by the
 -- clockwork's state, the wick by the great lamp's).
 --     action 1: 350 0 1
 INSERT INTO ph VALUES (130, 1, 'Examine the sea');
@@ -558,6 +562,9 @@ INSERT INTO p VALUES (169, 0, 0, 5, 0, 1, 389, 0, 1, 0, 0, 0, -1);
 --     action 1: 390 0 4 0 4 2
 INSERT INTO ph VALUES (170, 1, 'Examine the wick');
 INSERT INTO p VALUES (170, 0, 0, 5, 0, 1, 390, 0, 4, 0, 4, 2, -1);
+--     action 1: 391 0 1
+INSERT INTO ph VALUES (171, 1, 'Examine the edge');
+INSERT INTO p VALUES (171, 0, 0, 5, 0, 1, 391, 0, 1, 0, 0, 0, -1);
 
 
 -- ===== v: handlers and item data =================================================================
@@ -615,6 +622,7 @@ INSERT INTO v VALUES (45, 2, 1, 167, NULL, NULL);  -- the paper label
 INSERT INTO v VALUES (46, 2, 1, 168, NULL, NULL);  -- the greasy rags
 INSERT INTO v VALUES (47, 2, 1, 169, NULL, NULL);  -- the spindle
 INSERT INTO v VALUES (48, 2, 1, 170, NULL, NULL);  -- the wick
+INSERT INTO v VALUES (49, 2, 1, 171, NULL, NULL);  -- the edge
 -- Drink (67) the sea, its water and waves, and the rain.
 INSERT INTO v VALUES (8, 2, 67, 120, NULL, NULL);
 INSERT INTO v VALUES (9, 2, 67, 120, NULL, NULL);
@@ -710,6 +718,7 @@ INSERT INTO v VALUES (45, 2, 14, 0, NULL, NULL); -- the paper label
 INSERT INTO v VALUES (46, 2, 14, 0, NULL, NULL); -- the greasy rags
 INSERT INTO v VALUES (47, 2, 14, 0, NULL, NULL); -- the spindle
 INSERT INTO v VALUES (48, 2, 14, 0, NULL, NULL); -- the wick
+INSERT INTO v VALUES (49, 2, 14, 0, NULL, NULL); -- the edge
 
 
 -- ===== cl, i: the class Surroundings and its members
@@ -759,3 +768,4 @@ INSERT INTO i VALUES (45, 2, 4);
 INSERT INTO i VALUES (46, 2, 4);
 INSERT INTO i VALUES (47, 2, 4);
 INSERT INTO i VALUES (48, 2, 4);
+INSERT INTO i VALUES (49, 2, 4);

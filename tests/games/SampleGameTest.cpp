@@ -85,7 +85,7 @@ TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     int names = 0;
     for (dm.tblItemNames.first(); !dm.tblItemNames.eof(); dm.tblItemNames.next())
         ++names;
-    EXPECT_EQ(names, 6 + 48 + 3);
+    EXPECT_EQ(names, 6 + 49 + 3);
 }
 
 // The listing in the comment lines ("--" and five blanks) just above each procedure's header

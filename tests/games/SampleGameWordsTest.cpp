@@ -217,6 +217,7 @@ TEST(SampleGameWords, EveryThingARoomNamesIsExaminedToADescription) {
          "",
          {{"path", "the cliff path"},
           {"cliff", "the cliff"},
+          {"edge", "the edge"},
           {"waves", "the waves"},
           {"rocks", "the rocks"},
           {"lighthouse", "the lighthouse"},
