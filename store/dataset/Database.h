@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dataset/DeferredReads.h"
 #include "dataset/Statement.h"
 
 #include <cstdint>
@@ -22,6 +21,17 @@ namespace vesk {
 struct TableChanges {
     bool Everything = false;
     std::vector<std::int64_t> Rows;
+};
+
+// The row a dataset stands on, as the connection follows it (Database::watchRow): `gone` is
+// set once a row of that rowid is deleted from its table or inserted into it. An insert takes
+// only a rowid that is free, so a row found is known to be gone even when a later insert gave
+// its rowid to another row: also after a DELETE of the whole table, which the database engine
+// does without visiting the rows.
+struct FoundRow {
+    const std::string* table = nullptr; // the table's name, matched without regard to case
+    std::int64_t rowid = 0;
+    bool gone = false;
 };
 
 // The connection to one database file. The file is opened exclusively: while it is open no
@@ -87,9 +97,10 @@ public:
     // that an insert replaces on a conflict of a unique index other than the rowid.
     TableChanges takeChanges(std::string_view table);
 
-    // The dataset whose found row waits to be read; it is read before any statement of this
-    // connection that may change the database runs, and before the database closes.
-    DeferredReads& deferredReads() { return deferredReads_; }
+    // Follows the row, from now until unwatchRow(), across closing and opening; the row must
+    // stay in place meanwhile.
+    void watchRow(FoundRow& row);
+    void unwatchRow(FoundRow& row);
 
     sqlite3* handle() const { return db_; }
 
@@ -106,12 +117,12 @@ private:
 
     sqlite3* db_ = nullptr;
     std::vector<FollowedTable> followed_;
+    std::vector<FoundRow*> watchedRows_;
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;
     bool writeAheadLog_ = false;   // begin() has switched the file to its write-ahead log
     std::uint64_t workChecks_ = 0; // work counted for the statement running
-    DeferredReads deferredReads_;
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.
