@@ -14,6 +14,14 @@ namespace {
 
 const Value nullValue;
 
+// The names by which SQL reaches a table's rowid, unless a column takes the name.
+bool namesTheRowid(std::string_view column) {
+    for (std::string_view name : {"rowid", "oid", "_rowid_"})
+        if (sameTextIgnoringAsciiCase(column, name))
+            return true;
+    return false;
+}
+
 const char* operatorSql(Filter::Op op) {
     switch (op) {
     case Filter::Op::Equal:
@@ -57,6 +65,10 @@ void Table::open() {
     info.reset();
     if (columns.empty())
         throw DatabaseError("Table '" + name_ + "' does not exist");
+    for (const std::string& column : columns)
+        if (namesTheRowid(column))
+            throw DatabaseError("Table '" + name_ + "' has a column named '" + column +
+                                "', which hides the rowid of its rows");
     columns_ = std::move(columns);
     primaryKey_ = std::move(primaryKey);
     indexColumns_.clear();

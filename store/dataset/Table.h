@@ -40,7 +40,9 @@ public:
     const std::string& tableName() const { return name_; }
     const std::vector<std::string>& indexFields() const { return indexFields_; }
 
-    // Opens the table: reads its columns. Throws DatabaseError when the table does not exist.
+    // Opens the table: reads its columns. Throws DatabaseError when the table does not exist,
+    // or has a column named "rowid", "oid" or "_rowid_" (in any case), which would hide the
+    // rowid that the table finds its rows by.
     void open();
     void close();
     // False after close() and after the database was closed or reopened since open().

@@ -524,6 +524,19 @@ TEST_F(DatasetTest, EditingActsOnlyOnTheRowFound) {
     EXPECT_FALSE(o.hasRow());
 }
 
+// A column named as the rowid would make the table's rowid mean that column: one edit would
+// change every row sharing its value.
+TEST_F(DatasetTest, ATableWithAColumnNamedAsTheRowidDoesNotOpen) {
+    for (const char* name : {"rowid", "OID", "_rowid_"}) {
+        SCOPED_TRACE(name);
+        db_.execScript(
+            std::string("DROP TABLE IF EXISTS hiding; CREATE TABLE hiding (k INTEGER, ") + name +
+            " INTEGER)");
+        Table hiding(db_, "hiding", {"k"});
+        EXPECT_THROW(hiding.open(), DatabaseError);
+    }
+}
+
 TEST_F(DatasetTest, AppendByPositionAndByName) {
     Table kw(db_, "kw", {"ItemNameLength"});
     kw.open();
