@@ -105,6 +105,7 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     configure(db, SQLITE_DBCONFIG_DQS_DML, 0);
     configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, LargestValueBytes);
     sqlite3_progress_handler(db, workCheckInterval, onWorkCheck, &workChecks_);
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatementStart, &workChecks_);
     sqlite3_create_function_v2(db, "upper", 1,

@@ -34,14 +34,21 @@ struct FoundRow {
     bool gone = false;
 };
 
+// The largest text or blob a value of a database may hold, which is also the largest a
+// function of SQL may make: 64 MiB, room for the largest picture or sound a game holds (a
+// picture of 4096 x 4096 pixels of four bytes, six minutes of sound of CD quality). Reading or
+// making a larger one fails.
+inline constexpr int LargestValueBytes = 64 * 1024 * 1024;
+
 // The connection to one database file. The file is opened exclusively: while it is open no
 // other process can read or change it. From its first transaction on, commits go to a
 // write-ahead log beside it (see DatabaseFiles.h), which costs no wait for the disk; closing
 // merges the log back and returns the file to a rollback journal, so a closed database is
 // always one whole file that can be copied and packed. Game databases come from outside, so the
-// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions, and a
-// statement that does far more work than any statement of a game needs is stopped: it fails
-// with StatementStoppedText, its changes undone (within a transaction, the transaction's too).
+// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions, values of
+// at most LargestValueBytes, and a statement that does far more work than any statement of a game
+// needs is stopped: it fails with StatementStoppedText, its changes undone (within a transaction,
+// the transaction's too).
 class Database {
 public:
     enum class OpenMode { Existing, CreateIfMissing };
