@@ -108,8 +108,20 @@ sqlite3_stmt* prepare(benchmark::State& state, const char* sql) {
     return statement;
 }
 
-const char* objectColumns =
-    "rowid, ONum, ODesc, ORm, OListMsg, OArticle, OWeight, OContainer, oDefaultVerb";
+// Runs the direct statement, its values bound, and reads the row it finds whole.
+void readFoundRow(benchmark::State& state, sqlite3_stmt* select, std::vector<RawValue>& row) {
+    if (sqlite3_step(select) == SQLITE_ROW)
+        readRow(select, row);
+    else
+        state.SkipWithError("the key was not found");
+    sqlite3_reset(select);
+}
+
+// The direct statement that finds an object by its number, selecting what the layer selects.
+sqlite3_stmt* prepareObjectRead(benchmark::State& state) {
+    return prepare(state, "SELECT rowid, ONum, ODesc, ORm, OListMsg, OArticle, OWeight,"
+                          " OContainer, oDefaultVerb FROM o WHERE ONum = ?1");
+}
 
 void LayerLocateAndRead(benchmark::State& state) {
     Table o(fixture().db, "o", {"ONum"});
@@ -123,17 +135,12 @@ void LayerLocateAndRead(benchmark::State& state) {
 BENCHMARK(LayerLocateAndRead);
 
 void RawLocateAndRead(benchmark::State& state) {
-    sqlite3_stmt* select = prepare(
-        state, ("SELECT " + std::string(objectColumns) + " FROM o WHERE ONum = ?1").c_str());
+    sqlite3_stmt* select = prepareObjectRead(state);
     std::vector<RawValue> row;
     int n = 0;
     for (auto _ : state) {
         sqlite3_bind_int(select, 1, keyOf(n++));
-        if (sqlite3_step(select) == SQLITE_ROW)
-            readRow(select, row);
-        else
-            state.SkipWithError("the key was not found");
-        sqlite3_reset(select);
+        readFoundRow(state, select, row);
         benchmark::DoNotOptimize(row[3].integer);
     }
     sqlite3_finalize(select);
@@ -165,11 +172,7 @@ void RawKeySearchAndRead(benchmark::State& state) {
         sqlite3_bind_int(select, 3, 52);
         sqlite3_bind_null(select, 4);
         sqlite3_bind_null(select, 5);
-        if (sqlite3_step(select) == SQLITE_ROW)
-            readRow(select, row);
-        else
-            state.SkipWithError("the key was not found");
-        sqlite3_reset(select);
+        readFoundRow(state, select, row);
         benchmark::DoNotOptimize(row[4].integer);
     }
     sqlite3_finalize(select);
@@ -192,19 +195,14 @@ void LayerLocateEditAndPost(benchmark::State& state) {
 BENCHMARK(LayerLocateEditAndPost);
 
 void RawLocateEditAndPost(benchmark::State& state) {
-    sqlite3_stmt* select = prepare(
-        state, ("SELECT " + std::string(objectColumns) + " FROM o WHERE ONum = ?1").c_str());
+    sqlite3_stmt* select = prepareObjectRead(state);
     sqlite3_stmt* update = prepare(state, "UPDATE o SET ORm = ?1 WHERE rowid = ?2");
     std::vector<RawValue> row;
     Transaction t(fixture().db);
     int n = 0;
     for (auto _ : state) {
         sqlite3_bind_int(select, 1, keyOf(n++));
-        if (sqlite3_step(select) == SQLITE_ROW)
-            readRow(select, row);
-        else
-            state.SkipWithError("the key was not found");
-        sqlite3_reset(select);
+        readFoundRow(state, select, row);
         sqlite3_bind_int(update, 1, n % 60);
         sqlite3_bind_int64(update, 2, row[0].integer);
         if (sqlite3_step(update) != SQLITE_DONE)
