@@ -226,6 +226,27 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
     }
     if (trailer_.RegistryCompressed && !streamEndsHere(inflater, input))
         failFileList();
+    checkMemberData();
+}
+
+// Each record alone lies inside the member data (checkRecord); together they must not share
+// stored bytes, so that what the members unpack to stays within the member data's size times
+// what deflate can give: a thousand records over one stored run would unpack to a thousand
+// times as much.
+void TZLBArchive::checkMemberData() const {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stored; // from, to
+    std::uint64_t unpacked = 0;
+    for (const TArchiveRecord& member : records_) {
+        unpacked += member.Size;
+        if (member.StoredSize > 0)
+            stored.emplace_back(member.Offset, member.Offset + member.StoredSize);
+    }
+    if (unpacked > std::uint64_t{trailer_.RegistryOffset} * maxDeflateRatio)
+        failCorrupted();
+    std::sort(stored.begin(), stored.end());
+    for (std::size_t i = 1; i < stored.size(); ++i)
+        if (stored[i].first < stored[i - 1].second)
+            failCorrupted();
 }
 
 void TZLBArchive::checkRecord(const TArchiveRecord& record) const {

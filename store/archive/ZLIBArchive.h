@@ -35,8 +35,9 @@ inline constexpr const char* TooManyMembersText = "An archive holds at most 6553
 // Failures throw ArchiveError with the text to show. An archive that is opened is checked in
 // full before it is used: the trailer CRC, the registry (at most 65,535 members, no name twice
 // ignoring case), every member's name (one plain file name) and every member's place inside the
-// member data, so extracting a member can neither leave the destination folder, nor overwrite
-// another member, nor read outside its own data.
+// member data, apart from every other member's, so extracting a member can neither leave the
+// destination folder, nor overwrite another member, nor read outside its own data, and the
+// members unpack to at most the member data's size times 1032 (what deflate can give).
 class TZLBArchive {
 public:
     // Level for members added and for the registry.
@@ -96,6 +97,7 @@ private:
 
     void readRegistry(std::uint64_t fileSize);
     void checkRecord(const TArchiveRecord& record) const;
+    void checkMemberData() const;
     void extract(int index, const Sink& sink) const;
     const TArchiveRecord& record(int index) const;
     void requireOpen() const;

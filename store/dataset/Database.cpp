@@ -105,6 +105,7 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     configure(db, SQLITE_DBCONFIG_DQS_DML, 0);
     configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, LargestValueBytes);
     sqlite3_progress_handler(db, workCheckInterval, onWorkCheck, &workChecks_);
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatementStart, &workChecks_);
     sqlite3_create_function_v2(db, "upper", 1,
@@ -143,11 +144,6 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
 void Database::close() {
     if (!db_)
         return;
-    try {
-        deferredReads_.readNow();
-    } catch (const DatabaseError&) {
-        // The dataset has no row then; closing goes on.
-    }
     statements_.clear();
     leaveWriteAheadLog(db_);
     int rc = sqlite3_close(db_);
@@ -176,7 +172,6 @@ Statement& Database::statement(const std::string& sql) {
         return *it->second;
     }
     auto stmt = std::make_unique<Statement>(db_, sql);
-    stmt->readDeferredRowsBeforeChanges(&deferredReads_);
     Statement& result = *stmt;
     statements_.emplace(sql, std::move(stmt));
     return result;
@@ -184,7 +179,6 @@ Statement& Database::statement(const std::string& sql) {
 
 void Database::execScript(const std::string& sql) {
     require();
-    deferredReads_.readNow();
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
@@ -256,8 +250,22 @@ TableChanges Database::takeChanges(std::string_view table) {
     return {true, {}};
 }
 
-void Database::rowChanged(void* database, int, const char*, const char* table, long long rowid) {
-    for (FollowedTable& followed : static_cast<Database*>(database)->followed_) {
+void Database::watchRow(FoundRow& row) {
+    watchedRows_.push_back(&row);
+}
+
+void Database::unwatchRow(FoundRow& row) {
+    std::erase(watchedRows_, &row);
+}
+
+void Database::rowChanged(void* database, int operation, const char*, const char* table,
+                          long long rowid) {
+    Database& db = *static_cast<Database*>(database);
+    if (operation != SQLITE_UPDATE)
+        for (FoundRow* row : db.watchedRows_)
+            if (row->rowid == rowid && sameTextIgnoringAsciiCase(*row->table, table))
+                row->gone = true;
+    for (FollowedTable& followed : db.followed_) {
         if (!sameTextIgnoringAsciiCase(followed.name, table))
             continue;
         TableChanges& changes = followed.changes;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dataset/DeferredReads.h"
 #include "dataset/Statement.h"
 
 #include <cstdint>
@@ -24,14 +23,32 @@ struct TableChanges {
     std::vector<std::int64_t> Rows;
 };
 
+// The row a dataset stands on, as the connection follows it (Database::watchRow): `gone` is
+// set once a row of that rowid is deleted from its table or inserted into it. An insert takes
+// only a rowid that is free, so a row found is known to be gone even when a later insert gave
+// its rowid to another row: also after a DELETE of the whole table, which the database engine
+// does without visiting the rows.
+struct FoundRow {
+    const std::string* table = nullptr; // the table's name, matched without regard to case
+    std::int64_t rowid = 0;
+    bool gone = false;
+};
+
+// The largest text or blob a value of a database may hold, which is also the largest a
+// function of SQL may make: 64 MiB, room for the largest picture or sound a game holds (a
+// picture of 4096 x 4096 pixels of four bytes, six minutes of sound of CD quality). Reading or
+// making a larger one fails.
+inline constexpr int LargestValueBytes = 64 * 1024 * 1024;
+
 // The connection to one database file. The file is opened exclusively: while it is open no
 // other process can read or change it. From its first transaction on, commits go to a
 // write-ahead log beside it (see DatabaseFiles.h), which costs no wait for the disk; closing
 // merges the log back and returns the file to a rollback journal, so a closed database is
 // always one whole file that can be copied and packed. Game databases come from outside, so the
-// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions, and a
-// statement that does far more work than any statement of a game needs is stopped: it fails
-// with StatementStoppedText, its changes undone (within a transaction, the transaction's too).
+// connection runs in SQLite's defensive mode, with untrusted schemas and no extensions, values of
+// at most LargestValueBytes, and a statement that does far more work than any statement of a game
+// needs is stopped: it fails with StatementStoppedText, its changes undone (within a transaction,
+// the transaction's too).
 class Database {
 public:
     enum class OpenMode { Existing, CreateIfMissing };
@@ -87,9 +104,10 @@ public:
     // that an insert replaces on a conflict of a unique index other than the rowid.
     TableChanges takeChanges(std::string_view table);
 
-    // The dataset whose found row waits to be read; it is read before any statement of this
-    // connection that may change the database runs, and before the database closes.
-    DeferredReads& deferredReads() { return deferredReads_; }
+    // Follows the row, from now until unwatchRow(), across closing and opening; the row must
+    // stay in place meanwhile.
+    void watchRow(FoundRow& row);
+    void unwatchRow(FoundRow& row);
 
     sqlite3* handle() const { return db_; }
 
@@ -106,12 +124,12 @@ private:
 
     sqlite3* db_ = nullptr;
     std::vector<FollowedTable> followed_;
+    std::vector<FoundRow*> watchedRows_;
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;
     bool writeAheadLog_ = false;   // begin() has switched the file to its write-ahead log
     std::uint64_t workChecks_ = 0; // work counted for the statement running
-    DeferredReads deferredReads_;
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.

@@ -1,7 +1,6 @@
 #include "dataset/Statement.h"
 
 #include "dataset/DatabaseError.h"
-#include "dataset/DeferredReads.h"
 
 #include <sqlite3.h>
 
@@ -24,7 +23,6 @@ Statement::Statement(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
         fail(db, rc, sql);
     if (stmt_ == nullptr)
         throw DatabaseError("Empty SQL statement");
-    mayChange_ = !(sqlite3_stmt_readonly(stmt_) && sqlite3_column_count(stmt_) > 0);
     for (; tail && *tail; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
             sqlite3_finalize(stmt_);
@@ -95,8 +93,6 @@ std::string Statement::parameterName(int index) const {
 }
 
 bool Statement::step() {
-    if (mayChange_ && deferredReads_)
-        deferredReads_->readNow();
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

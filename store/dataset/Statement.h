@@ -10,8 +10,6 @@ struct sqlite3_stmt;
 
 namespace vesk {
 
-class DeferredReads;
-
 // One prepared SQL statement. Prepared once; reset before every use, so it never stays in
 // the middle of a result across calls.
 class Statement {
@@ -22,9 +20,6 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     const std::string& sql() const { return sql_; }
-    // Before this statement runs, when it may change the database, the waiting deferred read
-    // of `reads` is done, so that a found row still reads as it was found.
-    void readDeferredRowsBeforeChanges(DeferredReads* reads) { deferredReads_ = reads; }
 
     // Resets the statement and clears every binding.
     void reset();
@@ -54,10 +49,6 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
-    DeferredReads* deferredReads_ = nullptr;
-    // False only for a statement that returns rows and cannot write: transaction statements
-    // count as readers to SQLite, yet a rollback changes rows.
-    bool mayChange_ = true;
 };
 
 } // namespace vesk

@@ -14,6 +14,14 @@ namespace {
 
 const Value nullValue;
 
+// The names by which SQL reaches a table's rowid, unless a column takes the name.
+bool namesTheRowid(std::string_view column) {
+    for (std::string_view name : {"rowid", "oid", "_rowid_"})
+        if (sameTextIgnoringAsciiCase(column, name))
+            return true;
+    return false;
+}
+
 const char* operatorSql(Filter::Op op) {
     switch (op) {
     case Filter::Op::Equal:
@@ -35,23 +43,34 @@ const char* operatorSql(Filter::Op op) {
 } // namespace
 
 Table::Table(Database& db, std::string tableName, std::vector<std::string> indexFields)
-    : db_(db), name_(std::move(tableName)), indexFields_(std::move(indexFields)) {}
+    : db_(db), name_(std::move(tableName)), indexFields_(std::move(indexFields)) {
+    found_.table = &name_;
+    db_.watchRow(found_);
+}
 
 Table::~Table() {
-    dropDeferredRow();
+    db_.unwatchRow(found_);
 }
 
 void Table::open() {
     close();
-    Statement& info = db_.statement("SELECT name FROM pragma_table_info(?1)");
+    Statement& info = db_.statement("SELECT name, pk FROM pragma_table_info(?1)");
     info.bind(1, Value(name_));
     std::vector<std::string> columns;
-    while (info.step())
+    std::vector<bool> primaryKey;
+    while (info.step()) {
         columns.push_back(info.column(0).asString());
+        primaryKey.push_back(info.columnInt64(1) > 0);
+    }
     info.reset();
     if (columns.empty())
         throw DatabaseError("Table '" + name_ + "' does not exist");
+    for (const std::string& column : columns)
+        if (namesTheRowid(column))
+            throw DatabaseError("Table '" + name_ + "' has a column named '" + column +
+                                "', which hides the rowid of its rows");
     columns_ = std::move(columns);
+    primaryKey_ = std::move(primaryKey);
     indexColumns_.clear();
     for (const std::string& f : indexFields_)
         indexColumns_.push_back(requireField(f));
@@ -73,17 +92,15 @@ void Table::open() {
     open_ = true;
     state_ = State::Browse;
     row_.assign(columns_.size(), Value());
-    unread_.assign(columns_.size(), false);
-    asked_.assign(columns_.size(), false);
     changed_.assign(columns_.size(), false);
     first();
 }
 
 void Table::close() {
-    setNoRow();
     open_ = false;
     state_ = State::Inactive;
     forgetStatements();
+    setNoRow();
     snapshot_.clear();
     snapshotBuilt_ = false;
 }
@@ -144,12 +161,11 @@ int Table::bindFilter(Statement& stmt, int firstParameter) const {
 }
 
 void Table::setNoRow() {
-    dropDeferredRow();
     hasRow_ = false;
     eof_ = true;
     bof_ = true;
     position_ = -1;
-    rowid_ = 0;
+    found_.rowid = 0;
     std::fill(row_.begin(), row_.end(), Value());
 }
 
@@ -158,8 +174,8 @@ bool Table::loadFrom(Statement& stmt) {
         stmt.rewind();
         return false;
     }
-    dropDeferredRow();
-    rowid_ = stmt.columnInt64(0);
+    found_.rowid = stmt.columnInt64(0);
+    found_.gone = false;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         stmt.readColumn(static_cast<int>(i) + 1, row_[i]);
     stmt.rewind();
@@ -168,83 +184,7 @@ bool Table::loadFrom(Statement& stmt) {
     return true;
 }
 
-// Makes the row a search found current from its rowid and the columns it read; the others are
-// read when first asked for (completeRow).
-bool Table::loadInPart(Statement& stmt, const std::vector<bool>& columnsRead) {
-    if (!stmt.step()) {
-        stmt.rewind();
-        return false;
-    }
-    rowReadStatement(false); // prepared now: completeRow() reads with it
-    // Another table's row waiting to be read is read first, with its own statement.
-    db_.deferredReads().defer(this, &Table::readDeferredRow);
-    rowDeferred_ = true;
-    rowid_ = stmt.columnInt64(0);
-    int column = 1;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        unread_[i] = !columnsRead[i];
-        if (columnsRead[i])
-            stmt.readColumn(column++, row_[i]);
-    }
-    stmt.rewind();
-    hasRow_ = true;
-    loadedChanges_ = db_.changeCount();
-    return true;
-}
-
-void Table::readDeferredRow(const void* table) {
-    static_cast<const Table*>(table)->completeRow();
-}
-
-// Reads the columns of a deferred row that were not read yet. Nothing has changed the database
-// since the row was found (or since this table posted to it), so they read as found.
-void Table::completeRow() const {
-    if (!rowDeferred_)
-        return;
-    db_.deferredReads().cancel(this);
-    rowDeferred_ = false;
-    foundRowCompleted_ = true;
-    // A row that is gone or cannot be read (neither happens through this connection) reads
-    // as Null in the columns not read yet.
-    const auto read = [](Statement* stmt, int position, Value& into) {
-        if (stmt)
-            stmt->readColumn(position + 1, into);
-        else
-            into = Value();
-    };
-    const auto readUnread = [&](Statement* stmt) {
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (unread_[i])
-                read(stmt, static_cast<int>(i), row_[i]);
-        std::fill(unread_.begin(), unread_.end(), false);
-        for (Undo& undo : undo_) {
-            if (undo.unread)
-                read(stmt, undo.position, undo.value);
-            undo.unread = false;
-        }
-    };
-    Statement& stmt = *rowRead_;
-    try {
-        stmt.bind(1, Value(static_cast<long long>(rowid_)));
-        readUnread(stmt.step() ? &stmt : nullptr);
-        stmt.rewind();
-    } catch (const DatabaseError&) {
-        readUnread(nullptr);
-        throw;
-    }
-}
-
-// Forgets that the current row waits to be read: it is replaced or gone.
-void Table::dropDeferredRow() {
-    if (!rowDeferred_)
-        return;
-    db_.deferredReads().cancel(this);
-    rowDeferred_ = false;
-}
-
-// The read of a whole row by its rowid, the filter's conditions bound after it when it must
-// match them.
-Statement& Table::rowReadStatement(bool mustMatchFilter) {
+bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
     Statement*& cached = mustMatchFilter ? filteredRowRead_ : rowRead_;
     if (!cached) {
         std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE rowid = ?1";
@@ -252,19 +192,21 @@ Statement& Table::rowReadStatement(bool mustMatchFilter) {
             sql += filterSql(2);
         cached = &db_.statement(sql);
     }
-    return *cached;
-}
-
-bool Table::loadRowid(std::int64_t rowid, bool mustMatchFilter) {
-    Statement& stmt = rowReadStatement(mustMatchFilter);
+    Statement& stmt = *cached;
     stmt.bind(1, Value(static_cast<long long>(rowid)));
     if (mustMatchFilter)
         bindFilter(stmt, 2);
     return loadFrom(stmt);
 }
 
+void Table::failRowGone(const char* doing) {
+    state_ = State::Browse;
+    setNoRow();
+    throw DatabaseError(std::string("Cannot ") + doing + " table '" + name_ +
+                        "': the row no longer exists");
+}
+
 std::vector<Value> Table::currentKey() const {
-    completeRow();
     std::vector<Value> key;
     key.reserve(indexColumns_.size());
     for (int c : indexColumns_)
@@ -273,8 +215,6 @@ std::vector<Value> Table::currentKey() const {
 }
 
 void Table::forgetStatements() {
-    completeRow(); // it reads with one of them
-    foundBy_ = nullptr;
     searches_.clear();
     keySearches_.clear();
     updates_.clear();
@@ -302,19 +242,7 @@ const Value& Table::field(int position) const {
                             name_ + "'");
     if (!hasRow_ && state_ != State::Insert)
         return nullValue;
-    const auto index = static_cast<std::size_t>(position);
-    asked_[index] = true;
-    anyAsked_ = true;
-    if (rowDeferred_ && unread_[index])
-        completeRow();
-    return row_[index];
-}
-
-const std::vector<Value>& Table::row() const {
-    std::fill(asked_.begin(), asked_.end(), true);
-    anyAsked_ = true;
-    completeRow();
-    return row_;
+    return row_[static_cast<std::size_t>(position)];
 }
 
 void Table::create(const TableDefinition& definition) {

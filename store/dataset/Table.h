@@ -16,20 +16,6 @@
 
 namespace vesk {
 
-// The values a search looks for, as the caller holds them (a braced list or a vector), without
-// a copy.
-class KeyValues {
-public:
-    KeyValues(std::initializer_list<Value> values) : values_(values.begin(), values.size()) {}
-    KeyValues(const std::vector<Value>& values) : values_(values) {}
-    std::size_t size() const { return values_.size(); }
-    const Value* begin() const { return values_.data(); }
-    const Value* end() const { return values_.data() + values_.size(); }
-
-private:
-    std::span<const Value> values_;
-};
-
 // A table of the database reached as a dataset: a cursor over its rows in the order of its key
 // index, optionally narrowed by a filter. Rows are found by key, read and edited in place,
 // appended and deleted. Every value goes to the database bound, never as SQL text.
@@ -38,10 +24,10 @@ private:
 // skipping rows deleted or edited out of the filter meanwhile; editing the current row never
 // makes the iteration skip or repeat a row.
 //
-// A search whose rows are only ever asked for some of their columns (or none: found to be
-// edited, or only to learn that they are there) reads those columns alone and the rest when
-// first asked for; the database has them read before anything changes it, so a found row
-// always reads as it was found, with the changes posted through this table.
+// A row is read whole when it is found, and reads as found, with the changes posted through
+// this table, until the table moves: reading a field never runs SQL. Editing, posting and
+// deleting act on the row found and on no other: once that row was deleted, they fail with
+// "the row no longer exists", also when a later insert gave its rowid to another row.
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -54,7 +40,9 @@ public:
     const std::string& tableName() const { return name_; }
     const std::vector<std::string>& indexFields() const { return indexFields_; }
 
-    // Opens the table: reads its columns. Throws DatabaseError when the table does not exist.
+    // Opens the table: reads its columns. Throws DatabaseError when the table does not exist,
+    // or has a column named "rowid", "oid" or "_rowid_" (in any case), which would hide the
+    // rowid that the table finds its rows by.
     void open();
     void close();
     // False after close() and after the database was closed or reopened since open().
@@ -83,13 +71,23 @@ public:
 
     // Finds the first row, in index order, whose named columns (';'-separated) equal the
     // values exactly (texts case-sensitively; Null matches Null). On a miss there is no current
-    // row afterwards, so a following edit() fails instead of changing another row.
-    bool locate(std::string_view keyFields, KeyValues keyValues);
+    // row afterwards, so a following edit() fails instead of changing another row. The values
+    // are read during the call only: a braced list or a vector, which nothing copies.
+    bool locate(std::string_view keyFields, std::span<const Value> keyValues);
+    bool locate(std::string_view keyFields, std::initializer_list<Value> keyValues) {
+        return locate(keyFields, std::span(keyValues.begin(), keyValues.size()));
+    }
     // Like locate() on the leading fields of the key index.
-    bool findKey(KeyValues keyValues);
+    bool findKey(std::span<const Value> keyValues);
+    bool findKey(std::initializer_list<Value> keyValues) {
+        return findKey(std::span(keyValues.begin(), keyValues.size()));
+    }
     // Goes to the first row whose key (leading fields) is equal to or after the values; false
     // when every row lies before them.
-    bool findNearest(KeyValues keyValues);
+    bool findNearest(std::span<const Value> keyValues);
+    bool findNearest(std::initializer_list<Value> keyValues) {
+        return findNearest(std::span(keyValues.begin(), keyValues.size()));
+    }
 
     void setFilter(Filter filter);
     void clearFilter() { setFilter(Filter()); }
@@ -98,9 +96,13 @@ public:
     // The current row's values; Null when there is no current row.
     const Value& field(std::string_view name) const;
     const Value& field(int position) const;
-    const std::vector<Value>& row() const;
+    const std::vector<Value>& row() const { return row_; }
 
-    // Editing: edit() or append(), setField(), then post() (or cancel()).
+    // Editing: edit() or append(), setField(), then post() (or cancel()). edit() reads the row
+    // again when the database changed since it was read; edit(), post() and deleteRow() throw
+    // DatabaseError ("... the row no longer exists") when the row found was deleted meanwhile,
+    // and leave no current row then. A post that changes the row's rowid (a column that is the
+    // rowid's alias) follows the row to its new rowid.
     void edit();
     void append();
     void setField(std::string_view name, Value value);
@@ -131,37 +133,21 @@ private:
     std::string filterSql(int firstParameter) const;
     int bindFilter(Statement& stmt, int firstParameter) const;
     bool loadFrom(Statement& stmt);
-    Statement& rowReadStatement(bool mustMatchFilter);
     bool loadRowid(std::int64_t rowid, bool mustMatchFilter);
-    bool loadInPart(Statement& stmt, const std::vector<bool>& columns);
-    static void readDeferredRow(const void* table);
-    void completeRow() const;
-    void dropDeferredRow();
-    void learnFromFoundRow();
+    [[noreturn]] void failRowGone(const char* doing);
     struct Search {
         std::vector<int> columns;
-        bool nearest = false;
         Statement* statement = nullptr;
-        // What the search learnt of the rows it found: how many (up to two), the columns asked
-        // of them, and whether a row read in part had to be read whole after all. From its
-        // third row on, a search whose rows were only ever asked for some columns reads those
-        // alone, until one such row has to be read whole.
-        int rowsFound = 0;
-        std::vector<bool> askedColumns;
-        bool everyColumnAsked = false;
-        bool partReadMissed = false;
-        // The search selecting the rowid and the asked columns; prepared again when more are.
-        Statement* partStatement = nullptr;
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const Search& search, const std::vector<bool>* columnsRead);
-    Statement& partSearchStatement(Search& search);
-    bool readsInPart(const Search& search) const;
-    bool findFirst(Search& search, KeyValues values);
+    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
+                               bool nearest);
+    bool findFirst(Search& search, std::span<const Value> values);
     void forgetStatements();
-    Statement& updateStatement();
-    void runOwnUpdate(Statement& stmt);
+    void postEdit();
+    bool changesPrimaryKey() const;
+    Statement& updateStatement(bool returnsRowid);
     void buildSnapshot();
     bool snapshotStale() const;
     int positionOfCurrent(bool& exact);
@@ -176,16 +162,19 @@ private:
     std::vector<std::string> indexFields_;
     std::vector<int> indexColumns_;
     std::vector<std::string> columns_;
-    std::string selectList_; // "rowid, <every column>"
-    std::string from_;       // the quoted table name
-    std::string orderBy_;    // the key index's columns, then rowid
-    std::string keyList_;    // ", <each key column>"
+    std::vector<bool> primaryKey_; // the columns of the table's primary key
+    std::string selectList_;       // "rowid, <every column>"
+    std::string from_;             // the quoted table name
+    std::string orderBy_;          // the key index's columns, then rowid
+    std::string keyList_;          // ", <each key column>"
     // Prepared statements of this table's searches and row reads, valid while the database
     // stays open; forgotten when the table reopens or its filter changes. Searches stay in
-    // place as more are added (foundBy_).
+    // place as more are added.
     std::deque<std::pair<std::string, Search>> searches_;
     // Searches on the leading key fields, by 2 x the number of fields + 1 for the nearest row.
     std::deque<Search> keySearches_;
+    // The UPDATE of each set of changed columns; returning the new rowid when the set holds a
+    // primary-key column.
     std::vector<std::pair<std::vector<bool>, Statement*>> updates_;
     Statement* rowRead_ = nullptr;
     Statement* filteredRowRead_ = nullptr;
@@ -198,27 +187,13 @@ private:
     bool hasRow_ = false;
     bool eof_ = true;
     bool bof_ = true;
-    std::int64_t rowid_ = 0;
-    mutable std::vector<Value> row_;
+    // The current row's rowid, which the database follows (Database::watchRow).
+    FoundRow found_;
+    std::vector<Value> row_;
     std::int64_t loadedChanges_ = 0; // the database's change count when row_ was read
-    // Columns of row_ not read yet while the row waits to be read (rowDeferred_).
-    mutable std::vector<char> unread_;
-    mutable bool rowDeferred_ = false;
-    // The search that found the current row, the columns asked of that row, and whether it
-    // was read in part and then had to be read whole.
-    Search* foundBy_ = nullptr;
-    mutable std::vector<bool> asked_;
-    mutable bool anyAsked_ = false;
-    mutable bool foundRowCompleted_ = false;
     std::vector<bool> changed_;
-    // Values that edit() changed, for cancel(); `unread` when the column was not read yet.
-    struct Undo {
-        int position;
-        Value value;
-        bool unread;
-    };
-    mutable std::vector<Undo> undo_;
-    std::vector<Value> savedRow_; // the row before append(), for cancel()
+    std::vector<std::pair<int, Value>> undo_; // values that edit() changed, for cancel()
+    std::vector<Value> savedRow_;             // the row before append(), for cancel()
     bool savedHasRow_ = false;
 
     // Ordered row list of the last first()/last(), and the current row's place in it.

@@ -56,10 +56,10 @@ int Table::positionOfCurrent(bool& exact) {
         buildSnapshot();
     std::vector<Value> key = currentKey();
     auto it = std::lower_bound(snapshot_.begin(), snapshot_.end(), 0, [&](const Entry& e, int) {
-        return compareEntry(e.key, e.rowid, key, rowid_) < 0;
+        return compareEntry(e.key, e.rowid, key, found_.rowid) < 0;
     });
     int index = static_cast<int>(it - snapshot_.begin());
-    exact = it != snapshot_.end() && it->rowid == rowid_;
+    exact = it != snapshot_.end() && it->rowid == found_.rowid;
     if (exact)
         position_ = index;
     return index;
@@ -87,7 +87,6 @@ bool Table::settleBackward(int position) {
 
 void Table::first() {
     checkBrowseMode();
-    learnFromFoundRow();
     buildSnapshot();
     if (settleForward(0)) {
         eof_ = false;
@@ -99,7 +98,6 @@ void Table::first() {
 
 void Table::last() {
     checkBrowseMode();
-    learnFromFoundRow();
     buildSnapshot();
     if (settleBackward(static_cast<int>(snapshot_.size()) - 1)) {
         eof_ = true;
@@ -111,7 +109,6 @@ void Table::last() {
 
 void Table::next() {
     checkBrowseMode();
-    learnFromFoundRow();
     if (!hasRow_) {
         eof_ = true;
         return;
@@ -128,7 +125,6 @@ void Table::next() {
 
 void Table::prior() {
     checkBrowseMode();
-    learnFromFoundRow();
     if (!hasRow_) {
         bof_ = true;
         return;
@@ -180,10 +176,9 @@ int Table::recordCount() {
 
 void Table::refresh() {
     checkBrowseMode();
-    learnFromFoundRow();
     snapshotBuilt_ = false;
     position_ = -1;
-    if (hasRow_ && !loadRowid(rowid_, false))
+    if (hasRow_ && (found_.gone || !loadRowid(found_.rowid, false)))
         setNoRow();
 }
 

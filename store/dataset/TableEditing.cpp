@@ -16,11 +16,10 @@ void Table::edit() {
         throw DatabaseError("Table '" + name_ + "' is appending a row");
     if (!hasRow_)
         throw DatabaseError("Cannot edit table '" + name_ + "': there is no current row");
-    // The row is read again only when the database changed since it was read.
-    if (loadedChanges_ != db_.changeCount() && !loadRowid(rowid_, false)) {
-        setNoRow();
-        throw DatabaseError("Cannot edit table '" + name_ + "': the row no longer exists");
-    }
+    // The row is read again only when the database changed since it was read; its rowid may
+    // hold another row by then only when the row found was deleted.
+    if (found_.gone || (loadedChanges_ != db_.changeCount() && !loadRowid(found_.rowid, false)))
+        failRowGone("edit");
     undo_.clear();
     std::fill(changed_.begin(), changed_.end(), false);
     state_ = State::Edit;
@@ -28,8 +27,6 @@ void Table::edit() {
 
 void Table::append() {
     checkBrowseMode();
-    learnFromFoundRow();
-    completeRow();
     savedRow_ = row_;
     savedHasRow_ = hasRow_;
     std::fill(row_.begin(), row_.end(), Value());
@@ -47,33 +44,17 @@ void Table::setField(int position, Value value) {
         throw DatabaseError("Table '" + name_ + "' is not in edit or append mode");
     fieldName(position);
     auto index = static_cast<std::size_t>(position);
-    const bool unread = rowDeferred_ && unread_[index];
     if (state_ == State::Edit && !changed_[index])
-        undo_.push_back({position, row_[index], unread});
+        undo_.emplace_back(position, row_[index]);
     row_[index] = std::move(value);
     changed_[index] = true;
-    if (unread)
-        unread_[index] = false;
 }
 
 void Table::post() {
     requireActive();
     if (state_ == State::Edit) {
-        if (std::find(changed_.begin(), changed_.end(), true) != changed_.end()) {
-            Statement& stmt = updateStatement();
-            int p = 1;
-            for (std::size_t i = 0; i < columns_.size(); ++i)
-                if (changed_[i])
-                    stmt.bind(p++, row_[i]);
-            stmt.bind(p, Value(static_cast<long long>(rowid_)));
-            runOwnUpdate(stmt);
-            if (db_.changedRows() == 0) {
-                state_ = State::Browse;
-                setNoRow();
-                throw DatabaseError("Cannot post to table '" + name_ +
-                                    "': the row no longer exists");
-            }
-        }
+        if (std::find(changed_.begin(), changed_.end(), true) != changed_.end())
+            postEdit();
         undo_.clear();
         state_ = State::Browse;
         loadedChanges_ = db_.changeCount();
@@ -110,32 +91,43 @@ void Table::post() {
     }
 }
 
-// Runs the UPDATE of the current row. A row waiting to be read is not read for it: the
-// columns it does not set still hold what they held when the row was found, so the row waits
-// on. When the UPDATE fails (and may have rolled back a transaction) the row is read at once.
-void Table::runOwnUpdate(Statement& stmt) {
-    const bool deferred = rowDeferred_;
-    if (deferred)
-        db_.deferredReads().cancel(this);
-    try {
+// Writes the changed columns of the current row, found by its rowid. A change of a primary-key
+// column, which may be the rowid's alias, learns the rowid the row has afterwards.
+void Table::postEdit() {
+    if (found_.gone)
+        failRowGone("post to");
+    const bool keyChanged = changesPrimaryKey();
+    Statement& stmt = updateStatement(keyChanged);
+    int p = 1;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (changed_[i])
+            stmt.bind(p++, row_[i]);
+    stmt.bind(p, Value(static_cast<long long>(found_.rowid)));
+    bool updated = false;
+    if (keyChanged) {
+        // The whole UPDATE is done by the step that returns its row.
+        updated = stmt.step();
+        if (updated)
+            found_.rowid = stmt.columnInt64(0);
+    } else {
         stmt.run();
-        stmt.rewind();
-    } catch (const DatabaseError&) {
-        try {
-            completeRow();
-        } catch (const DatabaseError&) {
-            // The update's own error is the one to report.
-        }
-        throw;
+        updated = db_.changedRows() != 0;
     }
-    if (deferred && std::find(unread_.begin(), unread_.end(), char{1}) != unread_.end())
-        db_.deferredReads().defer(this, &Table::readDeferredRow);
-    else
-        rowDeferred_ = false;
+    stmt.rewind();
+    if (!updated)
+        failRowGone("post to");
 }
 
-// The UPDATE of the changed columns of the current row; one statement per set of columns.
-Statement& Table::updateStatement() {
+bool Table::changesPrimaryKey() const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (changed_[i] && primaryKey_[i])
+            return true;
+    return false;
+}
+
+// The UPDATE of the changed columns of the current row; one statement per set of columns,
+// returning the row's rowid when `returnsRowid` (which the set decides).
+Statement& Table::updateStatement(bool returnsRowid) {
     for (auto& [columns, stmt] : updates_)
         if (columns == changed_)
             return *stmt;
@@ -148,8 +140,9 @@ Statement& Table::updateStatement() {
                        std::to_string(parameter);
         ++parameter;
     }
-    Statement& stmt = db_.statement("UPDATE " + from_ + " SET " + assignments + " WHERE rowid = ?" +
-                                    std::to_string(parameter));
+    Statement& stmt =
+        db_.statement("UPDATE " + from_ + " SET " + assignments + " WHERE rowid = ?" +
+                      std::to_string(parameter) + (returnsRowid ? " RETURNING rowid" : ""));
     updates_.emplace_back(changed_, &stmt);
     return stmt;
 }
@@ -157,12 +150,8 @@ Statement& Table::updateStatement() {
 void Table::cancel() {
     requireActive();
     if (state_ == State::Edit) {
-        for (Undo& undo : undo_) {
-            const auto index = static_cast<std::size_t>(undo.position);
-            row_[index] = std::move(undo.value);
-            if (undo.unread)
-                unread_[index] = true;
-        }
+        for (auto& [position, old] : undo_)
+            row_[static_cast<std::size_t>(position)] = std::move(old);
         undo_.clear();
     } else if (state_ == State::Insert) {
         row_ = savedRow_;
@@ -188,12 +177,14 @@ void Table::appendRecord(const std::vector<Value>& values) {
 
 void Table::deleteRow() {
     checkBrowseMode();
-    learnFromFoundRow();
     if (!hasRow_)
         throw DatabaseError("Cannot delete from table '" + name_ + "': there is no current row");
+    if (found_.gone)
+        failRowGone("delete from");
     bool exact = false;
     int position = positionOfCurrent(exact);
-    db_.run("DELETE FROM " + from_ + " WHERE rowid = ?1", {Value(static_cast<long long>(rowid_))});
+    db_.run("DELETE FROM " + from_ + " WHERE rowid = ?1",
+            {Value(static_cast<long long>(found_.rowid))});
     if (exact)
         snapshot_.erase(snapshot_.begin() + position);
     snapshotChanges_ = db_.changeCount();

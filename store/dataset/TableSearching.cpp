@@ -4,8 +4,6 @@
 #include "dataset/QuotedIdentifier.h"
 #include "dataset/Table.h"
 
-#include <algorithm>
-
 namespace vesk {
 
 namespace {
@@ -31,29 +29,22 @@ std::vector<std::string> splitFields(std::string_view list) {
 
 } // namespace
 
-Statement& Table::searchStatement(const Search& found, const std::vector<bool>* columnsRead) {
-    std::string selected = selectList_;
-    if (columnsRead) {
-        selected = "rowid";
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if ((*columnsRead)[i])
-                selected += ", " + quoteIdentifier(columns_[i]);
-    }
-    std::string sql = "SELECT " + selected + " FROM " + from_ + " WHERE 1" + filterSql(1);
+Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount,
+                                  bool nearest) {
+    std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
-    const std::vector<int>& columns = found.columns;
-    if (found.nearest && !columns.empty()) {
+    if (nearest && valueCount > 0) {
         std::string left, right;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (std::size_t i = 0; i < valueCount; ++i) {
             left +=
                 (i ? ", " : "") + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]);
             right += (i ? ", ?" : "?") + std::to_string(parameter++);
         }
         sql += " AND (" + left + ") >= (" + right + ")";
-    } else if (!found.nearest) {
-        for (int column : columns)
-            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(column)]) + " IS ?" +
-                   std::to_string(parameter++);
+    } else if (!nearest) {
+        for (std::size_t i = 0; i < valueCount; ++i)
+            sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]) +
+                   " IS ?" + std::to_string(parameter++);
     }
     sql += " ORDER BY " + orderBy_ + " LIMIT 1";
     return db_.statement(sql);
@@ -68,8 +59,7 @@ Table::Search& Table::search(std::string_view keyFields) {
         created.columns.push_back(requireField(name));
     if (created.columns.empty())
         throw DatabaseError("Locate in table '" + name_ + "' needs key fields");
-    created.statement = &searchStatement(created, nullptr);
-    created.askedColumns.assign(columns_.size(), false);
+    created.statement = &searchStatement(created.columns, created.columns.size(), false);
     searches_.emplace_back(std::string(keyFields), std::move(created));
     return searches_.back().second;
 }
@@ -85,84 +75,39 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     Search& created = keySearches_[kind];
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
-    created.nearest = nearest;
-    created.statement = &searchStatement(created, nullptr);
-    created.askedColumns.assign(columns_.size(), false);
+    created.statement = &searchStatement(created.columns, valueCount, nearest);
     return created;
 }
 
-bool Table::findFirst(Search& found, KeyValues values) {
+bool Table::findFirst(Search& found, std::span<const Value> values) {
     checkBrowseMode();
     if (values.size() != found.columns.size())
         throw DatabaseError("Search in table '" + name_ + "' needs one value per key field");
-    learnFromFoundRow();
-    const bool inPart = readsInPart(found);
-    Statement& stmt = inPart ? partSearchStatement(found) : *found.statement;
+    Statement& stmt = *found.statement;
     int parameter = bindFilter(stmt, 1);
     for (const Value& v : values)
         stmt.bind(parameter++, v);
     position_ = -1;
-    if (inPart ? loadInPart(stmt, found.askedColumns) : loadFrom(stmt)) {
+    if (loadFrom(stmt)) {
         eof_ = false;
         bof_ = false;
-        foundBy_ = &found;
-        if (anyAsked_)
-            std::fill(asked_.begin(), asked_.end(), false);
-        anyAsked_ = false;
-        foundRowCompleted_ = false;
         return true;
     }
     setNoRow();
     return false;
 }
 
-bool Table::readsInPart(const Search& found) const {
-    return found.rowsFound >= 2 && !found.partReadMissed && !found.everyColumnAsked;
-}
-
-Statement& Table::partSearchStatement(Search& found) {
-    if (!found.partStatement)
-        found.partStatement = &searchStatement(found, &found.askedColumns);
-    return *found.partStatement;
-}
-
-// Tells the search that found the current row which columns of it were asked for, and whether
-// it had to be read whole after being read in part, before the table moves on.
-void Table::learnFromFoundRow() {
-    if (!foundBy_)
-        return;
-    Search& found = *foundBy_;
-    foundBy_ = nullptr;
-    found.rowsFound = std::min(found.rowsFound + 1, 2);
-    if (foundRowCompleted_)
-        found.partReadMissed = true;
-    if (!anyAsked_)
-        return;
-    bool more = false;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (asked_[i] && !found.askedColumns[i]) {
-            found.askedColumns[i] = true;
-            more = true;
-        }
-    }
-    if (more) {
-        found.partStatement = nullptr;
-        found.everyColumnAsked = std::find(found.askedColumns.begin(), found.askedColumns.end(),
-                                           false) == found.askedColumns.end();
-    }
-}
-
-bool Table::locate(std::string_view keyFields, KeyValues keyValues) {
+bool Table::locate(std::string_view keyFields, std::span<const Value> keyValues) {
     requireActive();
     return findFirst(search(keyFields), keyValues);
 }
 
-bool Table::findKey(KeyValues keyValues) {
+bool Table::findKey(std::span<const Value> keyValues) {
     requireActive();
     return findFirst(keySearch(keyValues.size(), false), keyValues);
 }
 
-bool Table::findNearest(KeyValues keyValues) {
+bool Table::findNearest(std::span<const Value> keyValues) {
     requireActive();
     return findFirst(keySearch(keyValues.size(), true), keyValues);
 }

@@ -1,8 +1,10 @@
 #include "gamedb/GameFileCheck.h"
 
 #include "dataset/DatabaseError.h"
+#include "dataset/QuotedIdentifier.h"
 #include "dataset/TextCase.h"
 #include "gamedb/GameSchema.h"
+#include "gamedb/SchemaExpressions.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +62,21 @@ void checkOnlyTablesAndIndexes(Database& db) {
         throw DatabaseError("The game database holds a " + what);
 }
 
+// A column named as the rowid would make the dataset layer, which finds rows by their rowid,
+// find them by that column: one edit would change every row sharing its value.
+void checkNoColumnNamedAsTheRowid(Database& db) {
+    Statement& columns = db.statement(
+        "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_xinfo(t.name) AS c"
+        " WHERE t.type = 'table' AND upper(c.name) IN ('ROWID', 'OID', '_ROWID_') LIMIT 1");
+    const bool found = columns.step();
+    const std::string what = found ? "a column named '" + columns.column(1).asString() +
+                                         "' in table '" + columns.column(0).asString() + "'"
+                                   : std::string();
+    columns.reset();
+    if (found)
+        throw DatabaseError("The game database holds " + what);
+}
+
 std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     Statement& info = db.statement("SELECT name FROM pragma_table_info(?1)");
     info.bind(1, Value(table));
@@ -70,10 +87,28 @@ std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     return columns;
 }
 
+// No value of the table is larger than the connection reads (LargestValueBytes): reading a
+// text that is would fail, and a blob's length is read without the blob.
+void checkValueSizes(Database& db, const std::string& table,
+                     const std::vector<std::string>& columns) {
+    std::string sql = "SELECT 1 FROM " + quoteIdentifier(table) + " WHERE 0";
+    for (const std::string& column : columns)
+        sql += " OR length(" + quoteIdentifier(column) + ") > ?1";
+    Statement& larger = db.statement(sql + " LIMIT 1");
+    larger.bind(1, Value(LargestValueBytes));
+    const bool found = larger.step();
+    larger.reset();
+    if (found)
+        throw DatabaseError("Table '" + table +
+                            "' of the game database holds a value larger than " +
+                            std::to_string(LargestValueBytes / (1024 * 1024)) + " MiB");
+}
+
 void checkTable(Database& db, const TableDefinition& definition) {
     if (!db.tableExists(definition.name))
         throw DatabaseError("The game database has no table '" + definition.name + "'");
     const std::vector<std::string> columns = columnsOf(db, definition.name);
+    checkValueSizes(db, definition.name, columns);
     const bool positional = isPositional(definition.name);
     for (std::size_t i = 0; i < definition.columns.size(); ++i) {
         const std::string& wanted = definition.columns[i].name;
@@ -99,6 +134,8 @@ void checkTable(Database& db, const TableDefinition& definition) {
 void CheckGameDatabase(Database& db) {
     checkIntegrity(db);
     checkOnlyTablesAndIndexes(db);
+    CheckSchemaHoldsNoExpressions(db);
+    checkNoColumnNamedAsTheRowid(db);
     for (const TableDefinition& table : GameTableDefinitions())
         checkTable(db, table);
     const TableDefinition& itemNames = ItemNamesTableDefinition();

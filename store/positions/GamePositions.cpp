@@ -10,9 +10,11 @@
 #include "positions/PositionFiles.h"
 
 #include <cstddef>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace vesk {
 
@@ -43,6 +45,13 @@ bool readsAsUntitled(const Value& path) {
 }
 
 } // namespace
+
+std::string SaveFailedText(const fs::path& file, const std::error_code& systemError) {
+    std::string text = "Unable to save file\r'" + file.string() + "'";
+    if (systemError)
+        text += "\r" + systemError.message();
+    return text;
+}
 
 void WriteSavedPositionPath(TSKELDM& dm, const Value& path) {
     Table& comments = dm.tblComment;
@@ -172,7 +181,8 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
         comments.locate("CNum;CType", {6, 99}) ? comments.field("CText").asString() : "";
 
     c_.Database.CloseGameDatabase();
-    const bool saved = packPosition(path, helpFile);
+    std::error_code failure;
+    const bool saved = packPosition(path, helpFile, failure);
     if (showProgress)
         windows.StepProgress(StatusBar::Main, "Completing...", 70);
     if (saved) {
@@ -191,7 +201,7 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
         windows.EndProgress(StatusBar::Main);
     windows.SetScreenCursor(ScreenCursor::Default);
     if (!saved)
-        showError(windows, "Unable to save file\r'" + path.string() + "'");
+        showError(windows, SaveFailedText(path, failure));
     // Play cannot go on over a closed game.
     if (!c_.State.DatabaseOK)
         c_.Database.FatalDataError(ReopenFailedText);
@@ -208,7 +218,8 @@ void GamePositions::restoreSavedPositionPath(const Value& path) {
     }
 }
 
-bool GamePositions::packPosition(const fs::path& path, const std::string& helpFile) {
+bool GamePositions::packPosition(const fs::path& path, const std::string& helpFile,
+                                 std::error_code& failure) {
     const fs::path& appDir = c_.State.AppDir;
     const fs::path initial = InitialPositionPath(appDir);
     // The help file goes in only when it is one file directly in the data folder whose name
@@ -223,7 +234,8 @@ bool GamePositions::packPosition(const fs::path& path, const std::string& helpFi
         // Saved only when the new archive is there and opens.
         TZLBArchive written;
         return written.OpenArchive(path);
-    } catch (const ArchiveError&) {
+    } catch (const ArchiveError& error) {
+        failure = error.systemError();
         return false;
     }
 }
@@ -235,7 +247,10 @@ bool GamePositions::Save() {
     const fs::path file = info.Folder / info.FileName;
     std::error_code error;
     const bool gone = !fs::exists(fs::symlink_status(file, error));
-    if (!gone && !IsPositionFile(file))
+    // Renaming the new position over the file needs only the folder's write permission: a
+    // file the user may not write is left alone as well.
+    if (!gone &&
+        (!IsPositionFile(file) || faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0))
         return SavePositionAs();
     c_.Windows.StartProgress(StatusBar::Main, "Save Project");
     return SavePosition(file, true);

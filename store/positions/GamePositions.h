@@ -3,6 +3,8 @@
 #include "StoreContext.h"
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace vesk {
 
@@ -17,6 +19,11 @@ inline constexpr const char* InitialPositionInvalidText =
 inline constexpr const char* ReopenFailedText =
     "Unable to reopen Current DB after saving - verify file attributes.\r"
     "This is a fatal error - please check your setup and re-install if necessary.";
+
+// The message when a save failed: "Unable to save file" and the position file; then, when the
+// system named its error, that error's text ("Permission denied").
+std::string SaveFailedText(const std::filesystem::path& file,
+                           const std::error_code& systemError = {});
 
 // Writes the path of the game's position into comment row (2, 99), when the row exists and
 // reads otherwise (an empty text reads as "Untitled"). Database errors propagate.
@@ -50,15 +57,15 @@ public:
     // `showProgress` is set; true when saved. A folder that does not exist, or one inside the
     // data folder (emptied by every load), is refused as an invalid path, and nothing is
     // written. The database is closed around the packing and opened again. A save that fails is
-    // reported and changes nothing: the game stays modified under its name, and a file already
-    // at the path stays as it was. When the database does not open again, the program ends
-    // through FatalDataError after the save was reported.
+    // reported (SaveFailedText) and changes nothing: the game stays modified under its name, and a
+    // file already at the path stays as it was. When the database does not open again, the program
+    // ends through FatalDataError after the save was reported.
     bool SavePosition(const std::filesystem::path& path, bool showProgress);
 
     // File > Save: saves the game to its current position file when it has one (neither
-    // untitled nor without a folder) and that file is a position file (IsPositionFile) or is
-    // gone; otherwise, so that no other file is ever replaced, asks for a name as Save As does.
-    // True when saved.
+    // untitled nor without a folder) and that file is a position file (IsPositionFile) that the
+    // user may write, or is gone; otherwise, so that no other file and no write-protected one
+    // is ever replaced, asks for a name as Save As does. True when saved.
     bool Save();
 
     // Asks for a position file to open and loads it, with progress on the status bar of the
@@ -74,7 +81,8 @@ public:
     bool ConfirmSave();
 
 private:
-    bool packPosition(const std::filesystem::path& path, const std::string& helpFile);
+    bool packPosition(const std::filesystem::path& path, const std::string& helpFile,
+                      std::error_code& failure);
     void restoreSavedPositionPath(const Value& path);
 
     StoreContext c_;

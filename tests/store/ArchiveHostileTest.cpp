@@ -139,6 +139,25 @@ TEST_F(HostileArchive, BentNumbersAreRefused) {
         {"offset near 4 GB",
          [](std::string&, std::vector<RecordFields>& r) { r[1].offset = 0xFFFFFFF0u; }, nullptr,
          badList},
+        // Each record alone lies inside the data; together they share stored bytes.
+        {"a member inside another's data",
+         [](std::string&, std::vector<RecordFields>& r) {
+             r[1].offset = 0;
+             r[1].storedSize = r[1].size = r[0].storedSize;
+         },
+         nullptr, corrupted},
+        {"a member overlapping the next",
+         [](std::string&, std::vector<RecordFields>& r) { r[0].storedSize += 1; }, nullptr,
+         corrupted},
+        {"a thousand members over one stored run",
+         [](std::string&, std::vector<RecordFields>& r) {
+             for (int i = 0; i < 1000; ++i) {
+                 RecordFields copy = r[0];
+                 copy.name = "copy" + std::to_string(i);
+                 r.push_back(copy);
+             }
+         },
+         nullptr, corrupted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

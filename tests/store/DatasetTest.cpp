@@ -167,16 +167,16 @@ TEST_F(DatasetTest, EditInPlaceAndCancel) {
     EXPECT_EQ(o.field("OWeight").asInt(), 9);
 }
 
-// Finds the row of `key` in `o` by its rowid alone: the search's two rows before went unread.
-bool locateAfterUnreadRows(Table& table, int key) {
-    table.locate("ONum", {1});
-    table.locate("ONum", {2});
-    return table.locate("ONum", {key});
+// Finds the row of `key` in `o` after two rows found by the same search and left unread, as
+// the engine goes through rows it only edits or only looks for.
+bool locateAfterUnreadRows(Table& table, int key, const char* keyField = "ONum") {
+    table.locate(keyField, {1});
+    table.locate(keyField, {2});
+    return table.locate(keyField, {key});
 }
 
-// A search whose rows were edited without being read finds the next row by its rowid alone and
-// reads the columns when a field is read: the values seen are the same as when it is read at
-// once. Each part has a table of its own, as a row read whole after all ends the learning.
+// Rows found one after another and edited without being read read as they are, whatever is
+// asked of them afterwards.
 TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     const auto editBlind = [](Table& o, int key) {
         for (int time = 0; time < 2; ++time) {
@@ -234,9 +234,9 @@ TEST_F(DatasetTest, RowsFoundAfterAnEditWithoutReadingReadAsTheyAre) {
     }
 }
 
-// A search whose rows are asked for some columns reads those alone; the others are read when
-// asked for, as they were when the row was found.
-TEST_F(DatasetTest, ASearchReadsTheColumnsItsRowsAreAskedFor) {
+// A row found reads as found, every column of it, whichever columns of the search's rows were
+// asked for before and whatever changes the database afterwards.
+TEST_F(DatasetTest, ARowReadsAsFoundWhicheverColumnsAreAskedFor) {
     Table v(db_, "v", {"INum", "IType", "VerbNum", "TargNum", "TargType"});
     v.open();
     ASSERT_TRUE(v.findKey({5, 1, 60, 7, 1}));
@@ -253,8 +253,7 @@ TEST_F(DatasetTest, ASearchReadsTheColumnsItsRowsAreAskedFor) {
     EXPECT_EQ(v.field("TargNum").asInt(), 9);
 }
 
-// A row found by its rowid alone is read only when a field is asked for; whatever changes the
-// database in between, it reads as it was found.
+// A row found reads as it was found, whatever changes the database before a field is asked for.
 TEST_F(DatasetTest, ARowReadAfterTheDatabaseChangedReadsAsItWasFound) {
     const std::vector<Value> box{4, Value("box"), 11, 32, 1, 5, 20, 0};
     struct Case {
@@ -312,9 +311,8 @@ TEST_F(DatasetTest, ARowReadAfterTheDatabaseChangedReadsAsItWasFound) {
     }
 }
 
-// Two tables whose found rows both wait: the first is read when the second finds its row, and
-// a failed post of a row not read yet leaves it reading as found.
-TEST_F(DatasetTest, RowsWaitingToBeReadStayAsFoundAcrossTablesAndFailedPosts) {
+// Rows found and not read yet in two tables stay as found, also across a post that fails.
+TEST_F(DatasetTest, RowsNotReadYetStayAsFoundAcrossTablesAndFailedPosts) {
     db_.execScript("CREATE TABLE t (k INTEGER, n INTEGER NOT NULL, s TEXT);"
                    "INSERT INTO t VALUES (1, 10, 'one'), (2, 20, 'two');");
     Table o(db_, "o", {"ONum"});
@@ -336,6 +334,207 @@ TEST_F(DatasetTest, RowsWaitingToBeReadStayAsFoundAcrossTablesAndFailedPosts) {
     t.cancel();
     db_.run("UPDATE t SET s = 'changed'");
     EXPECT_EQ(t.row(), (std::vector<Value>{2, 20, Value("two")}));
+}
+
+// A post changes only the columns it sets: the row reads as found with those changes, also
+// when the post fails and rolls its transaction back, moves the row to another rowid, or
+// makes a trigger change another column. Each row is found after two rows of its search went
+// unread.
+TEST_F(DatasetTest, ARowReadsAsFoundWithTheChangesPostedThroughItsTable) {
+    struct Case {
+        const char* what;
+        const char* trigger; // made before the row is found
+        std::function<void(Table& t)> post;
+        std::vector<Value> reads;
+        const char* stored; // the row as the database holds it then
+    };
+    const std::vector<Case> cases{
+        {"a post refused by a conflict clause that rolls the transaction back",
+         "",
+         [](Table& t) {
+             t.edit();
+             t.setField("n", Value());
+             EXPECT_THROW(t.post(), DatabaseError);
+             t.cancel();
+         },
+         {3, 3, 30, Value("changed"), 0},
+         "3|3|30|three|0"},
+        {"a post whose trigger changes another column",
+         "CREATE TRIGGER counting AFTER UPDATE OF n ON t BEGIN"
+         " UPDATE t SET c = c + 1 WHERE id = new.id; END",
+         [](Table& t) {
+             t.edit();
+             t.setField("n", 31);
+             t.post();
+         },
+         {3, 3, 31, Value("changed"), 0},
+         "3|3|31|changed|1"},
+        {"a post that sets the rowid's alias",
+         "",
+         [](Table& t) {
+             t.edit();
+             t.setField("id", 50);
+             t.post();
+         },
+         {50, 3, 30, Value("changed"), 0},
+         "50|3|30|changed|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        db_.execScript("CREATE TABLE t (id INTEGER PRIMARY KEY, k INTEGER,"
+                       " n INTEGER NOT NULL ON CONFLICT ROLLBACK, s TEXT, c INTEGER);"
+                       "CREATE INDEX tIndex ON t (k);"
+                       "INSERT INTO t VALUES (1, 1, 10, 'one', 0), (2, 2, 20, 'two', 0),"
+                       " (3, 3, 30, 'three', 0)");
+        db_.execScript(c.trigger);
+        Table t(db_, "t", {"k"});
+        t.open();
+        db_.begin();
+        db_.run("UPDATE t SET s = 'changed' WHERE k = 3");
+        ASSERT_TRUE(locateAfterUnreadRows(t, 3, "k"));
+        c.post(t);
+        EXPECT_EQ(t.row(), c.reads);
+        Query stored(db_, "SELECT id || '|' || k || '|' || n || '|' || s || '|' || c FROM t"
+                          " WHERE k = 3");
+        stored.open();
+        EXPECT_EQ(stored.field(0).asString(), c.stored);
+        // A further edit lands on the same row, wherever it is now.
+        if (db_.inTransaction()) {
+            t.edit();
+            t.setField("s", Value("again"));
+            t.post();
+            Query edited(db_, "SELECT count(*) FROM t WHERE s = 'again' AND k = 3");
+            edited.open();
+            EXPECT_EQ(edited.field(0).asInt(), 1);
+            db_.rollback();
+        }
+    }
+}
+
+// An edit, a post or a delete acts on the row found and on no other: once the row was deleted,
+// they fail and leave no current row, also when an insert gave its rowid to another row since
+// (the rope is the last row, so the next insert takes its rowid).
+TEST_F(DatasetTest, EditingActsOnlyOnTheRowFound) {
+    const auto insertUnrelated = [this] {
+        db_.run("INSERT INTO o (ONum, ODesc) VALUES (9, 'unrelated')");
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Table& other)> change;
+        bool gone;
+    };
+    const std::vector<Change> changes{
+        {"an UPDATE of the row",
+         [this](Table&) { db_.run("UPDATE o SET ORm = 12 WHERE ONum = 5"); }, false},
+        {"a DELETE, then an insert",
+         [&](Table&) {
+             db_.run("DELETE FROM o WHERE ONum = 5");
+             insertUnrelated();
+         },
+         true},
+        {"another table's delete and append",
+         [](Table& other) {
+             ASSERT_TRUE(other.locate("ONum", {5}));
+             other.deleteRow();
+             other.appendRecord({9, "unrelated"});
+         },
+         true},
+        {"the table emptied and filled again",
+         [this](Table&) {
+             db_.execScript("DELETE FROM o; INSERT INTO o (ONum, ODesc) VALUES (11, 'a'),"
+                            " (12, 'b'), (13, 'c'), (14, 'd'), (9, 'unrelated')");
+         },
+         true},
+    };
+    struct Act {
+        const char* what;
+        std::function<void(Table& o, const std::function<void()>& change)> act;
+        const char* rowAfterAnUpdate; // the rope's ODesc and ORm, when the change left it there
+    };
+    const std::vector<Act> acts{
+        {"edit and post",
+         [](Table& o, const std::function<void()>& change) {
+             change();
+             o.edit();
+             o.setField("ODesc", Value("edited"));
+             o.post();
+         },
+         "edited|12"},
+        {"post of an edit begun before",
+         [](Table& o, const std::function<void()>& change) {
+             o.edit();
+             o.setField("ODesc", Value("edited"));
+             change();
+             o.post();
+         },
+         "edited|12"},
+        {"delete",
+         [](Table& o, const std::function<void()>& change) {
+             change();
+             o.deleteRow();
+         },
+         ""},
+    };
+    const auto rows = [this](const char* where) {
+        Query q(db_, std::string("SELECT ifnull(group_concat(ODesc || '|' || ifnull(ORm, '')), '')"
+                                 " FROM o WHERE ") +
+                         where);
+        q.open();
+        return q.field(0).asString();
+    };
+    for (const Change& c : changes) {
+        for (const Act& a : acts) {
+            SCOPED_TRACE(std::string(c.what) + ", " + a.what);
+            TearDown();
+            SetUp();
+            Table o(db_, "o", {"ONum"});
+            Table other(db_, "o", {"ONum"});
+            o.open();
+            other.open();
+            ASSERT_TRUE(o.locate("ONum", {5}));
+            const auto act = [&] { a.act(o, [&] { c.change(other); }); };
+            if (!c.gone) {
+                act();
+                EXPECT_EQ(rows("ONum = 5"), a.rowAfterAnUpdate);
+                continue;
+            }
+            try {
+                act();
+                ADD_FAILURE() << "acted on another row";
+            } catch (const DatabaseError& error) {
+                EXPECT_TRUE(std::string(error.what()).ends_with("': the row no longer exists"))
+                    << error.what();
+            }
+            EXPECT_FALSE(o.hasRow());
+            EXPECT_EQ(rows("ONum = 9"), "unrelated|");
+        }
+    }
+
+    // A refresh of a row that went leaves no current row.
+    TearDown();
+    SetUp();
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {3}));
+    db_.run("DELETE FROM o WHERE ONum = 3");
+    db_.run("INSERT INTO o (rowid, ONum, ODesc) VALUES (1, 9, 'unrelated')");
+    o.refresh();
+    EXPECT_FALSE(o.hasRow());
+}
+
+// A column named as the rowid would make the table's rowid mean that column: one edit would
+// change every row sharing its value.
+TEST_F(DatasetTest, ATableWithAColumnNamedAsTheRowidDoesNotOpen) {
+    for (const char* name : {"rowid", "OID", "_rowid_"}) {
+        SCOPED_TRACE(name);
+        db_.execScript(
+            std::string("DROP TABLE IF EXISTS hiding; CREATE TABLE hiding (k INTEGER, ") + name +
+            " INTEGER)");
+        Table hiding(db_, "hiding", {"k"});
+        EXPECT_THROW(hiding.open(), DatabaseError);
+    }
 }
 
 TEST_F(DatasetTest, AppendByPositionAndByName) {

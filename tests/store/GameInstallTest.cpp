@@ -222,6 +222,22 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
         return archiveOf({{scratch / name, "vesk.XML"}});
     };
 
+    // A game whose twenty further members each unpack one stored run of 1 MiB of zeros: each
+    // record alone lies inside the data, and together they list twenty times its size.
+    const std::string database = readFile(game.databaseFile());
+    const std::string zeros(1 << 20, '\0');
+    const std::string run = zlibCompress(zeros, 9);
+    std::vector<RecordFields> sharing{
+        {"vesk.XML", "", "", static_cast<std::uint32_t>(database.size()),
+         static_cast<std::uint32_t>(database.size()), 0, crcOf(database), 1, 0}};
+    for (int i = 0; i < 20; ++i)
+        sharing.push_back({"m" + std::to_string(i), "", "",
+                           static_cast<std::uint32_t>(zeros.size()),
+                           static_cast<std::uint32_t>(run.size()),
+                           static_cast<std::uint32_t>(database.size()), crcOf(zeros), 0, 3});
+    std::string sharedRun = buildArchiveFromRecords(database + run, sharing, true);
+    fixTrailerCrc(sharedRun);
+
     struct Case {
         const char* what;
         std::string bytes;
@@ -243,6 +259,10 @@ TEST_F(InstallTest, AFileThatIsNoGameIsRefusedAndChangesNothing) {
          fixtureGame("aborting.db", {"cottage.sql", "older-game.sql", "aborting-trigger.sql"})},
         {"a view standing in for table kw",
          fixtureGame("view.db", {"cottage.sql", "view-for-table.sql"})},
+        {"an index on an expression",
+         fixtureGame("expression.db", {"cottage.sql", "expression-index.sql"})},
+        {"a column named oid", fixtureGame("oid.db", {"cottage.sql", "rowid-column.sql"})},
+        {"members that share their stored data", sharedRun},
         {"a game that cannot be opened",
          fixtureGame("clashing.db", {"cottage.sql", "older-game.sql", "clashing-verb-word.sql"})},
         {"a waiting database that cannot be opened",

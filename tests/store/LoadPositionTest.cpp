@@ -155,6 +155,9 @@ TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
     fixture::BuildFixtureDatabase(scratch / "trigger.db", {"cottage.sql", "endless-trigger.sql"});
     const fs::path withTrigger = savedGames / "trigger.VSG";
     PackFiles({scratch / "trigger.db", "vesk.XML"}, fs::path(), fs::path(), withTrigger);
+    fixture::BuildFixtureDatabase(scratch / "oid.db", {"cottage.sql", "rowid-column.sql"});
+    const fs::path withOid = savedGames / "oid.VSG";
+    PackFiles({scratch / "oid.db", "vesk.XML"}, fs::path(), fs::path(), withOid);
 
     const std::vector<std::pair<const char*, fs::path>> cases{
         {"a damaged archive", savedGames / "damaged.VSG"},
@@ -162,6 +165,7 @@ TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
         {"a database member that is no database", badDatabase},
         {"no archive at all", savedGames / "plain.VSG"},
         {"a database holding a trigger", withTrigger},
+        {"a database with a column named oid", withOid},
     };
     writeFile(savedGames / "damaged.VSG", damaged);
     writeFile(savedGames / "plain.VSG", "plain text");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sqlite3.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -272,13 +273,14 @@ TEST(OpenGameDatabase, UpgradesOnlyExactMatchesAndKeepsExistingRows) {
 }
 
 TEST_F(OlderGameTest, AFailingUpgradeChangesNoRow) {
-    // The default style's font cannot be changed: a third style has the new font already, and
-    // an index allows each font once among styles 0 and 2. The upgrade fails there, after the
+    // The default style's font cannot be changed: a third style has the new font already on
+    // the same background, and an index allows each font once on each background (style 1
+    // keeps the old font on another). The upgrade fails there, after the
     // verb words were added.
     RunOnGameFile(
         game.databaseFile(),
         "INSERT INTO st VALUES (2, 'Arial', 'clWhite', 'clBlack', 'clBlue', 'clMaroon', 0);"
-        "CREATE UNIQUE INDEX one_font ON st (Font) WHERE StyleNum <> 1");
+        "CREATE UNIQUE INDEX one_look ON st (Font, backgroundColour)");
     const std::vector<std::string> before = gameRowsOfFile(game.databaseFile());
     EXPECT_NO_THROW(gameDatabase.OpenGameDatabase());
     EXPECT_FALSE(state.DatabaseOK);
@@ -301,6 +303,21 @@ TEST_F(GameDatabaseTest, AFailingItemNameRebuildKeepsTheOldNames) {
     EXPECT_NO_THROW(gameDatabase.OpenGameDatabase());
     EXPECT_FALSE(state.DatabaseOK);
     EXPECT_EQ(itemNameRows(dm), names);
+}
+
+// Adds a sound of `bytes` zero bytes to the game, through a connection that writes values of
+// any size.
+void WriteSoundOfSize(const fs::path& file, int bytes) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO so VALUES (9, 'silence', zeroblob(?1))", -1,
+                                 &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_int(insert, 1, bytes);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
 }
 
 // The text of a script of tests/fixtures.
@@ -392,6 +409,51 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
              RunOnGameFile(file, "CREATE VIEW lit_rooms AS SELECT * FROM r WHERE RStatus = 0");
          },
          false},
+        // A game database holds no expression the player would evaluate as it changes rows.
+        {"an index on an expression",
+         [](const fs::path& file) { RunOnGameFile(file, fixtureScript("expression-index.sql")); },
+         false},
+        {"a partial index",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE INDEX oCarried ON o (ONum) WHERE ORm = 1");
+         },
+         false},
+        {"a generated column",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "ALTER TABLE o ADD COLUMN OHeavy INTEGER AS (OWeight > 5)");
+         },
+         false},
+        {"a CHECK constraint",
+         [](const fs::path& file) {
+             RunOnGameFile(file,
+                           "CREATE TABLE notes (n INTEGER, CONSTRAINT positive CHECK (n > 0))");
+         },
+         false},
+        {"a column default that is an expression",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE TABLE notes (n TEXT DEFAULT (printf('%.*c', 300, 'x')))");
+         },
+         false},
+        {"literal defaults, and a CHECK that is a name or a text",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE TABLE notes ([no check] TEXT DEFAULT 'CHECK (1)',"
+                                 " \"check\" INTEGER DEFAULT -1.5e3, n BLOB DEFAULT X'00',"
+                                 " t TEXT DEFAULT CURRENT_TIMESTAMP, u DEFAULT NULL,"
+                                 " v INTEGER DEFAULT (0x1F)) -- CHECK (n)");
+         },
+         true},
+        // The dataset layer finds rows by their rowid; a column of that name would stand for it.
+        {"a column named oid in o",
+         [](const fs::path& file) { RunOnGameFile(file, fixtureScript("rowid-column.sql")); },
+         false},
+        {"a column named _ROWID_ in a table of the game's own",
+         [](const fs::path& file) { RunOnGameFile(file, "CREATE TABLE notes (_ROWID_ INTEGER)"); },
+         false},
+        // The largest picture or sound a game may hold: 64 MiB.
+        {"a sound larger than 64 MiB",
+         [](const fs::path& file) { WriteSoundOfSize(file, LargestValueBytes + 1); }, false},
+        {"a sound of 64 MiB",
+         [](const fs::path& file) { WriteSoundOfSize(file, LargestValueBytes); }, true},
         // Columns the player never reads may carry other names; further columns do no harm.
         {"the unread column of m renamed",
          [](const fs::path& file) {

@@ -20,6 +20,16 @@ protected:
         setComment(3, 4, "The roses are in bloom.");
         state.CurrentInfo = {"Untitled", savedGames, true};
     }
+
+    // The program's folder, the data folder, its files and the first position open to every
+    // user, so that an ordinary user (OrdinaryUser) plays and saves as the player's user does.
+    void letEveryUserPlay() {
+        fs::permissions(appDir, fs::perms::all, fs::perm_options::add);
+        fs::permissions(data, fs::perms::all, fs::perm_options::add);
+        for (const auto& entry : fs::directory_iterator(data))
+            fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
+        fs::permissions(initialPosition, fs::perms::all, fs::perm_options::add);
+    }
 };
 
 Lines savedWithProgress(const std::string& caption) {
@@ -116,11 +126,7 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndChangesNothing) {
     // The Saved Games folder read-only for the user; everything else as the player has it.
     const fs::path readOnly = savedGames / "game.VSG";
     writeFile(readOnly, "the position saved before");
-    fs::permissions(appDir, fs::perms::all, fs::perm_options::add);
-    fs::permissions(data, fs::perms::all, fs::perm_options::add);
-    for (const auto& entry : fs::directory_iterator(data))
-        fs::permissions(entry.path(), fs::perms::all, fs::perm_options::add);
-    fs::permissions(initialPosition, fs::perms::all, fs::perm_options::add);
+    letEveryUserPlay();
     fs::permissions(savedGames, fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
@@ -130,7 +136,10 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndChangesNothing) {
 
     setComment(2, 99, "/earlier/place.VSG");
     state.CurrentInfo = {"place.VSG", "/earlier", true};
-    for (const fs::path& file : {readOnly, folder}) {
+    // The message gives the system's reason.
+    const std::vector<std::pair<fs::path, std::string>> cases{{readOnly, "Permission denied"},
+                                                              {folder, "Is a directory"}};
+    for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file.string());
         takeCalls();
         bool saved = true;
@@ -143,7 +152,8 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndChangesNothing) {
                   (Lines{"RedrawMainWindow", "StepProgress Main 10: Initialising...",
                          "SetScreenCursor Hourglass", "StepProgress Main 70: Completing...",
                          "EndProgress Main", "SetScreenCursor Default",
-                         "MessageDlg Error Ok: Unable to save file\r'" + file.string() + "'"}));
+                         "MessageDlg Error Ok: Unable to save file\r'" + file.string() + "'\r" +
+                             reason}));
         EXPECT_TRUE(state.CurrentInfo.Modified);
         EXPECT_EQ(state.CurrentInfo.FileName, "place.VSG");
         EXPECT_EQ(state.CurrentInfo.Folder, "/earlier");
@@ -335,6 +345,32 @@ TEST_F(SaveTest, SaveReplacesOnlyAPositionFile) {
             EXPECT_TRUE(state.CurrentInfo.Modified);
         }
     }
+}
+
+// Replacing a position needs only its folder's write permission: File > Save leaves a position
+// the user may not write alone and asks for a name, as Save As does.
+TEST_F(SaveTest, SaveAsksForANameInsteadOfReplacingAWriteProtectedPosition) {
+    letEveryUserPlay();
+    fs::permissions(savedGames, fs::perms::all, fs::perm_options::add);
+    const fs::path locked = savedGames / "locked.VSG";
+    ASSERT_TRUE(positions.SavePosition(locked, false));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = readFile(locked);
+    state.CurrentInfo = {"locked.VSG", savedGames, true};
+    takeCalls();
+
+    bool saved = true;
+    {
+        OrdinaryUser user;
+        saved = positions.Save(); // the save dialog is cancelled
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(takeCalls(), Lines{"SaveFileDialog:  | VESK Saved Game Files|*.VSG | " +
+                                 savedGames.string() + " |  | locked.VSG"});
+    EXPECT_EQ(readFile(locked), before);
+    EXPECT_EQ(fs::status(locked).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(state.CurrentInfo.Modified);
 }
 
 TEST_F(SaveTest, ConfirmSaveAsksOnlyAboutAModifiedGame) {
