@@ -70,7 +70,7 @@ void BM_TypedCommandToWindowPainted(benchmark::State& state) {
     shared.MaxNarrativeLines = lines;
     for (int line = 1; line <= lines; ++line)
         AppendNarrative(shared, narrativeLine(line));
-    main.showNarrative(shared.NarrativeList);
+    main.showNarrative(shared.NarrativeList, shared.NarrativeLinesAdded);
     const std::vector<QWidget*> shown = {main.narrative()->viewport(), main.environmentList(),
                                          main.inventoryList(), main.compassPanel(), main.status()};
     paint(shown);

@@ -127,6 +127,14 @@ struct SharedState : StoreState {
     std::array<TMapColours, MapLevelCount + 1> ShownMapColours{}; // what the canvas shows for them
 
     std::vector<std::string> NarrativeList; // the narrative page as HTML lines
+    // Beside NarrativeList, entry for entry: true where the line is a command's echo, which
+    // takes the echo colour of each narrative style chosen after it. AppendNarrative and
+    // ClearNarrative keep the two in step; lines set into NarrativeList otherwise are no echoes.
+    std::vector<bool> NarrativeEchoes;
+    // How many text lines AppendNarrative has added to the narrative in all, trimmed and
+    // cleared ones too: with the page, it tells a pane that shows the narrative which lines of
+    // the page are new.
+    std::uint64_t NarrativeLinesAdded = 0;
     // While a front end sets KeepNarrativeLog, AppendNarrative also adds every text line it
     // inserts to NarrativeLog, in the order it inserts them, and keeps it there whatever later
     // trims or clears the page; the front end takes the lines out as it writes them.

@@ -17,6 +17,10 @@ class PanelStatusBar;
 struct EngineContext;
 struct PlayerServices;
 
+// The application's title for a game's title: the title itself, or "Another great VESK
+// adventure!" for a game without one.
+std::string ApplicationTitleOf(const std::string& gameTitle);
+
 // The one adapter between the engine and game store on one side and the player's windows on
 // the other: it shows what they decide and decides no game logic itself. It alone knows every
 // window; windows that are not built yet are left alone, so their calls do nothing.
@@ -47,7 +51,14 @@ public:
     // Help > About VESK...
     void ShowAboutVesk();
 
-    // Sets the application's title ("VESK" until a game's title is read).
+    // Puts away the windows that show a game beside the main window, as every way out of a
+    // game does (Quick Install, Install, Welcome and the engine's return to the start screen,
+    // the set-up of another game by Open or a hand-over): the item list with its report, and,
+    // where the Map page shows them, the map's floating windows with their switches off and
+    // the note being written dropped.
+    void HideGameWindows();
+    // Sets the application's title ("VESK" until a game's title is read). Each game set up
+    // sets it to its own title, read from its own database, whichever way it came in.
     void SetApplicationTitle(const std::string& title);
     // The status bar of the main window or the start screen; null before the start screen is
     // made.

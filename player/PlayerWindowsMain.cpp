@@ -68,7 +68,7 @@ void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
 
 void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {
     if (MainWindow* main = windows_.Main)
-        main->showNarrative(lines);
+        main->showNarrative(lines, state_.NarrativeLinesAdded);
 }
 
 QImage PlayerWindows::GamePicture(const QString& name) const {
@@ -89,8 +89,12 @@ void PlayerWindows::AddStyledPane(HtmlPane* pane) {
 }
 
 void PlayerWindows::ApplyNarrativeStyle(int style) {
+    const std::string echoColour = state_.InputColourHTML;
     ChooseNarrativeStyle(state_, data_, style, style_, ScreenSystemColour);
     dressStyledPanes();
+    // The kept echoes have taken the new echo colour: the narrative shows anew with them.
+    if (MainWindow* main = windows_.Main; main && state_.InputColourHTML != echoColour)
+        main->narrative()->showLinesAnew(state_.NarrativeList, state_.NarrativeLinesAdded);
 }
 
 void PlayerWindows::dressStyledPanes() {

@@ -5,6 +5,7 @@
 #include "modals/ConversationWindow.h"
 #include "modals/CutSceneWindow.h"
 #include "modals/GameOverDialog.h"
+#include "settings/InitialPosition.h"
 #include "widgets/HtmlPane.h"
 
 namespace vesk {
@@ -101,7 +102,9 @@ GameOverChoice PlayerWindows::RunGameOver() {
     if (!dialog)
         return GameOverChoice::Exit;
     showNarrativeBeforeModal();
-    return dialog->askRestart() ? GameOverChoice::Restart : GameOverChoice::Exit;
+    // A game started without its first position (the constructor's "start") cannot restart.
+    return dialog->askRestart(HasInitialPosition(state_.AppDir)) ? GameOverChoice::Restart
+                                                                 : GameOverChoice::Exit;
 }
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 #include "PlayerWindows.h"
 #include "dialogs/MessageBoxes.h"
 #include "game/SetUp.h"
+#include "game/Settings.h"
 #include "mainwindow/MainWindow.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
@@ -199,9 +200,17 @@ void PlayerWindows::ShowGameInfo() {
 
 // ----- Setting up and entering a game -----
 
+std::string ApplicationTitleOf(const std::string& gameTitle) {
+    return gameTitle.empty() ? "Another great VESK adventure!" : gameTitle;
+}
+
 void PlayerWindows::SetUpGame(StatusBar bar, int step) {
     // A database that does not open leaves DatabaseOK false, which entering the game reads.
     vesk::SetUpGame(engine_, bar, step);
+    // The captions name the game set up, which may be another than the one installed: a
+    // position of another game, or a game handed over.
+    if (state_.DatabaseOK && data_.Connected() && data_.tblComment.active())
+        SetApplicationTitle(ApplicationTitleOf(ReadGameText(data_, GameTitleText)));
 }
 
 void PlayerWindows::EnterGame() {

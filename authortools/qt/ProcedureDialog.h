@@ -2,6 +2,7 @@
 
 #include "debugger/ProcedureStepper.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <vector>
 
@@ -89,6 +90,8 @@ private:
     void showState();
     void showTree();
     void showSelection();
+    // Scrolls the tree to a step, sideways too where its indentation lies out of view.
+    void scrollToStep(QTreeWidgetItem* item, QAbstractItemView::ScrollHint hint);
     void enableCommands(StepCommands commands);
     void followSelection();
     void openPopup(const QPoint& position);

@@ -2,6 +2,7 @@
 
 #include "game/ColourText.h"
 #include "gamedb/Data.h"
+#include "narrative/CommandEcho.h"
 
 #include <optional>
 
@@ -39,13 +40,15 @@ void ChooseNarrativeStyle(SharedState& state, TSKELDM& data, int style, PaneStyl
     pane.FontSize = state.TextSize;
     if (state.UseAdventureStyle) {
         takeStyleRow(state, data, style, pane, resolveSystemColour);
-        return;
+    } else {
+        pane.FontName = state.FontName;
+        pane.Background = state.BackColour;
+        pane.Text = state.TextColour;
+        pane.Link = state.LinkColour;
+        state.InputColourHTML = ColorToHtml(state.InputColour, resolveSystemColour);
     }
-    pane.FontName = state.FontName;
-    pane.Background = state.BackColour;
-    pane.Text = state.TextColour;
-    pane.Link = state.LinkColour;
-    state.InputColourHTML = ColorToHtml(state.InputColour, resolveSystemColour);
+    // Earlier echoes are read in the new style's colours too.
+    RestyleEchoes(state);
 }
 
 } // namespace vesk

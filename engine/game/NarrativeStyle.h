@@ -28,7 +28,8 @@ struct PaneStyle {
 // colour as it was. With the adventure style on and no such row (or no open game) nothing
 // else changes. With it off the panes take the user's own font and colours and
 // InputColourHTML the user's input colour; BackgroundImage stays. System colours in
-// InputColourHTML are resolved by `resolveSystemColour`.
+// InputColourHTML are resolved by `resolveSystemColour`. Every echo the narrative keeps then
+// shows in InputColourHTML (RestyleEchoes).
 void ChooseNarrativeStyle(SharedState& state, TSKELDM& data, int style, PaneStyle& pane,
                           const SystemColourResolver& resolveSystemColour);
 

@@ -19,11 +19,17 @@ inline constexpr int MostNarrativeLines = 10000;
 // trimming never reaches the page's frame lines.
 int NarrativeLineLimit(int preferredLines);
 
+// What a line of the narrative is: a game's text, or the echo of a command the player gave.
+enum class NarrativeLineKind { Text, Echo };
+
 // Appends one line of HTML before the anchor (with "<BR>" behind it) and drops the oldest text
-// lines while the page is longer than the line limit. Builds the frame of an empty page first
-// and always renews the BODY tag for the current background picture, so that an empty text
-// only does that. While KeepNarrativeLog is set, a text line is added to NarrativeLog too.
-void AppendNarrative(SharedState& state, std::string_view html);
+// lines while the page is longer than the line limit; NarrativeEchoes marks the line as an
+// echo or not, and follows the trim, and NarrativeLinesAdded counts the line. Builds the frame of
+// an empty page first and always renews the BODY tag for the current background picture, so that an
+// empty text only does that. While KeepNarrativeLog is set, a text line is added to NarrativeLog
+// too.
+void AppendNarrative(SharedState& state, std::string_view html,
+                     NarrativeLineKind kind = NarrativeLineKind::Text);
 
 // Empties the narrative and rebuilds its frame.
 void ClearNarrative(SharedState& state);

@@ -4,7 +4,6 @@
 #include "app/WelcomeRoutines.h"
 #include "folder/DataFolder.h"
 #include "game/EnterGame.h"
-#include "game/Settings.h"
 #include "help/HelpService.h"
 #include "ipc/ConstructorLink.h"
 #include "mainwindow/MainWindow.h"
@@ -37,19 +36,15 @@ void WelcomeRoutines::enterGame() {
     if (state.GameSerial != game || state.GameState != GameRunning)
         return;
     windows.LoadNarrative(state.NarrativeList);
+    program_.menus().enableNew();
     if (MainWindow* main = program_.mainWindow())
         main->show();
     windows.SetScreenCursor(ScreenCursor::Default);
     offerTutorial();
 }
 
-std::string ApplicationTitleOf(const std::string& gameTitle) {
-    return gameTitle.empty() ? "Another great VESK adventure!" : gameTitle;
-}
-
 void WelcomeRoutines::nameGameInCaption() {
     PlayerWindows& windows = program_.windows();
-    windows.SetApplicationTitle(ApplicationTitleOf(ReadGameText(program_.data(), GameTitleText)));
     windows.SetMainCaption(windows.ApplicationTitle() + " - " +
                            CaptionName(program_.state().CurrentInfo.FileName));
 }

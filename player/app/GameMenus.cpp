@@ -8,10 +8,11 @@
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
-#include "map/MapController.h"
+#include "settings/InitialPosition.h"
 #include "start/StartScreen.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -42,9 +43,24 @@ void GameMenus::connectTo(MainWindow& window) {
        [this] { program_.help().showContext(static_cast<int>(HelpContext::Tutorial)); });
     on(window.gameHelpAction(), [this] { openGameHelpFile(); });
     on(window.gameWebsiteAction(), [this] { openGameWebsite(); });
+    QObject::connect(window.fileMenu(), &QMenu::aboutToShow, &window, [this] { enableNew(); });
+}
+
+void GameMenus::enableNew() {
+    MainWindow* main = program_.mainWindow();
+    if (!main)
+        return;
+    const bool available = HasInitialPosition(program_.appDir());
+    for (QAction* item : {main->newMenuAction(), main->newAction()})
+        item->setEnabled(available);
 }
 
 void GameMenus::newGame() {
+    // A game started without installing one ("start") has no first position to go back to.
+    if (!HasInitialPosition(program_.appDir())) {
+        enableNew();
+        return;
+    }
     if (!program_.positions().ConfirmSave())
         return;
     if (program_.windows().MessageDlg("Are you sure you want to start a new game?",
@@ -84,7 +100,7 @@ void GameMenus::welcome() {
     // Leaving the Map page puts its windows away and offers an edited note for saving.
     if (main->pages()->currentWidget() == main->mapPage())
         main->pages()->setCurrentWidget(main->mainGamePage());
-    program_.windows().HideItemList();
+    program_.windows().HideGameWindows();
     program_.windows().SetStartScreenCalledBack(true);
     if (StartScreen* start = program_.startScreen())
         start->continueButton()->setEnabled(true);
@@ -94,8 +110,7 @@ void GameMenus::welcome() {
 }
 
 void GameMenus::quickInstall() {
-    if (MapController* map = program_.map())
-        map->hideWindowsForInstall();
+    program_.windows().HideGameWindows();
     program_.windows().SetStartScreenCalledBack(true);
     if (program_.installer().InstallCommand())
         program_.mainWindow()->hide();

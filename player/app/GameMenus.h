@@ -17,8 +17,12 @@ public:
     // Connects the main window's menu items to the commands below.
     void connectTo(MainWindow& window);
 
-    // File > New: offers to save, asks whether to start a new game, and starts it.
+    // File > New: offers to save, asks whether to start a new game, and starts it. Without the
+    // installed game's first position it does nothing: New is greyed then (see enableNew).
     void newGame();
+    // Enables New in the File menu and on the tool bar exactly while the installed game's first
+    // position exists; run as a game is entered and as the File menu opens.
+    void enableNew();
     // Loads the installed game's first position and enters it as a new game.
     void startNewGame();
     // File > Open: offers to save, asks for a position, and sets it up and enters it.
@@ -30,8 +34,9 @@ public:
     void saveAs();
     // File > Welcome: hides the game and calls the start screen back, Continue enabled.
     void welcome();
-    // File > Quick Install: installs a game file; once one is installed, the main window
-    // goes, as Welcome leaves it.
+    // File > Quick Install: puts away the windows beside the main window that show the game,
+    // and installs a game file; once one is installed, the main window goes, as Welcome
+    // leaves it.
     void quickInstall();
 
     // Help > Game Help File: opens the game's help file of the data folder as a document.

@@ -229,6 +229,8 @@ void WelcomeRoutines::playIntroSound() {
 // ----- The buttons -----
 
 void WelcomeRoutines::install() {
+    // Called back from a game, the start screen leaves it by installing another.
+    program_.windows().HideGameWindows();
     program_.installer().InstallCommand();
 }
 

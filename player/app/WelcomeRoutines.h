@@ -10,10 +10,6 @@ namespace vesk {
 class PlayerProgram;
 class StartScreen;
 
-// The application's title for a game's title: the title itself, or "Another great VESK
-// adventure!" for a game without one.
-std::string ApplicationTitleOf(const std::string& gameTitle);
-
 // The start screen's routines: what it shows of the installed game, the one-time set-up of a
 // session, its buttons and Help, entering a game (the windows' half around the engine's), and
 // the program's command line. They use the windows adapter and the game store like any other
@@ -69,8 +65,8 @@ public:
     // Offers the tutorial unless the preferences say not to ask.
     void offerTutorial();
     // Names a game that was set up without the start screen (handed over by the constructor,
-    // or started for it): the application's title becomes the game's, and the main window's
-    // caption names it with its position, as Continue does ("Untitled" for none).
+    // or started for it) in the main window's caption: the application's title, which its
+    // set-up made the game's, and its position, as Continue does ("Untitled" for none).
     void nameGameInCaption();
     // The command line: its parameters joined, each followed by a blank, and trimmed. An
     // existing regular file whose upper-cased name ends ".VSG" is loaded and entered; ".VSK" is

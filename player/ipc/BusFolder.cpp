@@ -17,11 +17,6 @@ namespace {
 
 constexpr mode_t busFolderMode = 0700;
 
-bool isUsableName(const QString& name) {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains(QChar(0));
-}
-
 // Makes one folder of the bus's path when missing and checks it; see PrepareBusFolder.
 bool prepareOne(const QString& folder, uid_t owner, QString& why) {
     const QByteArray path = QFile::encodeName(folder);
@@ -67,16 +62,23 @@ QString PlayerBusName(const QString& ipcName, const std::filesystem::path& playe
     return ipcName + '-' + QString::fromLatin1(digest.toHex().left(16));
 }
 
+QString BusFolderName(const QString& ipcName) {
+    const QByteArray digest =
+        QCryptographicHash::hash(ipcName.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
 QString BusFolderPath(const QString& ipcName, uid_t uid) {
-    if (!isUsableName(ipcName))
+    if (ipcName.isEmpty())
         return {};
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         if (!QDir::isAbsolutePath(runtime))
             return {};
-        return QDir::cleanPath(runtime + "/ssSimpleIPC/" + ipcName);
+        return QDir::cleanPath(runtime + "/ssSimpleIPC/" + BusFolderName(ipcName));
     }
-    return QDir::cleanPath(QDir::tempPath() + QString("/ssSimpleIPC-%1/").arg(uid) + ipcName);
+    return QDir::cleanPath(QDir::tempPath() + QString("/ssSimpleIPC-%1/").arg(uid) +
+                           BusFolderName(ipcName));
 }
 
 bool PrepareBusFolder(const QString& folder, uid_t owner, QString& why) {
@@ -89,8 +91,19 @@ bool PrepareBusFolder(const QString& folder, uid_t owner, QString& why) {
 }
 
 QString NewSocketName() {
-    const quint64 random = QRandomGenerator::system()->generate64();
-    return QString("%1-%2.sock").arg(getpid()).arg(random, 16, 16, QChar('0'));
+    const quint32 random = QRandomGenerator::system()->generate();
+    return QString("%1-%2.sock").arg(getpid()).arg(random, 8, 16, QChar('0'));
+}
+
+QString BusFolderTooLong(const QString& folder) {
+    const qsizetype longest = QFile::encodeName(folder).size() + 1 + MaxSocketNameBytes;
+    if (longest <= MaxSocketPathBytes)
+        return {};
+    return QString("the bus folder %1 is too long: a socket path in it may take %2 bytes, more "
+                   "than the %3 a local socket's path can have")
+        .arg(folder)
+        .arg(longest)
+        .arg(MaxSocketPathBytes);
 }
 
 QStringList BusSockets(const QString& folder) {

@@ -38,9 +38,12 @@ ConstructorLink::~ConstructorLink() = default;
 
 void ConstructorLink::open() {
     ipc_->setIPCName(PlayerBusName(DefaultIPCName, appDir_));
-    if (!ipc_->open())
-        std::fprintf(stderr, "VESK: no link with the constructor program: %s\n",
-                     ipc_->offReason().toLocal8Bit().constData());
+    if (ipc_->open())
+        return;
+    const QString why = ipc_->offReason();
+    std::fprintf(stderr, "VESK: no link with the constructor program: %s\n",
+                 why.toLocal8Bit().constData());
+    windows_.SetStatusText(LinkStatusPanel, LinkOffText + why.toStdString());
 }
 
 // No procedure runs when ProcDepth names no level: -1 when idle, lower once a run ended

@@ -20,6 +20,11 @@ inline constexpr const char* PlayerStartedText = "playerstarted";
 // The command line the constructor program starts the player with.
 inline constexpr const char* StartCommandLine = "start";
 
+// The main window's status panel that says the link is off, and why (no other text goes there),
+// and the words it begins with.
+inline constexpr int LinkStatusPanel = 1;
+inline constexpr const char* LinkOffText = "Constructor link off: ";
+
 // The command-line parameters joined, each followed by one blank, and trimmed.
 QString JoinedCommandLine(const QStringList& arguments);
 
@@ -40,7 +45,7 @@ public:
     ~ConstructorLink() override;
 
     // Joins the bus of the player's folder. When it cannot, the player runs without the link
-    // and says why on its error output.
+    // and says so and why on its error output and in the main window's LinkStatusPanel.
     void open();
     SimpleIpc& ipc() { return *ipc_; }
 

@@ -66,6 +66,9 @@ void SimpleIpc::setIPCName(const QString& name) {
 bool SimpleIpc::open() {
     close();
     const QString folder = BusFolderPath(ipcName_, geteuid());
+    // Qt's own word for a socket path too long says no more than "Name error".
+    if (offReason_ = BusFolderTooLong(folder); !offReason_.isEmpty())
+        return false;
     if (!PrepareBusFolder(folder, geteuid(), offReason_))
         return false;
     auto server = std::make_unique<QLocalServer>();

@@ -34,8 +34,9 @@ public:
     void setIPCName(const QString& name);
 
     // Joins the bus: prepares the bus folder and listens on a new socket in it. False when the
-    // folder cannot be made or is not a folder of ours, or no socket can be made; the peer
-    // then stays closed and offReason() says why.
+    // folder cannot be made or is not a folder of ours, or no socket can be made there (its
+    // path too long for a local socket, among others); the peer then stays closed and
+    // offReason() says why.
     bool open();
     // Leaves the bus: stops listening and removes this peer's socket.
     void close();

@@ -212,8 +212,8 @@ void MainWindow::showPageControls(bool mainPageShown) {
     mapActions_->setShown(!mainPageShown);
 }
 
-void MainWindow::showNarrative(const std::vector<std::string>& lines) {
-    htmlNarrative_->showLines(lines);
+void MainWindow::showNarrative(const std::vector<std::string>& lines, std::uint64_t linesAdded) {
+    htmlNarrative_->showLines(lines, linesAdded);
 }
 
 void MainWindow::switchLayout() {

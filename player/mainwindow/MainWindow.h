@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -138,8 +139,9 @@ public:
     void applyHardcore();
     // Shows the menus and tool buttons of the page shown: the Main Game page's, or the Map's.
     void showPageControls(bool mainPageShown);
-    // Shows these HTML lines in the narrative pane, at its end.
-    void showNarrative(const std::vector<std::string>& lines);
+    // Shows the narrative's HTML lines in the narrative pane, at its end; `linesAdded` counts
+    // the lines ever added to it (see HtmlPane::showLines).
+    void showNarrative(const std::vector<std::string>& lines, std::uint64_t linesAdded);
     // Moves the list panel to the other side of the narrative.
     void switchLayout();
     // Checks or clears Text Entry Completion and the command box's completion with it.

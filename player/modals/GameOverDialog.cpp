@@ -38,9 +38,12 @@ GameOverDialog::GameOverDialog(QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool GameOverDialog::askRestart() {
-    btnRetry_->setFocus();
-    return exec() == RestartResult;
+bool GameOverDialog::askRestart(bool restartAvailable) {
+    btnRetry_->setEnabled(restartAvailable);
+    btnRetry_->setDefault(restartAvailable);
+    btnExit_->setDefault(!restartAvailable);
+    (restartAvailable ? btnRetry_ : btnExit_)->setFocus();
+    return exec() == RestartResult && restartAvailable;
 }
 
 } // namespace vesk

@@ -17,7 +17,8 @@ public:
     explicit GameOverDialog(QWidget* parent = nullptr);
 
     // Shows the dialog modally; true exactly when Restart closed it (any other close is Exit).
-    bool askRestart();
+    // Without `restartAvailable` Restart is greyed and Exit is the default button.
+    bool askRestart(bool restartAvailable = true);
 
     QPushButton* restartButton() const { return btnRetry_; }
     QPushButton* exitButton() const { return btnExit_; }

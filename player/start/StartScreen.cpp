@@ -2,7 +2,7 @@
 
 #include "folder/DataFolder.h"
 #include "help/HelpService.h"
-#include "positions/PositionFiles.h"
+#include "settings/InitialPosition.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
@@ -101,8 +101,7 @@ void StartScreen::layoutWelcomeButtons(bool noHelp) {
 }
 
 void StartScreen::enableNewButton() {
-    std::error_code error;
-    btnWelcNew_->setEnabled(std::filesystem::exists(InitialPositionPath(appDir_), error));
+    btnWelcNew_->setEnabled(HasInitialPosition(appDir_));
 }
 
 void StartScreen::enableGameButtons() {

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <QTextFrame>
 #include <QUrl>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
@@ -53,6 +55,43 @@ QString lineBlocks(const std::string& line) {
            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + "</div>\n";
 }
 
+// Qt's reading of HTML gives each picture a frame of its own, even one in the flow of the text.
+// A document's frames are looked through whole at each change and as it is laid out, so a
+// narrative with many pictures grows slow to add to: pictures in the flow of the text are made
+// plain inline pictures, which show the same, while floating ones keep their frames.
+void makeInlinePicturesPlain(QTextDocument& document) {
+    struct Picture {
+        int Position;
+        QTextCharFormat Format;
+    };
+    std::vector<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || format.objectIndex() == -1)
+                continue;
+            const auto* frame = qobject_cast<QTextFrame*>(document.object(format.objectIndex()));
+            if (!frame || frame->frameFormat().position() != QTextFrameFormat::InFlow)
+                continue;
+            format.clearProperty(QTextFormat::ObjectIndex);
+            for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at)
+                pictures.push_back({at, format});
+        }
+    }
+    if (pictures.empty())
+        return;
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (const Picture& picture : pictures) {
+        QTextCursor one(&document);
+        one.setPosition(picture.Position);
+        one.setPosition(picture.Position + 1, QTextCursor::KeepAnchor);
+        one.insertText(QString(QChar::ObjectReplacementCharacter), picture.Format);
+    }
+    edit.endEditBlock();
+}
+
 } // namespace
 
 HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
@@ -60,6 +99,8 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setReadOnly(true);
     viewport()->setAutoFillBackground(false);
+    // The pane paints every pixel of the view itself (paintEvent): nothing beneath it need be.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Game links ("2:3:7", "4:1") are no valid URLs, so the address is taken as the page
     // wrote it: from under the mouse, or from the link chosen with the keyboard.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& address) {
@@ -95,7 +136,7 @@ void HtmlPane::loadPage(const QString& html) {
     showDocument(html);
 }
 
-void HtmlPane::showLines(const std::vector<std::string>& page) {
+void HtmlPane::showLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
     if (page.size() < 2) {
         QString html;
         for (const std::string& line : page)
@@ -103,30 +144,54 @@ void HtmlPane::showLines(const std::vector<std::string>& page) {
         loadPage(html);
         return;
     }
-    const std::size_t shown = lines_.size();
-    const std::size_t between = page.size() - 2;
-    if (linePage_ && shown >= 2 && opening_ == page.front() && closing_ == page.back()) {
-        // The lines kept are the shown ones from some first one on, all but the last, at the
-        // front of the new page's lines; the fewest dropped wins.
-        for (std::size_t dropped = 0; dropped + 1 < shown; ++dropped) {
-            const std::size_t kept = shown - 1 - dropped;
-            if (kept >= between)
-                continue;
-            bool same = true;
-            for (std::size_t i = 0; same && i < kept; ++i)
-                same = lines_[dropped + i] == page[1 + i];
-            if (same && changeLines(dropped, page, 1 + kept))
-                return;
-            if (same)
-                break;
-        }
+    if (!continueLines(page, linesAdded))
+        showLinesAnew(page, linesAdded);
+}
+
+void HtmlPane::showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+    if (page.size() < 2) {
+        showLines(page, linesAdded);
+        return;
     }
     linePage_ = true;
     page_.clear();
     opening_ = page.front();
     closing_ = page.back();
     lines_.assign(page.begin() + 1, page.end() - 1);
+    linesAdded_ = linesAdded;
     showDocument(linesPage());
+}
+
+// The count of lines added says how many of the page's lines are new; the others are the
+// newest of those shown, which only their first and last are compared with. Lines shown above
+// them wait to go until they are more than a tenth of the page: dropping lines from the front
+// lays the whole document out again, adding lines at the end only the new ones.
+bool HtmlPane::continueLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+    const std::size_t between = page.size() - 2; // the page's lines, its last one included
+    if (!linePage_ || lines_.empty() || between == 0 || linesAdded < linesAdded_ ||
+        opening_ != page.front() || closing_ != page.back())
+        return false;
+    const std::size_t pageLines = between - 1; // before the last one, which new lines go before
+    const std::size_t shownLines = lines_.size() - 1;
+    const std::uint64_t added = linesAdded - linesAdded_;
+    // A page that keeps none of the lines shown (a narrative cleared) shows anew.
+    if (added >= pageLines)
+        return false;
+    const std::size_t kept = pageLines - static_cast<std::size_t>(added);
+    if (kept > shownLines)
+        return false;
+    const std::size_t above = shownLines - kept; // lines shown before the page's first
+    if (lines_[above] != page[1] || lines_[shownLines - 1] != page[kept])
+        return false;
+    const std::size_t dropped = above > pageLines / 10 ? above : 0;
+    if (dropped > 0 && !dropFirstLines(dropped))
+        return false;
+    if (added > 0 && !replaceLastLine(page, 1 + kept))
+        return false;
+    linesAdded_ = linesAdded;
+    // The document is laid out to its end already: the scroll bar takes the view there.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    return true;
 }
 
 QString HtmlPane::linesPage() const {
@@ -136,37 +201,39 @@ QString HtmlPane::linesPage() const {
     return html + QString::fromStdString(closing_) + '\n';
 }
 
-bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& page,
-                           std::size_t from) {
+bool HtmlPane::dropFirstLines(std::size_t count) {
     QTextDocument* shown = document();
     // The first kept line begins the document: its first block keeps its own format.
-    if (dropped > 0) {
-        QTextBlock block = shown->begin();
-        for (std::size_t starts = 0; block.isValid(); block = block.next())
-            if (block.userState() == LineStartState && starts++ == dropped)
-                break;
-        if (!block.isValid())
-            return false;
-        const QTextBlockFormat format = block.blockFormat();
-        const QTextCharFormat chars = block.charFormat();
-        const int state = block.userState();
-        QTextCursor cut(shown);
-        cut.beginEditBlock();
-        cut.setPosition(block.position(), QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
-        cut.setBlockFormat(format);
-        cut.setBlockCharFormat(chars);
-        cut.block().setUserState(state);
-        cut.endEditBlock();
-    }
-    // The last line shown gives way to the new ones, which end with the new last line.
+    QTextBlock block = shown->begin();
+    for (std::size_t starts = 0; block.isValid(); block = block.next())
+        if (block.userState() == LineStartState && starts++ == count)
+            break;
+    if (!block.isValid())
+        return false;
+    const QTextBlockFormat format = block.blockFormat();
+    const QTextCharFormat chars = block.charFormat();
+    const int state = block.userState();
+    QTextCursor cut(shown);
+    cut.beginEditBlock();
+    cut.setPosition(block.position(), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    cut.setBlockFormat(format);
+    cut.setBlockCharFormat(chars);
+    cut.block().setUserState(state);
+    cut.endEditBlock();
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t from) {
+    QTextDocument* shown = document();
     QTextBlock last = shown->lastBlock();
     while (last.isValid() && last.userState() != LineStartState)
         last = last.previous();
     if (!last.isValid() || !last.previous().isValid())
         return false;
     // The new lines are read on their own, in the pane's look, and put in place in one edit,
-    // the end's, which the layout follows as one change; so is the change at the front.
+    // which the layout follows as one change at the document's end.
     QString html = QString::fromStdString(opening_) + '\n';
     for (std::size_t i = from; i + 1 < page.size(); ++i)
         html += lineBlocks(page[i]);
@@ -174,6 +241,7 @@ bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& 
     added.setDefaultFont(shown->defaultFont());
     added.setDefaultStyleSheet(shown->defaultStyleSheet());
     added.setHtml(html + QString::fromStdString(closing_));
+    makeInlinePicturesPlain(added);
 
     // The block before it keeps its own state, which the removal would take from the last.
     const int state = last.previous().userState();
@@ -194,10 +262,8 @@ bool HtmlPane::changeLines(std::size_t dropped, const std::vector<std::string>& 
     first.block().setUserState(added.begin().userState());
     tail.endEditBlock();
 
-    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(dropped));
     lines_.pop_back();
     lines_.insert(lines_.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end() - 1);
-    scrollToEnd();
     return true;
 }
 
@@ -215,6 +281,7 @@ void HtmlPane::showDocument(const QString& html) {
     root.clearBackground();
     document()->rootFrame()->setFrameFormat(root);
     document()->setUndoRedoEnabled(false);
+    makeInlinePicturesPlain(*document());
     scrollToEnd();
 }
 
@@ -237,7 +304,9 @@ QImage HtmlPane::picture(const QString& name) const {
 QVariant HtmlPane::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource)
         return {};
-    return picture(name.toString());
+    // The document keeps what it is given and draws pixmaps: given an image, it would convert
+    // it again each time it lays out or paints the picture.
+    return QPixmap::fromImage(picture(name.toString()));
 }
 
 void HtmlPane::mouseReleaseEvent(QMouseEvent* event) {

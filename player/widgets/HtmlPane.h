@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <QTextBrowser>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -47,10 +48,17 @@ public:
     // Shows a page written as lines, the first opening it (its BODY tag) and the last closing
     // it, and scrolls to its end. Each line between shows as blocks of its own, its one
     // trailing "<BR>" ending the last of them, so that a line's markup reaches no other line.
-    // Where the page is the one shown before with lines dropped from its front and lines
-    // added before its second-to-last line (a narrative that grew and was trimmed), only those
-    // lines change in the document, which then equals the one the whole page would give.
-    void showLines(const std::vector<std::string>& page);
+    // `linesAdded` counts the lines its writer has ever added to the page, each before its
+    // second-to-last line, the oldest lines dropped from its front as it grows. Where the page
+    // is the one shown before with the lines counted since added and lines dropped from its
+    // front (a narrative that grew and was trimmed), only those lines change in the document:
+    // the lines added are appended, and the lines dropped stay shown above the page until they
+    // are more than a tenth of its lines, then go in one change. The newest lines shown are
+    // always the page's, in its order. A page shown otherwise changed shows anew.
+    void showLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    // Shows a page written as lines anew, whole, as showLines does a page it cannot continue:
+    // for a page whose lines changed other than at its ends.
+    void showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded);
     // The BODY tag's background picture of the page shown; null without one.
     const QImage& backgroundPicture() const { return background_; }
 
@@ -70,10 +78,16 @@ private:
     void showDocument(const QString& html);
     // The page of the lines shown, as showLines builds it.
     QString linesPage() const;
-    // Drops the first `dropped` lines shown and the last one, then adds the lines of `page`
-    // from `from` on (but its closing line). False, with the document left to a full load,
-    // where the document does not hold the lines as expected.
-    bool changeLines(std::size_t dropped, const std::vector<std::string>& page, std::size_t from);
+    // Shows the page as the continuation of the lines shown; false, with nothing changed, where
+    // it is none (see showLines).
+    bool continueLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    // Drops the first `count` lines shown from the document. False, with the document left to
+    // a full load, where the document does not hold the lines as expected.
+    bool dropFirstLines(std::size_t count);
+    // Gives the last line shown way to the lines of `page` from `from` on (but its closing
+    // line). False, with the document left to a full load, where the document does not hold
+    // the lines as expected.
+    bool replaceLastLine(const std::vector<std::string>& page, std::size_t from);
     void scrollToEnd();
 
     PictureSource pictures_;
@@ -84,6 +98,7 @@ private:
     std::string opening_;
     std::string closing_;
     std::deque<std::string> lines_;
+    std::uint64_t linesAdded_ = 0; // the page's count of lines added when it was shown
     QImage background_;
     QString clickedAnchor_; // the link under the mouse while a click is handled
 };

@@ -1,6 +1,8 @@
 #include "widgets/PanelStatusBar.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vesk {
 
@@ -41,6 +43,16 @@ QSize StatusPanel::sizeHint() const {
 
 QSize StatusPanel::minimumSizeHint() const {
     return {0, QLabel::minimumSizeHint().height()};
+}
+
+bool StatusPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QLabel::event(event);
+    if (!drawsProgress_ && fontMetrics().horizontalAdvance(text()) > contentsRect().width())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {

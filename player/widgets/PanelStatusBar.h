@@ -25,6 +25,8 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    // A text the panel cuts off shows whole in the panel's tooltip.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

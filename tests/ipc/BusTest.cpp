@@ -31,14 +31,18 @@ TEST_F(BusTest, TheBusFolderLiesInTheUsersRuntimeFolderElseInTheTemporaryFolder)
         QString folder;
     } cases[] = {
         {"the runtime folder", runtimeBytes.constData(), "ssSimpleIPC_IPCName",
-         runtime + "/ssSimpleIPC/ssSimpleIPC_IPCName"},
+         runtime + "/ssSimpleIPC/7c18eac8a0f6dc60"},
+        {"a player's bus", runtimeBytes.constData(), "ssSimpleIPC_IPCName-d7a40cdc93763953",
+         runtime + "/ssSimpleIPC/40a60a79ea113e43"},
         {"no runtime folder", nullptr, "ssSimpleIPC_IPCName",
-         QDir::tempPath() + "/ssSimpleIPC-1234/ssSimpleIPC_IPCName"},
+         QDir::tempPath() + "/ssSimpleIPC-1234/7c18eac8a0f6dc60"},
         {"an empty runtime folder counts as none", "", "x",
-         QDir::tempPath() + "/ssSimpleIPC-1234/x"},
+         QDir::tempPath() + "/ssSimpleIPC-1234/2d711642b726b044"},
         {"a relative runtime folder", "run/user", "x", ""},
-        {"a name with a slash", runtimeBytes.constData(), "a/b", ""},
-        {"the name ..", runtimeBytes.constData(), "..", ""},
+        // Every name stands for a folder of its own, which no name can lead out of.
+        {"a name with a slash", runtimeBytes.constData(), "a/b",
+         runtime + "/ssSimpleIPC/c14cddc033f64b9d"},
+        {"the name ..", runtimeBytes.constData(), "..", runtime + "/ssSimpleIPC/5ec1f7e700f37c3d"},
         {"no name", runtimeBytes.constData(), "", ""},
     };
     const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
@@ -50,6 +54,49 @@ TEST_F(BusTest, TheBusFolderLiesInTheUsersRuntimeFolderElseInTheTemporaryFolder)
         EXPECT_EQ(BusFolderPath(c.name, 1234), c.folder) << c.what;
     }
     qputenv("XDG_RUNTIME_DIR", kept);
+}
+
+// A local socket's path has at most 107 bytes. The bus folder's name and the socket's are short
+// enough that a runtime folder of 56 bytes still carries the bus; in a longer one the peer stays
+// off and says why, and vesk-ipc gives the same reason.
+TEST_F(BusTest, ARuntimeFolderOfReasonableLengthCarriesTheBusAndALongerOneSaysWhy) {
+    // A folder under the test's runtime folder whose path has exactly `bytes` bytes.
+    const auto folderOf = [&](int bytes) {
+        QString path = runtimeDir() + "/";
+        path += QString(bytes - static_cast<int>(path.size()), 'r');
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    };
+    const QString fits = folderOf(56);
+    const QString tooLong = folderOf(57);
+    ASSERT_EQ(QFile::encodeName(fits).size(), 56);
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(fits));
+    {
+        SimpleIpc peer;
+        ASSERT_TRUE(peer.open()) << peer.offReason().toStdString();
+        EXPECT_LE(QFile::encodeName(peer.socketPath()).size(), 107);
+        QSignalSpy received(&peer, &SimpleIpc::OnTextMsgRecieved);
+        SendWithTool("through a long folder");
+        ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
+        EXPECT_EQ(received[0][0].toString(), "through a long folder");
+    }
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tooLong));
+    SimpleIpc peer;
+    EXPECT_FALSE(peer.open());
+    EXPECT_FALSE(peer.isOpen());
+    const QString folder = tooLong + "/ssSimpleIPC/7c18eac8a0f6dc60";
+    EXPECT_EQ(peer.offReason(),
+              "the bus folder " + folder +
+                  " is too long: a socket path in it may take 108 bytes, more than the 107 a "
+                  "local socket's path can have");
+    EXPECT_FALSE(QDir(tooLong + "/ssSimpleIPC").exists())
+        << "nothing is made for a bus that is off";
+
+    const ToolRun tool = RunTool({"send", "hello"});
+    EXPECT_EQ(tool.ExitCode, 1);
+    EXPECT_EQ(tool.Errors, "vesk-ipc: the bus is off: " + peer.offReason() + "\n");
 }
 
 TEST_F(BusTest, APlayersBusIsNamedAfterItsResolvedFolder) {
@@ -83,7 +130,7 @@ TEST_F(BusTest, TheBusFoldersHaveMode0700) {
     ASSERT_EQ(chmod(QFile::encodeName(runtimeDir() + "/ssSimpleIPC").constData(), 0777), 0);
     SimpleIpc peer;
     ASSERT_TRUE(peer.open()) << peer.offReason().toStdString();
-    EXPECT_EQ(peer.busFolder(), runtimeDir() + "/ssSimpleIPC/ssSimpleIPC_IPCName");
+    EXPECT_EQ(peer.busFolder(), runtimeDir() + "/ssSimpleIPC/7c18eac8a0f6dc60");
     EXPECT_EQ(ModeOf(runtimeDir() + "/ssSimpleIPC"), 0700u);
     EXPECT_EQ(ModeOf(peer.busFolder()), 0700u);
     EXPECT_TRUE(S_ISSOCK([&] {
@@ -104,7 +151,7 @@ TEST_F(BusTest, AFolderThatIsALinkOrAnotherUsersLeavesTheIpcOff) {
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     ASSERT_EQ(chmod(QFile::encodeName(elsewhere).constData(), 0755), 0);
     const QString user = runtimeDir() + "/ssSimpleIPC";
-    const QString bus = user + "/ssSimpleIPC_IPCName";
+    const QString bus = user + "/" + BusFolderName("ssSimpleIPC_IPCName");
     struct Case {
         const char* what;
         bool needsRoot;

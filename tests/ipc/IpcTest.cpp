@@ -61,6 +61,14 @@ QStringList Listener::lines(int count) {
     return read();
 }
 
+ToolRun RunTool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(VESK_IPC_TOOL, arguments);
+    EXPECT_TRUE(tool.waitForFinished(10000));
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
 void SendWithTool(const QString& text, const QString& playerFolder) {
     QProcess tool;
     tool.start(VESK_IPC_TOOL, PlayerFolderOptions(playerFolder) << "send" << text);

@@ -56,6 +56,13 @@ private:
     QByteArray output_;
 };
 
+// What a run of vesk-ipc to its end gave: its exit status and its error output.
+struct ToolRun {
+    int ExitCode = -1;
+    QString Errors;
+};
+ToolRun RunTool(const QStringList& arguments);
+
 // Runs `vesk-ipc send TEXT` to its end, on the bus of a player's folder when one is named.
 void SendWithTool(const QString& text, const QString& playerFolder = {});
 

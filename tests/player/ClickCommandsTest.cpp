@@ -319,6 +319,25 @@ TEST_F(ClickCommandsTest, TheHintFollowsTheMouseOverTheLists) {
     QApplication::sendEvent(window.environmentList(), &leave);
 }
 
+// A click that reaches a list before, or without, the mouse's entering it runs its command but
+// shows no floating hint: the hint is for the mouse over the list.
+TEST_F(ClickCommandsTest, AListClickWithoutAnEnterShowsNoHint) {
+    window.toolAction(51)->trigger(); // Give: the first click leaves the hint "Give to..."
+    ListBoxOver* environment = window.environmentList();
+    // The mouse is elsewhere: any list it was over, it has left.
+    QEvent leave(QEvent::Leave);
+    for (ListBoxOver* list : {environment, window.inventoryList()})
+        QApplication::sendEvent(list, &leave);
+    const QPoint centre = environment->visualItemRect(entry(Env, "apple")).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre,
+                      environment->viewport()->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(environment->viewport(), &press);
+    EXPECT_NE(state.FirstItemKind, -1) << "the click was taken";
+    EXPECT_EQ(window.hintLabel()->text(), "Give to...");
+    EXPECT_FALSE(window.hintLabel()->isVisible());
+}
+
 TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
     QLabel* hint = window.hintLabel();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

@@ -179,6 +179,8 @@ TEST_F(CommandBoxTest, CompletionOffersTheHistoryAndReturnRunsWhatWasTyped) {
         press(Qt::Key_Return);
         EXPECT_EQ(engine.takeCalls(), Calls{std::string("RunCommandLine ") + c.run});
         EXPECT_FALSE(offered());
+        // The box is emptied for the next command: the drop-down puts back no suggestion.
+        EXPECT_EQ(box()->currentText().toStdString(), "");
     }
 }
 

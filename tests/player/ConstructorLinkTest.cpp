@@ -321,20 +321,48 @@ TEST_F(ConstructorLinkTest, AGameHandedOverDuringAConversationIsTakenOnceItClose
     EXPECT_EQ(timesShown(CottageStart), 0) << "the narrative begins anew";
 }
 
-TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSame) {
-    // The user's bus folder is a link: the bus stays off.
+// Without its bus the player plays all the same, and its status bar says the link is off and
+// why.
+TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSameAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& runtime)> prepare; // gives the runtime folder
+        const char* why;                                          // how the reason begins
+    };
+    const Case cases[] = {
+        {"the user's bus folder is a link",
+         [&](const fs::path& runtime) {
+             fs::create_directory_symlink(elsewhere.path(), runtime / "ssSimpleIPC");
+             return runtime;
+         },
+         " is not a folder"},
+        {"a runtime folder too long for a socket's path",
+         [](const fs::path& runtime) {
+             const fs::path longer = runtime / std::string(80, 'r');
+             fs::create_directories(longer);
+             return longer;
+         },
+         " is too long: a socket path in it may take "},
+    };
     const QByteArray bus = qgetenv("XDG_RUNTIME_DIR");
-    ScratchFolder runtime;
-    fs::create_directory_symlink(elsewhere.path(), runtime / "ssSimpleIPC");
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path().string()));
-    makeProgram(folder.path(), {"start"});
-    const bool started = startProgram();
-    qputenv("XDG_RUNTIME_DIR", bus);
-    ASSERT_TRUE(started);
-    EXPECT_FALSE(link().ipc().isOpen());
-    EXPECT_NE(program->startScreen(), nullptr);
-    EXPECT_TRUE(main().isVisible()) << "the game is entered all the same";
-    EXPECT_EQ(folderEntries(elsewhere.path()), std::vector<std::string>{"other.xml"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder runtime;
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(c.prepare(runtime.path()).string()));
+        makeProgram(folder.path(), {"start"});
+        const bool started = startProgram();
+        qputenv("XDG_RUNTIME_DIR", bus);
+        ASSERT_TRUE(started);
+        EXPECT_FALSE(link().ipc().isOpen());
+        EXPECT_NE(program->startScreen(), nullptr);
+        EXPECT_TRUE(main().isVisible()) << "the game is entered all the same";
+        EXPECT_EQ(folderEntries(elsewhere.path()), std::vector<std::string>{"other.xml"});
+        const QString reason = link().ipc().offReason();
+        EXPECT_TRUE(reason.contains(c.why)) << reason.toStdString();
+        EXPECT_EQ(main().status()->panelText(LinkStatusPanel), LinkOffText + reason);
+        program->data().Disconnect();
+        program.reset();
+    }
 }
 
 TEST_F(ConstructorLinkTest, EachPlayerTakesOnlyWhatIsSentForItsOwnFolder) {

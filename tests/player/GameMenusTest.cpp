@@ -8,7 +8,11 @@
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapActions.h"
+#include "map/MapController.h"
 #include "map/MapPage.h"
+#include "map/MapToolWindows.h"
+#include "modals/GameOverDialog.h"
 #include "positions/PositionFiles.h"
 #include "qt/ItemListWindow.h"
 #include "qt/TestingViews.h"
@@ -421,6 +425,147 @@ TEST_F(GameMenusTest, QuickInstallLeavesTheMainWindowOnceAGameIsInstalled) {
     EXPECT_TRUE(player.startScreen()->isVisible());
     EXPECT_FALSE(player.windows().IsStartScreenCalledBack());
     EXPECT_TRUE(fs::exists(InitialPositionPath(game.folder())));
+}
+
+// Every way out of a game puts away what shows it beside the main window: the item list (which
+// would go on showing the rooms of the game that went) and the Map page's floating windows.
+TEST_F(GameMenusTest, EveryWayOutOfAGamePutsItsWindowsAway) {
+    packGame(game.databaseFile(), InitialPositionPath(game.folder()));
+    const fs::path gameFile = game.folder() / "other.VSK";
+    const fs::path position = game.folder() / "other.VSG";
+    packGame(game.databaseFile(), gameFile);
+    packGame(game.databaseFile(), position);
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    struct Case {
+        const char* what;
+        std::function<void(PlayerProgram&)> leave;
+    };
+    const Case cases[] = {
+        {"Quick Install",
+         [&](PlayerProgram&) {
+             modals.clickNext("Yes"); // the installed game is overwritten
+             files.opens.push_back(gameFile);
+             main().quickInstallAction()->trigger();
+         }},
+        {"Welcome", [&](PlayerProgram&) { main().welcomeAction()->trigger(); }},
+        {"the game leaving for the start screen",
+         [&](PlayerProgram& player) { player.windows().ShowStartScreen(); }},
+        {"Open",
+         [&](PlayerProgram&) {
+             files.opens.push_back(position);
+             main().openMenuAction()->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerProgram& player = runOnGame();
+        player.startScreen()->continueButton()->click();
+        ASSERT_TRUE(main().isVisible());
+        player.testingViews()->ShowItemList();
+        main().pages()->setCurrentWidget(main().mapPage());
+        main().mapActions()->compass()->trigger();
+        QWidget* compass = &player.map()->compassWindow();
+        ASSERT_TRUE(compass->isVisible());
+        ASSERT_TRUE(player.testingViews()->itemList()->isVisible());
+
+        c.leave(player);
+        EXPECT_TRUE(modals.allAnswered());
+        EXPECT_FALSE(player.testingViews()->itemList()->isVisible());
+        EXPECT_FALSE(compass->isVisible());
+        player.data().Disconnect();
+        program.reset();
+    }
+}
+
+// The caption names the game set up, from its own database, whichever way it came in: not the
+// game installed, nor the program.
+TEST_F(GameMenusTest, TheCaptionNamesTheGamePlayed) {
+    fixture::FixtureGame lamp;
+    {
+        Database database;
+        database.open(lamp.databaseFile());
+        database.execScript("UPDATE c SET CText = 'The Lamp Room' WHERE CNum = 1 AND CType = 99;");
+    }
+    ScratchFolder user;
+    const fs::path position = user.path() / "LAMP.VSG";
+    packGame(lamp.databaseFile(), position);
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        std::function<void(PlayerProgram&)> play;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"the installed game continued",
+         {},
+         [](PlayerProgram& player) { player.startScreen()->continueButton()->click(); },
+         "The Cottage - Untitled"},
+        {"a position of another game loaded on the start screen",
+         {},
+         [&](PlayerProgram& player) {
+             files.opens.push_back(position);
+             player.startScreen()->loadButton()->click();
+         },
+         "The Lamp Room - LAMP"},
+        {"a position of another game opened in the main window",
+         {},
+         [&](PlayerProgram& player) {
+             player.startScreen()->continueButton()->click();
+             files.opens.push_back(position);
+             main().openMenuAction()->trigger();
+         },
+         "The Lamp Room - LAMP"},
+        {"a position of another game on the command line",
+         {QString::fromStdString(position.string())},
+         [](PlayerProgram&) {},
+         "The Lamp Room - LAMP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerProgram& player = runProgram(game.folder(), c.arguments);
+        c.play(player);
+        ASSERT_TRUE(main().isVisible());
+        EXPECT_EQ(main().windowTitle().toStdString(), c.caption);
+        player.data().Disconnect();
+        program.reset();
+    }
+}
+
+// A game the constructor program started ("start") has no first position to start anew from:
+// New is greyed in the main window as on the start screen, and a game over offers no Restart.
+// Nothing that can be clicked then ends the program.
+TEST_F(GameMenusTest, WithoutAFirstPositionNoNewGameCanBeAskedFor) {
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    PlayerProgram& player = runProgram(game.folder(), {"start"});
+    ASSERT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().newMenuAction()->isEnabled());
+    EXPECT_FALSE(main().newAction()->isEnabled());
+    main().newAction()->trigger();
+    player.menus().newGame(); // even were it asked for
+    EXPECT_TRUE(modals.seen().empty());
+    EXPECT_TRUE(exit.statuses.empty());
+    EXPECT_TRUE(main().isVisible());
+
+    bool restartOffered = true;
+    modals.answerNext([&](QWidget* window) {
+        auto* over = qobject_cast<GameOverDialog*>(window);
+        ASSERT_NE(over, nullptr);
+        restartOffered = over->restartButton()->isEnabled();
+        over->restartButton()->click(); // greyed: it does nothing
+        if (over->isVisible())
+            over->exitButton()->click();
+    });
+    EXPECT_EQ(player.windows().RunGameOver(), GameOverChoice::Exit);
+    EXPECT_FALSE(restartOffered);
+
+    // Once a game is installed (and with it its first position), New can be chosen again: the
+    // File menu looks as it opens.
+    packGame(game.databaseFile(), InitialPositionPath(game.folder()));
+    emit main().fileMenu()->aboutToShow();
+    EXPECT_TRUE(main().newMenuAction()->isEnabled());
+    EXPECT_TRUE(main().newAction()->isEnabled());
+    player.data().Disconnect();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "narrative/Narrative.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,11 +148,14 @@ TEST_F(HtmlPaneTest, TheLookGivesTheDefaultColoursAndFont) {
 }
 
 // A narrative pane that is given each new narrative as the game goes on holds the document that
-// a pane shown the whole narrative at once holds: after turns that add lines, trims of the
-// oldest, clears, new looks and background pictures. Ordinary turns leave the earlier text be.
+// a pane shown the whole narrative at once holds, but for the lines dropped from the
+// narrative's front, which may stay above it until they are a tenth of it: after turns that
+// add lines, trims of the oldest, clears, new looks and background pictures. Ordinary turns
+// leave the earlier text be.
 TEST_F(HtmlPaneTest, AGrowingNarrativeShowsAsTheWholePageWould) {
     SharedState state;
     state.MaxNarrativeLines = 30;
+    state.KeepNarrativeLog = true; // every line the narrative had, in order
     int sizeBefore = 0;
     int largestRemoval = 0;
     QObject::connect(
@@ -162,18 +166,40 @@ TEST_F(HtmlPaneTest, AGrowingNarrativeShowsAsTheWholePageWould) {
             AppendNarrative(state, line);
         sizeBefore = pane.document()->characterCount();
         largestRemoval = 0;
-        pane.showLines(state.NarrativeList);
+        pane.showLines(state.NarrativeList, state.NarrativeLinesAdded);
     };
+    // The narrative's page with `above` lines of the narrative before its first one.
+    const auto pageWith = [&](std::size_t above) {
+        std::vector<std::string> page = state.NarrativeList;
+        const std::vector<std::string>& log = state.NarrativeLog;
+        const std::size_t first = log.size() - (page.size() - 3) - above;
+        page.insert(page.begin() + 1, log.begin() + static_cast<std::ptrdiff_t>(first),
+                    log.begin() + static_cast<std::ptrdiff_t>(first + above));
+        return page;
+    };
+    // The pane holds the whole page, with no more than a tenth of its lines of the lines
+    // before it above.
     const auto same = [&](const char* what) {
         SCOPED_TRACE(what);
-        HtmlPane whole;
-        whole.setLook(pane.look());
-        whole.setPictureSource(
-            [](const QString& name) { return name == "7" ? stripedTile() : filled(Qt::green); });
-        whole.showLines(state.NarrativeList);
-        EXPECT_EQ(pane.document()->toHtml().toStdString(),
-                  whole.document()->toHtml().toStdString());
-        EXPECT_EQ(pane.toPlainText(), whole.toPlainText());
+        const std::size_t pageLines = state.NarrativeList.size() - 3;
+        const std::string shown = pane.document()->toHtml().toStdString();
+        std::string nearest; // the whole page's document, to show where none is the same
+        bool found = false;
+        for (std::size_t above = 0; !found && above <= pageLines / 10; ++above) {
+            if (above + pageLines > state.NarrativeLog.size())
+                break;
+            HtmlPane whole;
+            whole.setLook(pane.look());
+            whole.setPictureSource([](const QString& name) {
+                return name == "7" ? stripedTile() : filled(Qt::green);
+            });
+            whole.showLines(pageWith(above), 0);
+            const std::string wanted = whole.document()->toHtml().toStdString();
+            found = shown == wanted && pane.toPlainText() == whole.toPlainText();
+            if (above == 0)
+                nearest = wanted;
+        }
+        EXPECT_TRUE(found) << shown << "\n\nthe whole page:\n" << nearest;
         EXPECT_EQ(pane.verticalScrollBar()->value(), pane.verticalScrollBar()->maximum());
     };
     const std::vector<std::string> room = {
@@ -223,6 +249,42 @@ TEST_F(HtmlPaneTest, AGrowingNarrativeShowsAsTheWholePageWould) {
     same("a turn after the clear");
     turn({});
     same("a turn that adds nothing");
+}
+
+// Many turns that each add a line or a few to a narrative of 200 lines: the newest lines the
+// pane shows are always the narrative's, in its order, none lost and none doubled; above them
+// only the lines just before, at most a tenth of the page, which go in batches.
+TEST_F(HtmlPaneTest, AfterManyTrimsTheNewestLinesShownAreTheNarratives) {
+    SharedState state;
+    state.MaxNarrativeLines = 203; // 200 lines of text
+    int frontRemovals = 0;
+    QObject::connect(pane.document(), &QTextDocument::contentsChange, &pane,
+                     [&](int from, int removed, int) {
+                         if (from == 0 && removed > 0)
+                             ++frontRemovals;
+                     });
+    const QRegularExpression numbered("Line (\\d+)\\.");
+    int added = 0;
+    for (int turn = 1; turn <= 600; ++turn) {
+        for (int line = 0; line <= turn % 3; ++line)
+            AppendNarrative(state, "Line " + std::to_string(++added) + ".");
+        pane.showLines(state.NarrativeList, state.NarrativeLinesAdded);
+
+        std::vector<int> shown;
+        for (const QRegularExpressionMatch& match : numbered.globalMatch(pane.toPlainText()))
+            shown.push_back(match.captured(1).toInt());
+        ASSERT_FALSE(shown.empty());
+        const int pageLines = std::min(added, 200);
+        bool inOrder = shown.back() == added;
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            inOrder = inOrder && shown[i] == shown[i - 1] + 1;
+        ASSERT_TRUE(inOrder) << "turn " << turn << ": lines " << shown.front() << " to "
+                             << shown.back() << " of " << added;
+        ASSERT_GE(static_cast<int>(shown.size()), pageLines) << "turn " << turn;
+        ASSERT_LE(static_cast<int>(shown.size()), pageLines + pageLines / 10) << "turn " << turn;
+    }
+    EXPECT_GT(frontRemovals, 0) << "the lines above went";
+    EXPECT_LT(frontRemovals, 600 / 5) << "in batches";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "modals/ConversationWindow.h"
 #include "modals/CutSceneWindow.h"
 #include "modals/GameOverDialog.h"
+#include "positions/PositionFiles.h"
 #include "widgets/HtmlPane.h"
 
 #include <QApplication>
@@ -120,6 +121,8 @@ TEST_F(ModalWindowsTest, TheGameOverDialogRestartsOnlyThroughRestart) {
         {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, GameOverChoice::Exit},
         {"closed by the frame", [](QWidget* w) { w->close(); }, GameOverChoice::Exit},
     };
+    // Restart is offered where there is a first position to start the game anew from.
+    writeFile(InitialPositionPath(folder.path()), "the installed game's first position");
     PlayerProgram& player = runProgram();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

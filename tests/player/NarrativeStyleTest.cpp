@@ -2,7 +2,12 @@
 #include "FixtureGame.h"
 #include "PlayerTest.h"
 #include "mainwindow/MainWindow.h"
+#include "narrative/CommandEcho.h"
+#include "narrative/Narrative.h"
 #include "widgets/HtmlPane.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace vesk::test {
 namespace {
@@ -53,6 +58,39 @@ TEST_F(NarrativeStyleWindowsTest, TheAdventureStyleWithItsRowWithoutItAndTheUser
                                      QColor(0xFF, 0xFF, 0xFF), QColor(0, 0xFF, 0)}));
     EXPECT_EQ(state.InputColourHTML, "#0000FF");
     EXPECT_EQ(state.BackgroundImage, 1);
+}
+
+// The echoes the narrative shows take the echo colour of the style chosen after them, so that
+// they stay readable on the new background: the game's style and the user's own, both ways.
+TEST_F(NarrativeStyleWindowsTest, KeptEchoesShowInTheEchoColourOfANewStyle) {
+    SharedState& state = program->state();
+    PlayerWindows& windows = program->windows();
+    const auto echoColours = [&] {
+        std::vector<std::string> colours;
+        const QTextDocument* shown = program->mainWindow()->narrative()->document();
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+            for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+                if (piece.fragment().text().startsWith("look"))
+                    colours.push_back(
+                        piece.fragment().charFormat().foreground().color().name().toStdString());
+        return colours;
+    };
+    state.UseAdventureStyle = true;
+    windows.ApplyNarrativeStyle(1); // the game's style 1: lime echoes
+    ClearNarrative(state);
+    for (const char* command : {"look north", "look south"}) {
+        EchoCommand(program->engine(), command);
+        AppendNarrative(state, "Nothing there.");
+        windows.LoadNarrative(state.NarrativeList);
+    }
+    EXPECT_EQ(echoColours(), (std::vector<std::string>{"#00ff00", "#00ff00"}));
+
+    state.UseAdventureStyle = false; // the user's own: blue echoes
+    windows.ApplyNarrativeStyle(0);
+    EXPECT_EQ(echoColours(), (std::vector<std::string>{"#0000ff", "#0000ff"}));
+    state.UseAdventureStyle = true;
+    windows.ApplyNarrativeStyle(1);
+    EXPECT_EQ(echoColours(), (std::vector<std::string>{"#00ff00", "#00ff00"}));
 }
 
 TEST_F(NarrativeStyleWindowsTest, TheNarrativeShowsTheGamesPictures) {

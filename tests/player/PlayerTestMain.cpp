@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     QTemporaryDir bus;
     if (bus.isValid())
         qputenv("XDG_RUNTIME_DIR", bus.path().toLocal8Bit());
+    // What Qt's own dialogs remember goes to a folder of the tests, never to the user's.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     vesk::PlayerApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -134,6 +135,45 @@ TEST_F(ProcedureDialogTest, TheWindowShowsTheProcedureWithItsCommands) {
                            "Skip Step", "Evaluate Check", "Set Decision"}));
     EXPECT_EQ(trace, "a");
     EXPECT_EQ(program->state().ProcDepth, -1);
+}
+
+// Fifty conditions, each in the THEN of the one before: the deepest steps lie far right of the
+// window's edge. The tree widens to them and scrolls sideways, by itself to the step reached.
+TEST_F(ProcedureDialogTest, DeepStepsWidenTheTreeWhichScrollsSideways) {
+    std::string listing;
+    for (int depth = 0; depth < 50; ++depth) {
+        const std::string indent(static_cast<std::size_t>(4 * depth), ' ');
+        listing += indent + "[Condition]\n" + indent + "  IF\n" + indent +
+                   "    check 5 and: 10 0 1 0 0\n" + indent + "  THEN\n";
+    }
+    listing += std::string(200, ' ') + "action 1: 901\n";
+    add(100, listing);
+    debug(100, [&] {
+        QTreeWidgetItem* deepest = node(200);
+        ASSERT_NE(deepest, nullptr);
+        ASSERT_EQ(deepest->childCount(), 0);
+        const int viewWidth = tree().viewport()->width();
+        // Each step's caption has its place in the column whole, past its indentation.
+        EXPECT_GE(tree().visualItemRect(deepest).width(),
+                  tree().fontMetrics().horizontalAdvance(deepest->text(0)));
+        QScrollBar* sideways = tree().horizontalScrollBar();
+        EXPECT_TRUE(sideways->isVisible());
+        sideways->setValue(sideways->maximum());
+        const QRect scrolled = tree().visualItemRect(deepest);
+        EXPECT_GE(scrolled.left(), 0);
+        EXPECT_LE(scrolled.right(), viewWidth) << "shown whole";
+        sideways->setValue(0);
+
+        // Stepping down to it brings it into view.
+        for (int step = 0; step < 200 && !deepest->isSelected(); ++step)
+            dialog().stepAction()->trigger();
+        ASSERT_TRUE(deepest->isSelected());
+        const QRect reached = tree().visualItemRect(deepest);
+        EXPECT_TRUE(tree().viewport()->rect().contains(reached.topLeft())) << "in view";
+        EXPECT_LE(reached.left() + tree().fontMetrics().horizontalAdvance(deepest->text(0)),
+                  viewWidth);
+        dialog().abortAction()->trigger();
+    });
 }
 
 TEST_F(ProcedureDialogTest, ContinuousPlayTicksUntilACallAndStops) {

@@ -2,6 +2,7 @@
 #include "narrative/CommandEcho.h"
 
 #include "EngineTest.h"
+#include "narrative/Narrative.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,36 @@ TEST_F(CommandEchoTest, ACommandGivenTwiceIsListedOnceAtTheTop) {
                      "SetCommandHistory: look | take lamp"}));
     EXPECT_EQ(windows.callsTo("AddTranscriptLine").size(), 3u);
     EXPECT_EQ(state.NarrativeList.size(), 6u); // each echo is a line of its own
+}
+
+// The narrative marks its echoes: a later style's echo colour reaches each echo it keeps, also
+// after trims, and no other line, not even a game's text written like an echo.
+TEST_F(CommandEchoTest, KeptEchoesTakeTheEchoColourOfTheStyleChosenLater) {
+    state.MaxNarrativeLines = 30; // 27 lines of text
+    state.InputColourHTML = "#800000";
+    const std::string lookalike = "<BR><I><B><font color=\"#800000\">a game's line</font></B></I>";
+    for (int turn = 0; turn < 20; ++turn) {
+        EchoCommand(ctx, "look " + std::to_string(turn));
+        AppendNarrative(state, lookalike);
+    }
+    ASSERT_EQ(state.NarrativeList.size(), 30u); // the oldest lines went
+    state.InputColourHTML = "#000080";
+    RestyleEchoes(state);
+
+    int echoes = 0;
+    for (std::size_t i = 1; i + 2 < state.NarrativeList.size(); ++i) {
+        const std::string& line = state.NarrativeList[i];
+        if (line.find("look ") != std::string::npos) {
+            ++echoes;
+            EXPECT_EQ(line.substr(0, 33), "<BR><I><B><font color=\"#000080\">l") << line;
+        } else {
+            EXPECT_EQ(line, lookalike + "<BR>");
+        }
+    }
+    EXPECT_EQ(echoes, 13); // of the 27 lines kept
+    // The latest echo, as a later one is written.
+    EXPECT_EQ(state.NarrativeList[state.NarrativeList.size() - 4],
+              "<BR><I><B><font color=\"#000080\">look 19</font></B></I><BR>");
 }
 
 } // namespace
