@@ -44,11 +44,11 @@ TEST_F(FileDialogsTest, TheDialogsShowEachColumnWhole) {
                 auto* dialog = qobject_cast<QFileDialog*>(window);
                 ASSERT_NE(dialog, nullptr);
                 auto* view = dialog->findChild<QTreeView*>("treeView");
-                auto* files = dialog->findChild<QFileSystemModel*>();
+                auto* entries = dialog->findChild<QFileSystemModel*>();
                 ASSERT_NE(view, nullptr);
-                ASSERT_NE(files, nullptr);
+                ASSERT_NE(entries, nullptr);
                 const QModelIndex shown = view->rootIndex();
-                ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(shown) == 3; }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return entries->rowCount(shown) == 3; }, 5000));
                 // The sizes, types and dates are read after the folder.
                 QTest::qWait(300);
                 QHeaderView* header = view->header();
@@ -58,8 +58,8 @@ TEST_F(FileDialogsTest, TheDialogsShowEachColumnWhole) {
                 for (int column = c.namesWhole ? 0 : 1; column < header->count(); ++column) {
                     if (header->isSectionHidden(column))
                         continue;
-                    for (int row = 0; row < files->rowCount(shown); ++row) {
-                        const QModelIndex entry = files->index(row, column, shown);
+                    for (int row = 0; row < entries->rowCount(shown); ++row) {
+                        const QModelIndex entry = entries->index(row, column, shown);
                         SCOPED_TRACE(entry.data().toString().toStdString());
                         EXPECT_GE(
                             view->columnWidth(column),
