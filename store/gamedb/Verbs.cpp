@@ -2,6 +2,8 @@
 // verb prefix.
 #include "gamedb/Data.h"
 
+#include <sqlite3.h>
+
 namespace vesk {
 
 namespace {
@@ -16,10 +18,14 @@ constexpr const char* classProgramSql =
 // typed word is a LIKE pattern: "%" and "_" in it stand for any text and any one character. It
 // is bound as a parameter, so no character of it can change the statement. A word longer (in
 // bytes) than a verb word begins no such word; the CASE keeps it from being tried as a pattern
-// at all, so that no typed word is too long for one.
+// at all. A word too long for a pattern (:longest bytes or more, with the "%" after it more than
+// the connection takes) is compared as plain text with the verb word's beginning, so that no
+// typed word fails the statement.
 constexpr const char* completeVerbSql =
     "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
     "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
+    "WHEN length(CAST(upper(:word) AS BLOB)) >= :longest "
+    "THEN substr(upper(Verb), 1, length(upper(:word))) = upper(:word) "
     "ELSE upper(Verb) LIKE (upper(:word) || '%') END AND typable = TRUE "
     "ORDER BY vlength ASC, verbID ASC";
 
@@ -43,6 +49,8 @@ void TSKELDM::CompleteVerb(std::string& word, int& verb, int& verbID) {
     qryTemp.close();
     qryTemp.setSql(completeVerbSql);
     qryTemp.setParam("word", word);
+    qryTemp.setParam("longest",
+                     sqlite3_limit(SkeletonDB.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1));
     qryTemp.open();
     if (!qryTemp.isEmpty()) {
         int parent = qryTemp.field("parentVerb").asInt();

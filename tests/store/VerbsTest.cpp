@@ -59,6 +59,35 @@ TEST_F(VerbsTest, CompleteVerbLeavesEverythingAsItWasWithoutAMatch) {
     EXPECT_FALSE(dm.qryTemp.active());
 }
 
+// A game may hold verb words longer than a LIKE pattern may be (50,000 bytes): a typed word of
+// that length is compared as plain text, without case, and never fails the statement.
+TEST_F(VerbsTest, CompleteVerbTakesWordsTooLongForAPattern) {
+    const std::string verbWord = std::string(60000, 'Z') + "ap";
+    dm.SkeletonDB.run("INSERT INTO ve VALUES (90, ?, 0, 'Null', 1, 1, 0)", {verbWord});
+    const struct {
+        const char* what;
+        std::string typed;
+        bool completes;
+    } cases[] = {
+        {"the whole word", verbWord, true},
+        {"the whole word in lower case", std::string(60000, 'z') + "AP", true},
+        {"a beginning of it", std::string(55000, 'z'), true},
+        {"just at the pattern limit", std::string(49999, 'z'), true},
+        {"a beginning that goes on otherwise", std::string(55000, 'z') + "q", false},
+        {"wildcards are plain characters there", std::string(55000, 'z') + "%", false},
+        {"longer than the word", verbWord + "p", false},
+    };
+    for (const auto& c : cases) {
+        std::string word = c.typed;
+        int verb = -1, verbID = -1;
+        EXPECT_NO_THROW(dm.CompleteVerb(word, verb, verbID)) << c.what;
+        EXPECT_EQ(word == verbWord, c.completes) << c.what;
+        EXPECT_EQ(verbID, c.completes ? 90 : -1) << c.what;
+        EXPECT_EQ(verb, c.completes ? 90 : -1) << c.what;
+    }
+    EXPECT_FALSE(dm.qryTemp.active());
+}
+
 TEST_F(VerbsTest, FindVerbProgramPrefersTheItemsOwnRow) {
     EXPECT_EQ(dm.FindVerbProgram(1, 1, 1), 1); // examine the lamp: its own handler
     EXPECT_EQ(dm.FindVerbProgram(7, 1, 1), 2); // use the lamp
