@@ -48,14 +48,8 @@ bool offers(DialogButtons buttons, DialogResult result) {
     return false;
 }
 
-// The address of a "link C:L" answer, strictly two integers; empty when it is none.
-std::string choiceLinkAddress(const std::string& answer) {
-    constexpr std::string_view prefix = "link ";
-    if (answer.compare(0, prefix.size(), prefix) != 0)
-        return {};
-    const std::string address = answer.substr(prefix.size());
-    return ParseChoiceLink(address) ? address : std::string();
-}
+// The answer that clicks a link: "link " and its address.
+constexpr std::string_view linkAnswer = "link ";
 
 // The choice links that the lines of the choices pane show, in order.
 std::vector<ChoiceLink> choiceLinksIn(const std::vector<std::string>& lines) {
@@ -229,12 +223,13 @@ bool HeadlessWindows::RunConversation() {
         const std::string answer = awaitAnswer_(window);
         if (answer == "close")
             return false;
-        const std::string address = choiceLinkAddress(answer);
-        if (address.empty())
+        if (!answer.starts_with(linkAnswer))
             refuse(window, answer);
-        // Only a link the choices pane shows can be clicked.
-        const ChoiceLink link = *ParseChoiceLink(address);
-        if (std::find(shownLinks_.begin(), shownLinks_.end(), link) == shownLinks_.end())
+        // Only a link the choices pane shows can be clicked: an address that is not two whole
+        // numbers names none of them.
+        const std::string address = answer.substr(linkAnswer.size());
+        const std::optional<ChoiceLink> link = ParseChoiceLink(address);
+        if (!link || std::find(shownLinks_.begin(), shownLinks_.end(), *link) == shownLinks_.end())
             throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer +
                                             "\": " +
                                             (shownLinks_.empty()
