@@ -148,13 +148,15 @@ int takeNextUndone(Steps& steps, int position, TypeTest stop) {
     return position;
 }
 
-// Starts the steps from `from` up to `end` afresh: none done or decided, the counters of the
-// loops among them at 0.
+// Starts the steps from `from` up to `end` afresh: none done, the counters of the loops among
+// them at 0. Their decisions stay as they are: a step not done is visited first, and the flow
+// reads a decision only after this pass has set it (a check's when it is evaluated, a group's,
+// an IF's or an UNTIL's when its checks fold or decide into it), so no decision of an earlier
+// pass or member shows.
 void startAfresh(Steps& steps, int from, int end) {
     for (int i = from; i < end; ++i) {
         TEvalObj& step = at(steps, i);
         step.Done = false;
-        step.Decision = false;
         if (HasStepCounter(step.GType))
             step.GParam[5] = 0;
     }
@@ -184,8 +186,8 @@ int loopBodyEnd(const Steps& steps, int position) {
 
 // A class or room step that found its member: the loop's body (DO or IN ROOM, one level up and
 // after it, as `isBody` names) is entered afresh. The steps of a DO are started afresh as well,
-// so that every member runs them anew and no condition or switch keeps an earlier member's
-// decision; an IN ROOM's room steps are cleared by its own revisit.
+// so that every member runs them anew and every condition or switch among them decides again;
+// an IN ROOM's room steps are cleared by its own revisit.
 int enterLoopBody(Steps& steps, int position, TypeTest isBody) {
     const int body = findForward(steps, position, at(steps, position).GLevel - 1, isBody);
     if (body == PositionMalformed)
