@@ -81,11 +81,16 @@ struct SharedState : StoreState {
     NameList ChoiceNames2;      // 10
     NameList ClassNames;        // 15
 
+    // The eleven name lists.
+    std::array<NameList*, 11> NameLists() {
+        return {&ObjectNames, &SceneryNames,      &PeopleNames, &RoomNames,
+                &LevelNames,  &ConversationNames, &LayerNames1, &ChoiceNames1,
+                &LayerNames2, &ChoiceNames2,      &ClassNames};
+    }
+
     // Empties the eleven name lists.
     void ClearNameLists() {
-        for (NameList* list : {&ObjectNames, &SceneryNames, &PeopleNames, &RoomNames, &LevelNames,
-                               &ConversationNames, &LayerNames1, &ChoiceNames1, &LayerNames2,
-                               &ChoiceNames2, &ClassNames})
+        for (NameList* list : NameLists())
             list->clear();
     }
 
@@ -166,6 +171,8 @@ struct SharedState : StoreState {
     // The echo of the current command: a typed command's parse builds it whole; a clicked
     // command's is built by the echo routines that the main window calls one after another.
     std::string EchoText;
+    // The steps of game procedures the running command has run, and its bound (CommandWork.h).
+    TCommandWork CommandWork;
     // RunProcedure activations on the native stack (Jump to Procedure recurses there); the
     // runner refuses a new one beyond its limit.
     int ProcRunsActive = 0;

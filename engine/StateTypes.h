@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,14 @@ struct TEvalObj {
     // Loading left out every child of this block: it had children in the table, all of them
     // empty or unallocated steps. Such a block finishes at once instead of being malformed.
     bool ChildrenDropped = false;
+};
+
+// The work of the command that runs: the steps of game procedures it has run, and the most it
+// may run (no bound while no command runs). See CommandWork.h.
+struct TCommandWork {
+    bool Running = false;    // a command runs: it set the bound and undoes itself when stopped
+    std::uint64_t Steps = 0; // steps run since the command began
+    std::uint64_t StepLimit = std::numeric_limits<std::uint64_t>::max();
 };
 
 // A suspended caller of a nested procedure, kept while the step debugger shows procedures.

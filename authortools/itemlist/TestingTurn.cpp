@@ -1,7 +1,7 @@
 #include "itemlist/TestingTurn.h"
 
 #include "EngineContext.h"
-#include "commands/CommandTransaction.h"
+#include "commands/BoundedCommand.h"
 #include "narrative/Html.h"
 #include "narrative/Messages.h"
 #include "turn/EndOfTurn.h"
@@ -11,14 +11,14 @@
 namespace vesk {
 
 void RunTestingTurn(EngineContext& ctx, const std::function<void()>& command) {
-    CommandTransaction transaction(ctx.Data.SkeletonDB);
     SharedState& state = ctx.State;
     const std::uint64_t game = state.GameSerial;
-    // A command from the windows runs at the top level of the procedure interpreter.
-    state.ProcDepth = -1;
-    command();
-    RunEndOfTurn(ctx);
-    transaction.commit();
+    RunBoundedCommand(ctx, [&] {
+        // A command from the windows runs at the top level of the procedure interpreter.
+        state.ProcDepth = -1;
+        command();
+        RunEndOfTurn(ctx);
+    });
     // The end of turn may have started a new game or left this one.
     if (state.GameSerial == game && state.GameState == GameRunning)
         ctx.Windows.LoadNarrative(state.NarrativeList);

@@ -1,5 +1,6 @@
 #include "commands/CommandErrors.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "GameWindows.h"
 #include "dataset/DatabaseError.h"
@@ -13,6 +14,11 @@ bool RunShowingDatabaseErrors(EngineContext& ctx, const std::function<void()>& c
     try {
         command();
         return true;
+    } catch (const CommandStopped&) {
+        // In a window that a command opened: the command itself stops, is undone and says so.
+        if (ctx.State.CommandWork.Running)
+            return false;
+        message = CommandStoppedText;
     } catch (const DatabaseError& error) {
         message = error.what();
     }

@@ -1,7 +1,7 @@
 #include "commands/CommandLine.h"
 
 #include "EngineContext.h"
-#include "commands/CommandTransaction.h"
+#include "commands/BoundedCommand.h"
 #include "commands/Execute.h"
 #include "commands/Parser.h"
 #include "commands/VerbWords.h"
@@ -18,16 +18,18 @@ namespace vesk {
 void RunCommandLine(EngineContext& ctx, const std::string& line) {
     SharedState& state = ctx.State;
     state.TypedCommand = line;
-    CommandTransaction transaction(ctx.Data.SkeletonDB);
     const std::uint64_t game = state.GameSerial;
     const std::vector<std::string> parts = SplitText(state.TypedCommand, ',');
     for (const std::string& part : parts) {
-        state.CurrentCommand = part;
-        RunTypedCommand(ctx);
-        if (state.GameSerial != game)
-            break; // the rest of the line belonged to the game that is gone
+        const bool done = RunBoundedCommand(ctx, [&] {
+            state.CurrentCommand = part;
+            RunTypedCommand(ctx);
+        });
+        // The rest of the line followed a command that was undone, or belonged to the game
+        // that is gone.
+        if (!done || state.GameSerial != game)
+            break;
     }
-    transaction.commit();
 }
 
 void RunTypedCommand(EngineContext& ctx) {
@@ -55,19 +57,19 @@ void RunTypedCommand(EngineContext& ctx) {
 
 void RunClickedCommand(EngineContext& ctx, int verb, ItemRef first, ItemRef second) {
     SharedState& state = ctx.State;
-    CommandTransaction transaction(ctx.Data.SkeletonDB);
-    state.ProcDepth = -1;
-    if (const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
-        row && row->ParentVerb > 0)
-        verb = row->ParentVerb;
-    // A click that runs without an echo (dropping the player's own entry) shows none.
-    if (!state.EchoText.empty())
-        EchoCommand(ctx, state.EchoText);
-    if (first.kind == KindNone)
-        RunVerbWithoutObject(ctx, verb);
-    else
-        RunVerbOnItems(ctx, verb, first, second);
-    transaction.commit();
+    RunBoundedCommand(ctx, [&] {
+        state.ProcDepth = -1;
+        if (const std::optional<VerbWordRow> row = ReadVerbWord(ctx.Data, verb);
+            row && row->ParentVerb > 0)
+            verb = row->ParentVerb;
+        // A click that runs without an echo (dropping the player's own entry) shows none.
+        if (!state.EchoText.empty())
+            EchoCommand(ctx, state.EchoText);
+        if (first.kind == KindNone)
+            RunVerbWithoutObject(ctx, verb);
+        else
+            RunVerbOnItems(ctx, verb, first, second);
+    });
     ctx.Windows.LoadNarrative(state.NarrativeList);
 }
 

@@ -9,12 +9,12 @@ namespace vesk {
 struct EngineContext;
 
 // Runs a typed line: it becomes TypedCommand, and each comma-separated part in turn becomes
-// CurrentCommand and runs as a command of its own (RunTypedCommand), with its own end of turn.
-// The line stops after a part whose end of turn left the game (a restart or the way back to the
-// start screen moved the game serial on). The whole line runs in one transaction of the game
-// database (CommandTransaction). The narrative is not loaded here: the main window shows it.
-// Procedures may open modal windows and run the engine again. Database errors propagate; what
-// the line did before the error stays done.
+// CurrentCommand and runs as a command of its own (RunTypedCommand), with its own end of turn and
+// its own transaction of the game database (RunBoundedCommand). The line stops after a part that
+// was undone at its bound, and after a part whose end of turn left the game (a restart or the way
+// back to the start screen moved the game serial on). The narrative is not loaded here: the main
+// window shows it. Procedures may open modal windows and run the engine again. Database errors
+// propagate; what the line did before the error stays done.
 void RunCommandLine(EngineContext& ctx, const std::string& line);
 
 // Parses CurrentCommand (ParseCommand) and runs it from the top level of the interpreter
@@ -29,8 +29,9 @@ void RunTypedCommand(EngineContext& ctx);
 // verb itself, runs from the top level of the interpreter (ProcDepth -1) without an item
 // (first NoItemRef: RunVerbWithoutObject) or on the items (RunVerbOnItems with second NoItemRef
 // for one item), after EchoText has been echoed (nothing is echoed while it is empty). Then the
-// narrative is loaded into its pane. The command runs in one transaction of the game database.
-// Procedures may open modal windows and run the engine again. Database errors propagate.
+// narrative is loaded into its pane. The command runs bounded and undoable, in one transaction
+// of the game database (RunBoundedCommand). Procedures may open modal windows and run the
+// engine again. Database errors propagate.
 void RunClickedCommand(EngineContext& ctx, int verb, ItemRef first, ItemRef second);
 
 } // namespace vesk

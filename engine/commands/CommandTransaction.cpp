@@ -37,4 +37,14 @@ void CommandTransaction::commit() {
     }
 }
 
+bool CommandTransaction::rollback() {
+    if (!owned_)
+        return false;
+    owned_ = false;
+    if (db_.generation() != generation_ || !db_.inTransaction())
+        return false;
+    db_.rollback();
+    return true;
+}
+
 } // namespace vesk

@@ -31,6 +31,11 @@ public:
     // Commits the transaction this object began, when the same connection still has it open.
     // A failed commit rolls back and throws DatabaseError. Later calls do nothing.
     void commit();
+    // Rolls the transaction this object began back, when the same connection still has it
+    // open, and answers whether it did; false when this object began none or the database was
+    // closed meanwhile. Later calls of commit() and rollback() do nothing. Throws DatabaseError
+    // when the rollback fails.
+    bool rollback();
 
 private:
     Database& db_;

@@ -1,5 +1,6 @@
 #include "conversation/ConversationRows.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
@@ -94,7 +95,14 @@ int PartnerAttitude(EngineContext& ctx) {
 
 bool RunConversationProcedure(EngineContext& ctx, int procedure) {
     SetContext(ctx.State, conversationContext(ctx.State));
-    RunProcedure(ctx, true, procedure);
+    try {
+        RunProcedure(ctx, true, procedure);
+    } catch (const CommandStopped&) {
+        // The command that opened the conversation is undone: nothing of it stays to be shown.
+        if (ctx.State.Conversation.Showing)
+            ctx.Windows.CloseConversation();
+        throw;
+    }
     if (ctx.State.GameState == GameRunning)
         return true;
     if (ctx.State.Conversation.Showing)

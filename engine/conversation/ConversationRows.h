@@ -47,7 +47,8 @@ int PartnerAttitude(EngineContext& ctx);
 
 // Runs a procedure of the running conversation top-level, in the conversation's context.
 // False when it ended the game: the conversation must stop, and a showing window has been
-// closed as by the exit link.
+// closed as by the exit link. A procedure stopped at the command's bound closes a showing window
+// likewise and passes CommandStopped on.
 bool RunConversationProcedure(EngineContext& ctx, int procedure);
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "game/EnterGame.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "gamedb/ItemKind.h"
 #include "narrative/Narrative.h"
@@ -41,6 +42,8 @@ bool beginGame(EngineContext& ctx) {
 
 void EnterGame(EngineContext& ctx) {
     SharedState& state = ctx.State;
+    // The start-up procedure and the first turn are bounded as a command is.
+    const CommandWorkScope work(state);
     state.ProcDepth = -1;
     state.DeferredMessage.clear();
     state.MessagePending = false;

@@ -13,7 +13,9 @@ struct EngineContext;
 // turn begins (AdvanceTurn); when that replaced or left the game, nothing more happens here.
 // Otherwise what the player sees is revealed. Then the whole view is refreshed (description,
 // picture, lists, compass) and the prompt shows stock reply 0. Loading the narrative into its pane
-// is the windows' work. Procedures may open modal windows; database errors propagate.
+// is the windows' work. Procedures may open modal windows; database errors propagate. The work
+// is bounded as a command's (CommandWorkScope); a start-up stopped at the bound is not undone:
+// CommandStopped propagates, as a database error would.
 void EnterGame(EngineContext& ctx);
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "narrative/Messages.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "dataset/TextCase.h"
 #include "narrative/Html.h"
@@ -119,6 +120,7 @@ void AppendMessage(EngineContext& ctx, int msgNum, int switchValue, std::string_
     }
     state.DeferredMessage = state.MessageText;
     state.MessagePending = true;
+    CountCommandSteps(state, state.DeferredMessage.size() / PendingMessageBytesPerStep);
 }
 
 void FlushPendingMessage(SharedState& state) {

@@ -18,7 +18,9 @@ struct SharedState;
 void BuildMessage(EngineContext& ctx, bool reset, int msgNum, int switchValue,
                   std::string_view text = {});
 
-// Adds a message (and extra text) to the pending message of the turn.
+// Adds a message (and extra text) to the pending message of the turn. The addition counts
+// toward the running command's bound by the pending message's length (CommandWork.h), and
+// throws CommandStopped past it.
 void AppendMessage(EngineContext& ctx, int msgNum, int switchValue, std::string_view text = {});
 
 // Appends the pending message to the narrative and empties it; the pending flag stays.

@@ -1,5 +1,6 @@
 #include "procedures/Runner.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "FlagScope.h"
 #include "conversation/ConversationRun.h"
@@ -86,8 +87,10 @@ int runSteps(EngineContext& ctx) {
     const auto& steps = state.ProcStepLists[static_cast<std::size_t>(state.ProcDepth)];
     int position = 0;
     while (IsProcedureLevel(state.ProcDepth) && position >= 0 &&
-           position < static_cast<int>(steps.size()))
+           position < static_cast<int>(steps.size())) {
+        CountCommandSteps(state, 1);
         ExecuteStep(ctx, position);
+    }
     return position;
 }
 
@@ -95,6 +98,7 @@ int runSteps(EngineContext& ctx) {
 
 void RunProcedure(EngineContext& ctx, bool topLevel, int procedure) {
     SharedState& state = ctx.State;
+    RequireCommandGoesOn(state);
     const bool handOverAllowed = std::exchange(state.StepDebugger.HandOverAllowed, false);
     if (state.ProcCallCount < std::numeric_limits<int>::max())
         ++state.ProcCallCount;

@@ -25,7 +25,9 @@ inline constexpr const char* RecursionWarning =
 // then executes the steps and lowers ProcDepth itself. Otherwise the steps run to
 // their end; a malformed procedure shows "Invalid Procedure : " and its number in status panel
 // 0, and the turn goes on. ProcDepth is one lower afterwards (back to its value before a nested
-// run). Database errors propagate; ProcDepth is then restored to its value before the call.
+// run). Each step run counts toward the running command's bound (CommandWork.h): past it, and
+// for every start of a command stopped there, CommandStopped is thrown. Database errors
+// propagate; ProcDepth is then restored to its value before the call.
 void RunProcedure(EngineContext& ctx, bool topLevel, int procedure);
 
 // Sets the procedure context, then runs the procedure top-level, as the engine starts the

@@ -1,5 +1,6 @@
 #include "turn/EndOfTurn.h"
 
+#include "CommandWork.h"
 #include "EngineContext.h"
 #include "gamedb/GameStatements.h"
 #include "gamedb/ItemKind.h"
@@ -135,6 +136,8 @@ void ShowTurn(EngineContext& ctx) {
 
 void RunEndOfTurn(EngineContext& ctx) {
     SharedState& state = ctx.State;
+    // A command stopped in a window it opened (its conversation) does not end its turn.
+    RequireCommandGoesOn(state);
     if (leaveEndedGame(ctx))
         return;
     runTasks(ctx);

@@ -7,7 +7,7 @@ struct EngineContext;
 // The turn counter's highest value; the turn after it is 1.
 inline constexpr int LastGameTurn = 32767;
 
-// Ends the turn of a command:
+// Ends the turn of a command (a command stopped at its bound throws CommandStopped instead):
 // - a game whose end was asked for (GameState 1 restart, 2 or more leave) is left at once, as
 //   AdvanceTurn leaves it, and nothing else happens;
 // - the active tasks run, each top-level in its item's context: the player's, then the other

@@ -1,8 +1,10 @@
 // The main window with the engine on the fixture game: typed commands, their echo and history,
-// keys typed into the narrative, and a command that ends the game.
+// keys typed into the narrative, a command that ends the game, and one that is stopped at its
+// bound.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
 #include "ProcedureListing.h"
+#include "commands/BoundedCommand.h"
 #include "mainwindow/MainWindow.h"
 #include "modals/ConversationWindow.h"
 #include "view/Refresh.h"
@@ -46,7 +48,8 @@ protected:
 
     void type(const QString& line) { TypeCommand(box(), line); }
 
-    fixture::FixtureGame game{{"cottage.sql", "procedures.sql", "conversations.sql"}};
+    fixture::FixtureGame game{
+        {"cottage.sql", "procedures.sql", "conversations.sql", "endless-loops.sql"}};
 };
 
 TEST_F(MainWindowPlayTest, ATypedCommandIsEchoedShownAtTheEndAndKeptOnceInTheHistory) {
@@ -181,6 +184,55 @@ TEST_F(MainWindowPlayTest, ADatabaseErrorFromAClickedChoiceIsShownAndTheConversa
     EXPECT_EQ(modals.seen()[2].Text,
               "Cancelling the Conversation will abort the game.\nDo you wish to abort?");
     EXPECT_EQ(program->state().GameState, GameAborted);
+}
+
+// Spin runs loops inside loops inside loops (endless-loops.sql); so does the gardener's answer to
+// "Hello" when talking to her opens her conversation. Either command is stopped, undone and
+// reported once with an error message; the window goes on with the game as it stood.
+TEST_F(MainWindowPlayTest, ACommandPastItsBoundIsUndoneWithOneErrorMessage) {
+    TSKELDM& data = program->data();
+    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
+    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
+    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    data.SkeletonDB.run("UPDATE t SET TPgm = 45 WHERE TNum = 1");
+    ConversationWindow* window = program->conversationWindow();
+    const struct {
+        const char* what;
+        const char* typed;
+        std::function<void()> answer; // queues the answers of the windows the command opens
+        std::size_t windows;          // the modal windows it shows, the error message included
+    } cases[] = {
+        {"a typed command", "spin", [] {}, 1},
+        {"a choice clicked in the conversation it opened", "talk zo\u00EB",
+         [&] {
+             modals.answerNext([&](QWidget* shown) {
+                 ASSERT_EQ(shown, window);
+                 window->choiceClicked("2:1"); // "Hello, Zo\u00EB."
+             });
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedState& state = program->state();
+        const std::size_t before = modals.seen().size();
+        c.answer();
+        modals.clickNext("OK");
+        type(c.typed);
+
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_EQ(modals.seen().size(), before + c.windows);
+        EXPECT_EQ(modals.seen().back().Title, "Error");
+        EXPECT_EQ(modals.seen().back().Text, QString(CommandUndoneText).replace('\r', '\n'));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(state.CurrentRoom, 3);
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_FALSE(data.SkeletonDB.inTransaction());
+        EXPECT_TRUE(shownText().endsWith("The roses need water.")) << shownText().toStdString();
+
+        type("wait");
+        EXPECT_TRUE(shownText().endsWith("The shed door creaks.")) << shownText().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include "commands/BoundedCommand.h"
+
+#include "CommandWork.h"
+#include "EngineContext.h"
+#include "commands/CommandTransaction.h"
+#include "commands/StateBeforeCommand.h"
+#include "game/MapSetUp.h"
+#include "game/Score.h"
+#include "game/SetUp.h"
+#include "turn/EndOfTurn.h"
+#include "view/Refresh.h"
+
+#include <cstdint>
+
+namespace vesk {
+
+namespace {
+
+// What the windows showed of the state when the command was stopped, beside what the views
+// show of the game database.
+struct ShownByStoppedCommand {
+    int Style = 0;
+    bool TestingMode = false;
+};
+
+// The windows show the game as the rolled-back database and the restored state hold it.
+void showRestoredGame(EngineContext& ctx, const ShownByStoppedCommand& shown) {
+    SharedState& state = ctx.State;
+    GameWindows& windows = ctx.Windows;
+    if (shown.Style != state.StyleRecord)
+        windows.ApplyNarrativeStyle(state.StyleRecord);
+    if (shown.TestingMode != state.TestingMode) {
+        windows.SetToolsMenuVisible(state.TestingMode);
+        if (state.TestingMode)
+            FillTestingViews(ctx);
+    }
+    for (int level = 1; level <= MapLevelCount; ++level) {
+        const bool discovered = IsMapLevelDiscovered(ReadMapLevelHeader(ctx.Data, level));
+        if (windows.IsMapLevelTabVisible(level) != discovered)
+            windows.SetMapLevelTabVisible(level, discovered);
+    }
+    RedrawVisibleLevels(ctx);
+    ShowTurn(ctx);
+    ShowScore(ctx);
+    state.RoomLit = RoomLightUnknown;
+    state.RefreshFlags.fill(true);
+    RefreshViews(ctx);
+}
+
+} // namespace
+
+bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command) {
+    SharedState& state = ctx.State;
+    if (state.CommandWork.Running) {
+        command();
+        return true;
+    }
+    CommandTransaction transaction(ctx.Data.SkeletonDB);
+    const StateBeforeCommand before(state);
+    const std::uint64_t game = state.GameSerial;
+    try {
+        const CommandWorkScope work(state);
+        command();
+    } catch (const CommandStopped&) {
+        if (state.GameSerial != game || !transaction.rollback())
+            throw;
+        const ShownByStoppedCommand shown{state.StyleRecord, state.TestingMode};
+        before.restore(state);
+        showRestoredGame(ctx, shown);
+        ctx.Windows.MessageDlg(CommandUndoneText, DialogType::Error, DialogButtons::Ok);
+        return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+} // namespace vesk

@@ -1,0 +1,243 @@
+// A command's work is bounded as a whole: a command whose procedures run past the bound is
+// stopped and undone, and the game goes on as it stood before the command.
+#include "commands/BoundedCommand.h"
+
+#include "CommandTest.h"
+#include "CommandWork.h"
+#include "commands/CommandErrors.h"
+#include "commands/CommandLine.h"
+#include "game/EnterGame.h"
+#include "procedures/SystemValues.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+// The narrative line of a command's echo (the test's input colour is empty).
+std::string echo(const std::string& command) {
+    return "<BR><I><B><font color=\"\">" + command + "</font></B></I><BR>";
+}
+
+const std::string undoneDialog = std::string("MessageDlg Error Ok: ") + CommandUndoneText;
+
+// Spin (verb 85) runs procedure 45 of endless-loops.sql: message 990, the player to the hall,
+// the score up by 5, then three [Loop]s in each other that add 1 to GV 1 on every pass.
+class BoundedCommandTest : public CommandTest {
+protected:
+    BoundedCommandTest() : CommandTest({"conversations.sql", "endless-loops.sql"}) {}
+
+    void SetUp() override {
+        CommandTest::SetUp();
+        state.ScoreMode = ScoreOutOf;
+    }
+
+    void type(const std::string& line) { RunCommandLine(ctx, line); }
+
+    // Every row of every table of the game database, table by table.
+    std::string wholeDatabase() {
+        Database& db = dm.SkeletonDB;
+        std::vector<std::string> tables;
+        Statement& names =
+            db.statement("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+        while (names.step())
+            tables.push_back(names.column(0).asString());
+        std::string rows;
+        for (const std::string& table : tables) {
+            Statement& read = db.statement("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+            while (read.step()) {
+                rows += table;
+                for (int column = 0; column < read.columnCount(); ++column)
+                    rows += "|" + read.column(column).asString();
+                rows += "\n";
+            }
+        }
+        return rows;
+    }
+
+    // Where the game stands, in the shared state and in the game database.
+    struct Standing {
+        int Room = 0;
+        int Turn = 0;
+        int Score = 0;
+        std::string Pending;
+        bool MessagePending = false;
+        int ProcDepth = 0;
+        std::string Database;
+        bool operator==(const Standing&) const = default;
+    };
+    Standing standing() {
+        return {state.CurrentRoom,    state.GameTurn,  state.Score,    state.DeferredMessage,
+                state.MessagePending, state.ProcDepth, wholeDatabase()};
+    }
+
+    // Checks that the command undone last left the game as `before`, and no command running.
+    void expectUndone(const Standing& before) {
+        EXPECT_EQ(standing(), before);
+        EXPECT_FALSE(dm.SkeletonDB.inTransaction());
+        EXPECT_FALSE(state.CommandWork.Running);
+        EXPECT_EQ(windows.callsTo("MessageDlg"), std::vector<std::string>{undoneDialog});
+    }
+
+    // Checks that the next command plays from where the game stands.
+    void expectTheNextCommandPlays() {
+        const int turn = state.GameTurn;
+        state.NarrativeList.clear();
+        type("wait");
+        EXPECT_EQ(narrativeText(), (std::vector<std::string>{echo("Wait "), "Time passes.<BR>"}));
+        EXPECT_EQ(state.GameTurn, turn + 1);
+        EXPECT_EQ(ReadSystemValue(dm, SystemTurn), turn + 1);
+    }
+
+    // The narrative lines that Look shows of the room the player is in.
+    std::vector<std::string> lookedAt() {
+        const std::vector<std::string> page = state.NarrativeList;
+        state.NarrativeList.clear();
+        type("look");
+        std::vector<std::string> shown = narrativeText();
+        state.NarrativeList = page;
+        shown.erase(shown.begin()); // the echo
+        return shown;
+    }
+};
+
+TEST_F(BoundedCommandTest, ACommandPastTheBoundIsUndoneAndTheGameGoesOn) {
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        std::string echoed;
+    } cases[] = {
+        {"a typed line, whose part after the stopped one does not run", [&] { type("spin, wait"); },
+         echo("Spin ")},
+        {"a clicked command",
+         [&] {
+             state.EchoText = "Spin";
+             RunClickedCommand(ctx, 85, NoItemRef, NoItemRef);
+         },
+         echo("Spin")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        type("wait"); // a turn that stays done
+        const Standing before = standing();
+        state.NarrativeList.clear();
+        windows.calls.clear();
+
+        c.command();
+        const std::vector<std::string> calls = windows.calls;
+
+        expectUndone(before);
+        const auto told = std::find(calls.begin(), calls.end(), undoneDialog);
+        EXPECT_TRUE(std::none_of(told, calls.end(), [](const std::string& call) {
+            return call.starts_with("Set");
+        })) << "told once the views show the game again";
+        // The message of the stopped command is gone; the views show the game as it stands
+        // again, the player's room as Look shows it.
+        std::vector<std::string> shown = {c.echoed};
+        for (const std::string& line : lookedAt())
+            shown.push_back(line);
+        EXPECT_EQ(narrativeText(), shown);
+        EXPECT_EQ(windows.callsTo("SetStatusText 3"),
+                  std::vector<std::string>{"SetStatusText 3: Turn " + std::to_string(before.Turn)});
+        EXPECT_EQ(windows.callsTo("SetStatusText 2").back(),
+                  "SetStatusText 2: Score: 0 out of 100");
+        EXPECT_EQ(windows.callsTo("SetItemList Inventory").back(),
+                  "SetItemList Inventory: brass lamp [1:1] | rope [1:6]");
+        expectTheNextCommandPlays();
+    }
+}
+
+TEST_F(BoundedCommandTest, TheCommandsOfALineBeforeTheStoppedOneStayDone) {
+    const Standing before = standing();
+    type("wait, spin, wait");
+    EXPECT_EQ(state.GameTurn, before.Turn + 1);
+    EXPECT_EQ(ReadSystemValue(dm, SystemTurn), before.Turn + 1);
+    EXPECT_EQ(state.CurrentRoom, before.Room);
+    EXPECT_EQ(state.Score, before.Score);
+    EXPECT_EQ(windows.callsTo("AddTranscriptLine"),
+              (std::vector<std::string>{"AddTranscriptLine: Wait ", "AddTranscriptLine: Spin "}));
+}
+
+// A loop that adds to the pending message costs more at each pass: 50 passes of an outer [Loop]
+// run an inner one of 1000 passes that shows "a" each time, some 450,000 steps in all, but the
+// pending message grows by two bytes at each of the 50,000 additions, and the command is stopped
+// long before the last.
+TEST_F(BoundedCommandTest, AddingToTheGrowingPendingMessageCountsTowardTheBound) {
+    replace(45, R"(
+[Loop]
+  REPEAT
+    action 7: 11 1 1 0 1
+    [Loop]
+      REPEAT
+        action 1: 900
+      UNTIL
+        check 5 and: 9 0 1 0 12345
+  UNTIL
+    check 5 and: 11 0 1 0 50
+)");
+    const Standing before = standing();
+    windows.calls.clear();
+    type("spin");
+    expectUndone(before);
+    EXPECT_EQ(gv(11), 0);
+    expectTheNextCommandPlays();
+}
+
+// Talking to the gardener opens her conversation; the answer to "Hello" runs procedure 45. The
+// conversation closes, and the command that opened it is undone.
+TEST_F(BoundedCommandTest, AStopInAConversationClosesItAndUndoesTheCommandThatOpenedIt) {
+    replace(4, "action 23: 1 0 1\n");
+    dm.SkeletonDB.run("UPDATE t SET TPgm = 45 WHERE TNum = 1");
+    windows.engine = &ctx;
+    windows.queueConversationClicks({"2:1"});
+    const Standing before = standing();
+    windows.calls.clear();
+
+    type("talk zo\u00EB");
+
+    expectUndone(before);
+    std::vector<std::string> seen;
+    for (const std::string& call : windows.calls)
+        if (call.starts_with("ClickChoiceLink") || call == "CloseConversation" ||
+            call.starts_with("MessageDlg"))
+            seen.push_back(call);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ClickChoiceLink: 2:1", "CloseConversation",
+                                              undoneDialog}));
+    EXPECT_FALSE(state.Conversation.Showing);
+    expectTheNextCommandPlays();
+}
+
+// The click of a window that a command opened (a conversation's link, a step of the debugger)
+// runs through the windows' error handling inside the command: a stop there is shown by the
+// command as it is undone, not by the click. Without a command around it, the click shows it.
+TEST_F(BoundedCommandTest, AStopInAWindowOfTheCommandIsShownOnceByTheCommand) {
+    const auto stop = [] { throw CommandStopped(); };
+    {
+        const CommandWorkScope command(state);
+        EXPECT_FALSE(RunShowingDatabaseErrors(ctx, stop));
+        EXPECT_TRUE(windows.callsTo("MessageDlg").empty());
+    }
+    EXPECT_FALSE(RunShowingDatabaseErrors(ctx, stop));
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              std::vector<std::string>{std::string("MessageDlg Error Ok: ") + CommandStoppedText});
+}
+
+// Entering a game that has not begun runs its start-up procedure and first turn under the bound
+// too. They are not undone: the stop reaches the caller as a database error would. The bound is
+// lifted again, and the next command has a bound of its own.
+TEST_F(BoundedCommandTest, AStartUpProcedurePastTheBoundIsStopped) {
+    state.GameTurn = 0;
+    state.StartupProcedure = 45;
+    EXPECT_THROW(EnterGame(ctx), CommandStopped);
+    EXPECT_FALSE(state.CommandWork.Running);
+    EXPECT_EQ(state.ProcDepth, -1);
+    type("wait");
+    EXPECT_EQ(state.GameTurn, 1);
+    EXPECT_TRUE(windows.callsTo("MessageDlg").empty());
+}
+
+} // namespace
+} // namespace vesk
