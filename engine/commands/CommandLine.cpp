@@ -4,6 +4,7 @@
 #include "commands/BoundedCommand.h"
 #include "commands/Execute.h"
 #include "commands/Parser.h"
+#include "commands/TypedLine.h"
 #include "commands/VerbWords.h"
 #include "narrative/CommandEcho.h"
 #include "narrative/Narrative.h"
@@ -17,7 +18,7 @@ namespace vesk {
 
 void RunCommandLine(EngineContext& ctx, const std::string& line) {
     SharedState& state = ctx.State;
-    state.TypedCommand = line;
+    state.TypedCommand = CleanTypedLine(line);
     const std::uint64_t game = state.GameSerial;
     const std::vector<std::string> parts = SplitText(state.TypedCommand, ',');
     for (const std::string& part : parts) {

@@ -8,13 +8,14 @@ namespace vesk {
 
 struct EngineContext;
 
-// Runs a typed line: it becomes TypedCommand, and each comma-separated part in turn becomes
-// CurrentCommand and runs as a command of its own (RunTypedCommand), with its own end of turn and
-// its own transaction of the game database (RunBoundedCommand). The line stops after a part that
-// was undone at its bound, and after a part whose end of turn left the game (a restart or the way
-// back to the start screen moved the game serial on). The narrative is not loaded here: the main
-// window shows it. Procedures may open modal windows and run the engine again. Database errors
-// propagate; what the line did before the error stays done.
+// Runs a typed line: the line, cleaned (CleanTypedLine), becomes TypedCommand, and each
+// comma-separated part in turn becomes CurrentCommand and runs as a command of its own
+// (RunTypedCommand), with its own end of turn and its own transaction of the game database
+// (RunBoundedCommand). The line stops after a part that was undone at its bound, and after a
+// part whose end of turn left the game (a restart or the way back to the start screen moved the
+// game serial on). The narrative is not loaded here: the main window shows it. Procedures may
+// open modal windows and run the engine again. Database errors propagate; what the line did
+// before the error stays done.
 void RunCommandLine(EngineContext& ctx, const std::string& line);
 
 // Parses CurrentCommand (ParseCommand) and runs it from the top level of the interpreter

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -184,6 +185,37 @@ TEST_F(MainWindowPlayTest, ADatabaseErrorFromAClickedChoiceIsShownAndTheConversa
     EXPECT_EQ(modals.seen()[2].Text,
               "Cancelling the Conversation will abort the game.\nDo you wish to abort?");
     EXPECT_EQ(program->state().GameState, GameAborted);
+}
+
+// A pasted line may hold control characters and characters that embed, override or isolate a
+// direction of writing: the game takes the line without them, its tabs as blanks, so that the
+// echo in the narrative and in the box's history, and the reply that quotes the typed word, read
+// as typed and show no boxes.
+TEST_F(MainWindowPlayTest, TypedControlAndDirectionCharactersAreDropped) {
+    const struct {
+        const char* what;
+        QString typed;
+        QString echo;
+        QString reply;
+    } cases[] = {
+        {"an unknown word with a right-to-left override, an isolate and controls",
+         QString::fromUtf8("zz\xE2\x80\xAE"
+                           "ab\xC2\x85\xE2\x81\xA6"
+                           "c\xE2\x81\xA9\x07"),
+         "zzabc", "You do not know how to zzabc."},
+        {"a tab between a verb and the word after it", "wait\tnow", "Wait now", "Time passes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(c.typed);
+        EXPECT_TRUE(shownText().contains(c.echo + " " + c.reply)) << shownText().toStdString();
+        EXPECT_EQ(box()->itemText(0), c.echo);
+    }
+    for (const std::string& line : program->state().NarrativeList)
+        EXPECT_EQ(QString::fromStdString(line).indexOf(QRegularExpression(
+                      "[\\x00-\\x08\\x0B-\\x1F\\x7F-\\x9F\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")),
+                  -1)
+            << line;
 }
 
 // Spin runs loops inside loops inside loops (endless-loops.sql); so does the gardener's answer to
