@@ -1,8 +1,10 @@
 // Verb handlers and verb words: the procedure of a verb for an item, and completing a typed
 // verb prefix.
+#include "dataset/TextCase.h"
 #include "gamedb/Data.h"
 
 #include <sqlite3.h>
+#include <string>
 
 namespace vesk {
 
@@ -18,16 +20,31 @@ constexpr const char* classProgramSql =
 // typed word is a LIKE pattern: "%" and "_" in it stand for any text and any one character. It
 // is bound as a parameter, so no character of it can change the statement. A word longer (in
 // bytes) than a verb word begins no such word; the CASE keeps it from being tried as a pattern
-// at all. A word too long for a pattern (:longest bytes or more, with the "%" after it more than
-// the connection takes) is compared as plain text with the verb word's beginning, so that no
-// typed word fails the statement.
+// at all.
 constexpr const char* completeVerbSql =
     "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
     "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
-    "WHEN length(CAST(upper(:word) AS BLOB)) >= :longest "
-    "THEN substr(upper(Verb), 1, length(upper(:word))) = upper(:word) "
     "ELSE upper(Verb) LIKE (upper(:word) || '%') END AND typable = TRUE "
     "ORDER BY vlength ASC, verbID ASC";
+
+// The same for a word too long for a pattern (with its "%", more bytes than the connection
+// takes in one): it is compared as plain text with the verb word's beginning, so that no typed
+// word fails the statement.
+constexpr const char* completeVerbAsTextSql =
+    "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
+    "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
+    "ELSE substr(upper(Verb), 1, length(upper(:word))) = upper(:word) END AND typable = TRUE "
+    "ORDER BY vlength ASC, verbID ASC";
+
+// Whether the typed word, upper-cased and followed by "%", is longer than a LIKE pattern of
+// the connection (none while the database is closed) may be.
+bool tooLongForAPattern(sqlite3* db, const std::string& word) {
+    if (db == nullptr)
+        return false;
+    const std::size_t longest =
+        static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1));
+    return toUpperText(word).size() + 1 > longest;
+}
 
 } // namespace
 
@@ -47,10 +64,9 @@ int TSKELDM::FindVerbProgram(int verb, int item, int kind) {
 
 void TSKELDM::CompleteVerb(std::string& word, int& verb, int& verbID) {
     qryTemp.close();
-    qryTemp.setSql(completeVerbSql);
+    qryTemp.setSql(tooLongForAPattern(SkeletonDB.handle(), word) ? completeVerbAsTextSql
+                                                                 : completeVerbSql);
     qryTemp.setParam("word", word);
-    qryTemp.setParam("longest",
-                     sqlite3_limit(SkeletonDB.handle(), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1));
     qryTemp.open();
     if (!qryTemp.isEmpty()) {
         int parent = qryTemp.field("parentVerb").asInt();
