@@ -14,9 +14,28 @@ namespace {
 
 const std::string replacement = "\xEF\xBF\xBD"; // U+FFFD
 
-// Runs vesk-run on the cottage with these input lines; the lines of its output from the first
-// input line on.
-std::vector<std::string> linesFromInput(const std::string& input) {
+// What vesk-run wrote for one input line that the cottage takes as an unknown verb word: the
+// input line, its echo and the reply that names the word.
+struct UnknownWordLines {
+    std::string Input;
+    std::string Echo;
+    std::string Reply;
+};
+
+// The lines an unknown verb word `word` is echoed and answered with.
+std::string echoOf(const std::string& word) {
+    return "<BR><I><B><font color=\"#000000\">" + word + "</font></B></I><BR>";
+}
+std::string replyTo(const std::string& word) {
+    return "You do not know how to " + word + ".<BR>";
+}
+
+// Runs vesk-run on the cottage with these input lines, each an unknown verb word (the cottage
+// has no verb beginning with "z"), and gives what it wrote for each.
+std::vector<UnknownWordLines> linesForUnknownWords(const std::vector<std::string>& typed) {
+    std::string input;
+    for (const std::string& line : typed)
+        input += line + "\n";
     test::ScratchFolder scratch;
     fixture::FixtureGame game;
     const test::RunResult result = test::RunVeskRun(scratch,
@@ -25,6 +44,7 @@ std::vector<std::string> linesFromInput(const std::string& input) {
                                                     input);
     EXPECT_EQ(result.Exit, 0);
     EXPECT_EQ(result.Errors, "");
+    // The lines from the first input line on, three for each.
     std::vector<std::string> lines;
     std::istringstream output(result.Output);
     bool typing = false;
@@ -33,7 +53,12 @@ std::vector<std::string> linesFromInput(const std::string& input) {
         if (typing)
             lines.push_back(line);
     }
-    return lines;
+    EXPECT_EQ(lines.size(), 3 * typed.size());
+    lines.resize(3 * typed.size());
+    std::vector<UnknownWordLines> written;
+    for (std::size_t index = 0; index < typed.size(); ++index)
+        written.push_back({lines[3 * index], lines[3 * index + 1], lines[3 * index + 2]});
+    return written;
 }
 
 // Each line is an unknown verb word, so the game echoes it and names it in its reply. The
@@ -56,20 +81,15 @@ TEST(VeskRunInputTest, InvalidBytesAndNulReachTheGameAsReplacementCharacters) {
         {"valid characters of two, three and four bytes", "z\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8C\x8A",
          "z\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8C\x8A"},
     };
-    std::string input;
+    std::vector<std::string> typed;
     for (const auto& c : cases)
-        input += c.typed + "\n";
-
-    // Each input line, its echo and the reply.
-    const std::vector<std::string> lines = linesFromInput(input);
-    ASSERT_EQ(lines.size(), 3 * std::size(cases));
+        typed.push_back(c.typed);
+    const std::vector<UnknownWordLines> written = linesForUnknownWords(typed);
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& c = cases[index];
-        EXPECT_EQ(lines[3 * index], "> " + c.read) << c.what;
-        EXPECT_EQ(lines[3 * index + 1],
-                  "<BR><I><B><font color=\"#000000\">" + c.read + "</font></B></I><BR>")
-            << c.what;
-        EXPECT_EQ(lines[3 * index + 2], "You do not know how to " + c.read + ".<BR>") << c.what;
+        EXPECT_EQ(written[index].Input, "> " + c.read) << c.what;
+        EXPECT_EQ(written[index].Echo, echoOf(c.read)) << c.what;
+        EXPECT_EQ(written[index].Reply, replyTo(c.read)) << c.what;
     }
 }
 
@@ -93,19 +113,15 @@ TEST(VeskRunInputTest, ControlAndDirectionCharactersNeverReachTheGame) {
         {"C1 controls", "z\xC2\x85z\xC2\x9Bz", "zzz"},
         {"a tab between words", "z\tlamp", "z"},
     };
-    std::string input;
+    std::vector<std::string> typed;
     for (const auto& c : cases)
-        input += c.typed + "\n";
-
-    const std::vector<std::string> lines = linesFromInput(input);
-    ASSERT_EQ(lines.size(), 3 * std::size(cases));
+        typed.push_back(c.typed);
+    const std::vector<UnknownWordLines> written = linesForUnknownWords(typed);
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& c = cases[index];
-        EXPECT_EQ(lines[3 * index], "> " + c.typed) << c.what;
-        EXPECT_EQ(lines[3 * index + 1],
-                  "<BR><I><B><font color=\"#000000\">" + c.verb + "</font></B></I><BR>")
-            << c.what;
-        EXPECT_EQ(lines[3 * index + 2], "You do not know how to " + c.verb + ".<BR>") << c.what;
+        EXPECT_EQ(written[index].Input, "> " + c.typed) << c.what;
+        EXPECT_EQ(written[index].Echo, echoOf(c.verb)) << c.what;
+        EXPECT_EQ(written[index].Reply, replyTo(c.verb)) << c.what;
     }
 }
 
