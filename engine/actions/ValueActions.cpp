@@ -143,16 +143,6 @@ std::optional<int> storedValue(EngineContext& ctx, int what, int part) {
     }
 }
 
-void switchTestingMode(EngineContext& ctx, bool on) {
-    ctx.Windows.SetToolsMenuVisible(on);
-    if (!on) {
-        ctx.Windows.HideItemList();
-        return;
-    }
-    // Filled afresh: lists filled before may name what has changed since.
-    FillTestingViews(ctx);
-}
-
 void redrawDirtyLevels(EngineContext& ctx) {
     for (int level = FirstMapLevel; level <= LastMapLevel; ++level)
         if (ctx.State.MapViews[static_cast<std::size_t>(level)].Dirty)
@@ -284,7 +274,7 @@ TActionResult SetMode(EngineContext& ctx, const TEvalObj& step) {
     WriteSystemValue(ctx.Data, setting->Row, on ? 1 : 0);
     ctx.State.*setting->Flag = on;
     if (mode == ModeTesting)
-        switchTestingMode(ctx, on);
+        ApplyTestingMode(ctx, on);
     else if (mode == ModeMapUpdate && on)
         redrawDirtyLevels(ctx);
     return FlowDone;

@@ -29,11 +29,8 @@ void showRestoredGame(EngineContext& ctx, const ShownByStoppedCommand& shown) {
     GameWindows& windows = ctx.Windows;
     if (shown.Style != state.StyleRecord)
         windows.ApplyNarrativeStyle(state.StyleRecord);
-    if (shown.TestingMode != state.TestingMode) {
-        windows.SetToolsMenuVisible(state.TestingMode);
-        if (state.TestingMode)
-            FillTestingViews(ctx);
-    }
+    if (shown.TestingMode != state.TestingMode)
+        ApplyTestingMode(ctx, state.TestingMode);
     for (int level = 1; level <= MapLevelCount; ++level) {
         const bool discovered = IsMapLevelDiscovered(ReadMapLevelHeader(ctx.Data, level));
         if (windows.IsMapLevelTabVisible(level) != discovered)
@@ -58,20 +55,25 @@ bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command)
     CommandTransaction transaction(ctx.Data.SkeletonDB);
     const StateBeforeCommand before(state);
     const std::uint64_t game = state.GameSerial;
+    bool stopped = false;
     try {
         const CommandWorkScope work(state);
         command();
     } catch (const CommandStopped&) {
         if (state.GameSerial != game || !transaction.rollback())
             throw;
-        const ShownByStoppedCommand shown{state.StyleRecord, state.TestingMode};
-        before.restore(state);
-        showRestoredGame(ctx, shown);
-        ctx.Windows.MessageDlg(CommandUndoneText, DialogType::Error, DialogButtons::Ok);
-        return false;
+        stopped = true;
     }
-    transaction.commit();
-    return true;
+    if (!stopped) {
+        transaction.commit();
+        return true;
+    }
+    // Shown outside the handler: the dialog runs the event loop, which may start other commands.
+    const ShownByStoppedCommand shown{state.StyleRecord, state.TestingMode};
+    before.restore(state);
+    showRestoredGame(ctx, shown);
+    ctx.Windows.MessageDlg(CommandUndoneText, DialogType::Error, DialogButtons::Ok);
+    return false;
 }
 
 } // namespace vesk

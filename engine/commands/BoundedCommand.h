@@ -15,7 +15,7 @@ inline constexpr const char* CommandUndoneText =
 // bounded (CommandWorkScope). When its procedures pass the bound (CommandStopped), the command
 // is undone: its transaction is rolled back and the shared state put back as the command found
 // it (StateBeforeCommand; the pending message is dropped, the page keeps what the command
-// showed), the windows show the game as it stands again (the narrative style and the Tools menu
+// showed), the windows show the game as it stands again (the narrative style and testing mode
 // when the command changed them, the map's level tabs and shown levels, the turn, the score and
 // the views), and an error message dialog with an OK button says CommandUndoneText; then the
 // answer is false. A stop that cannot be undone, because the command left its game or found a

@@ -39,6 +39,14 @@ void FillTestingViews(EngineContext& ctx) {
     ctx.Windows.BuildItemTree();
 }
 
+void ApplyTestingMode(EngineContext& ctx, bool on) {
+    ctx.Windows.SetToolsMenuVisible(on);
+    if (on)
+        FillTestingViews(ctx);
+    else
+        ctx.Windows.HideItemList();
+}
+
 bool SetUpGame(EngineContext& ctx, StatusBar bar, int step) {
     GameWindows& windows = ctx.Windows;
     windows.StepProgress(bar, "Reading Data...", step);

@@ -29,4 +29,9 @@ bool SetUpGame(EngineContext& ctx, StatusBar bar, int step);
 // mode needs them. Database errors propagate.
 void FillTestingViews(EngineContext& ctx);
 
+// Testing mode switched on or off while the game runs: the Tools menu shows exactly in testing
+// mode; switched on, the testing views are filled afresh (lists filled before may name what has
+// changed since); switched off, the item list is hidden. Database errors propagate.
+void ApplyTestingMode(EngineContext& ctx, bool on);
+
 } // namespace vesk

@@ -161,6 +161,35 @@ TEST_F(BoundedCommandTest, TheCommandsOfALineBeforeTheStoppedOneStayDone) {
               (std::vector<std::string>{"AddTranscriptLine: Wait ", "AddTranscriptLine: Spin "}));
 }
 
+// A command that changed the narrative style and switched testing mode on before it was stopped
+// leaves both as they were, and the windows show them so again.
+TEST_F(BoundedCommandTest, TheStyleAndModeOfAStoppedCommandAreShownAsTheyWere) {
+    add(46, "action 51: 2\naction 15: 1 1\naction 11: 45\n");
+    dm.SkeletonDB.run("UPDATE ve SET DefaultVerb = 46 WHERE verbID = 85");
+    // The windows keep the style they apply, as the player's do.
+    windows.onRecord = [&](const std::string& call) {
+        if (call.starts_with("ApplyNarrativeStyle "))
+            state.StyleRecord = std::stoi(call.substr(call.find(' ') + 1));
+    };
+    const Standing before = standing();
+    windows.calls.clear();
+
+    type("spin");
+
+    expectUndone(before);
+    EXPECT_EQ(state.StyleRecord, 0);
+    EXPECT_FALSE(state.TestingMode);
+    std::vector<std::string> seen;
+    for (const std::string& call : windows.calls)
+        if (call.starts_with("ApplyNarrativeStyle") || call.starts_with("SetToolsMenuVisible") ||
+            call == "HideItemList")
+            seen.push_back(call);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ApplyNarrativeStyle 2", "SetToolsMenuVisible true",
+                                              "ApplyNarrativeStyle 0", "SetToolsMenuVisible false",
+                                              "HideItemList"}));
+    windows.onRecord = nullptr;
+}
+
 // A loop that adds to the pending message costs more at each pass: 50 passes of an outer [Loop]
 // run an inner one of 1000 passes that shows "a" each time, some 450,000 steps in all, but the
 // pending message grows by two bytes at each of the 50,000 additions, and the command is stopped
