@@ -131,6 +131,8 @@ struct SharedState : StoreState {
     std::array<TMapColours, MapLevelCount + 1> MapColours{};
     std::array<TMapColours, MapLevelCount + 1> ShownMapColours{}; // what the canvas shows for them
 
+    // The narrative and what goes with it: an undone command leaves them as it made them
+    // (StateBeforeCommand), so that the page shows what the command showed.
     std::vector<std::string> NarrativeList; // the narrative page as HTML lines
     // Beside NarrativeList, entry for entry: true where the line is a command's echo, which
     // takes the echo colour of each narrative style chosen after it. AppendNarrative and

@@ -1,23 +1,29 @@
 #include "commands/StateBeforeCommand.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace vesk {
 
 namespace {
 
-// Holds the long lists of the shared state for the length of a scope: they are taken out as it
-// begins (the state's lists are empty meanwhile) and swapped back as it ends.
-class LongListsAside {
+// Holds the parts of the shared state that the copy leaves out for the length of a scope: they
+// are taken out as it begins (the state holds empty ones meanwhile) and swapped back as it ends.
+// They are what the command showed (the narrative page, beside it which of its lines are echoes
+// and how many lines were added to it, the log of its lines and the command history) and the
+// long lists that no undo needs (the item lists, the name lists and the loaded steps).
+class KeptAside {
 public:
-    explicit LongListsAside(SharedState& state) : state_(state) { swapWithState(); }
-    ~LongListsAside() { swapWithState(); }
-    LongListsAside(const LongListsAside&) = delete;
-    LongListsAside& operator=(const LongListsAside&) = delete;
+    explicit KeptAside(SharedState& state) : state_(state) { swapWithState(); }
+    ~KeptAside() { swapWithState(); }
+    KeptAside(const KeptAside&) = delete;
+    KeptAside& operator=(const KeptAside&) = delete;
 
 private:
     void swapWithState() {
         std::swap(narrative_, state_.NarrativeList);
+        std::swap(echoes_, state_.NarrativeEchoes);
+        std::swap(linesAdded_, state_.NarrativeLinesAdded);
         std::swap(narrativeLog_, state_.NarrativeLog);
         std::swap(history_, state_.CommandHistory);
         std::swap(environment_, state_.EnvironmentItems);
@@ -30,6 +36,8 @@ private:
 
     SharedState& state_;
     std::vector<std::string> narrative_;
+    std::vector<bool> echoes_;
+    std::uint64_t linesAdded_ = 0;
     std::vector<std::string> narrativeLog_;
     std::vector<std::string> history_;
     std::vector<ItemListEntry> environment_;
@@ -38,18 +46,18 @@ private:
     std::array<NameList, 11> names_;
 };
 
-SharedState copyWithoutLongLists(SharedState& state) {
-    const LongListsAside aside(state);
+SharedState copyOfTheRest(SharedState& state) {
+    const KeptAside aside(state);
     return state;
 }
 
 } // namespace
 
-StateBeforeCommand::StateBeforeCommand(SharedState& state) : saved_(copyWithoutLongLists(state)) {}
+StateBeforeCommand::StateBeforeCommand(SharedState& state) : saved_(copyOfTheRest(state)) {}
 
 void StateBeforeCommand::restore(SharedState& state) const {
-    // The state's own lists go aside, and come back once the rest holds the saved values.
-    const LongListsAside aside(state);
+    // What the state keeps goes aside, and comes back once the rest holds the saved values.
+    const KeptAside aside(state);
     state = saved_;
 }
 

@@ -10,6 +10,7 @@
 #include "procedures/SystemValues.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,10 +125,12 @@ TEST_F(BoundedCommandTest, ACommandPastTheBoundIsUndoneAndTheGameGoesOn) {
         type("wait"); // a turn that stays done
         const Standing before = standing();
         state.NarrativeList.clear();
+        const std::uint64_t linesAdded = state.NarrativeLinesAdded;
         windows.calls.clear();
 
         c.command();
         const std::vector<std::string> calls = windows.calls;
+        const std::uint64_t linesAddedAfter = state.NarrativeLinesAdded;
 
         expectUndone(before);
         const auto told = std::find(calls.begin(), calls.end(), undoneDialog);
@@ -140,6 +143,11 @@ TEST_F(BoundedCommandTest, ACommandPastTheBoundIsUndoneAndTheGameGoesOn) {
         for (const std::string& line : lookedAt())
             shown.push_back(line);
         EXPECT_EQ(narrativeText(), shown);
+        // The page's marks and count stay those of the lines it shows.
+        EXPECT_EQ(linesAddedAfter, linesAdded + shown.size());
+        ASSERT_EQ(state.NarrativeEchoes.size(), state.NarrativeList.size());
+        EXPECT_TRUE(state.NarrativeEchoes[1]) << "the echo";
+        EXPECT_FALSE(state.NarrativeEchoes[2]);
         EXPECT_EQ(windows.callsTo("SetStatusText 3"),
                   std::vector<std::string>{"SetStatusText 3: Turn " + std::to_string(before.Turn)});
         EXPECT_EQ(windows.callsTo("SetStatusText 2").back(),
