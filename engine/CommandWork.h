@@ -14,7 +14,7 @@ namespace vesk {
 // multiply their passes: three of them make a thousand million. A step takes from about 0.15
 // microseconds (a [Loop] that adds to one global variable and compares another) to 0.7 (one
 // that goes through the members of a class), so that the bound ends a command within a second.
-// The sample game's commands run fewer than 60 steps each; a command reaches the bound only
+// The sample game's commands run fewer than 70 steps each; a command reaches the bound only
 // when its turn runs a hundred [Loop]s of a thousand passes each to their ends.
 inline constexpr std::uint64_t CommandStepLimit = 1'000'000;
 
