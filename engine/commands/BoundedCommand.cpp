@@ -4,6 +4,7 @@
 #include "EngineContext.h"
 #include "commands/CommandTransaction.h"
 #include "commands/StateBeforeCommand.h"
+#include "dataset/DatabaseError.h"
 #include "game/MapSetUp.h"
 #include "game/Score.h"
 #include "game/SetUp.h"
@@ -11,6 +12,7 @@
 #include "view/Refresh.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace vesk {
 
@@ -56,6 +58,7 @@ bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command)
     const StateBeforeCommand before(state);
     const std::uint64_t game = state.GameSerial;
     bool stopped = false;
+    std::exception_ptr rolledBack;
     try {
         const CommandWorkScope work(state);
         command();
@@ -63,15 +66,24 @@ bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command)
         if (state.GameSerial != game || !transaction.rollback())
             throw;
         stopped = true;
+    } catch (const DatabaseError&) {
+        // A database that rolled the command's writes back with the failed statement takes the
+        // state back with them, so that the two agree; the error goes on to its handler.
+        if (state.GameSerial != game || !transaction.rolledBackByDatabase())
+            throw;
+        rolledBack = std::current_exception();
     }
-    if (!stopped) {
+    if (!stopped && !rolledBack) {
         transaction.commit();
         return true;
     }
     // Shown outside the handler: the dialog runs the event loop, which may start other commands.
     const ShownByStoppedCommand shown{state.StyleRecord, state.TestingMode};
+    ctx.Data.CancelEdits();
     before.restore(state);
     showRestoredGame(ctx, shown);
+    if (rolledBack)
+        std::rethrow_exception(rolledBack);
     ctx.Windows.MessageDlg(CommandUndoneText, DialogType::Error, DialogButtons::Ok);
     return false;
 }

@@ -19,8 +19,10 @@ inline constexpr const char* CommandUndoneText =
 // when the command changed them, the map's level tabs and shown levels, the turn, the score and
 // the views), and an error message dialog with an OK button says CommandUndoneText; then the
 // answer is false. A stop that cannot be undone, because the command left its game or found a
-// transaction that is not its own, propagates, and so do database errors (what the command
-// wrote before them stays, as CommandTransaction keeps it). A command that starts inside
+// transaction that is not its own, propagates, and so do database errors: what the command
+// wrote before them stays, as CommandTransaction keeps it, unless the database rolled the
+// transaction back itself; then the state and the windows are put back as for a stop before
+// the error propagates. A command that starts inside
 // another (a window that the running command opened runs the engine again) only runs: its work
 // counts toward the outer one, which commits or undoes it.
 bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command);

@@ -47,4 +47,8 @@ bool CommandTransaction::rollback() {
     return true;
 }
 
+bool CommandTransaction::rolledBackByDatabase() const {
+    return owned_ && db_.generation() == generation_ && db_.isOpen() && !db_.inTransaction();
+}
+
 } // namespace vesk

@@ -36,6 +36,11 @@ public:
     // closed meanwhile. Later calls of commit() and rollback() do nothing. Throws DatabaseError
     // when the rollback fails.
     bool rollback();
+    // Whether the database rolled the transaction this object began back by itself, as it does
+    // with a statement it stopped, a constraint whose conflict clause is ROLLBACK or a full disk:
+    // the same connection is open and no transaction runs, though commit() and rollback() were
+    // not called.
+    bool rolledBackByDatabase() const;
 
 private:
     Database& db_;

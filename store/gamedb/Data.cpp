@@ -73,6 +73,16 @@ void TSKELDM::CloseDataSets() {
         query->close();
 }
 
+void TSKELDM::CancelEdits() {
+    const auto cancelUnposted = [](Table& table) {
+        if (table.state() == Table::State::Edit || table.state() == Table::State::Insert)
+            table.cancel();
+    };
+    for (Table* table : openingOrder_)
+        cancelUnposted(*table);
+    cancelUnposted(tblItemNames);
+}
+
 void TSKELDM::RunSQL(const std::string& statement, const SqlParams& params) {
     qryTemp.close();
     qryTemp.setSql(statement);

@@ -54,6 +54,10 @@ public:
     void OpenDataSets();
     // Closes every table and query; the database stays connected.
     void CloseDataSets();
+    // Cancels the edit or insert that any table has not posted: after the database rolled a
+    // transaction back, what a table holds unposted belongs to writes that are gone, and a later
+    // search must not post it.
+    void CancelEdits();
 
     // Creates table kw (ItemNamesTableDefinition) in the database.
     void CreateItemNamesTable();
@@ -80,7 +84,8 @@ public:
     // (equal lengths: the lower verbID). word becomes the word as stored, verb its parent verb
     // when it has one (else its verbID), verbID its own number. Without a match the three stay
     // as they are. The typed word is a LIKE pattern ('%' any text, '_' any one character; no
-    // escape character), bound as a parameter so that no character of it changes the statement.
+    // escape character), bound as a parameter so that no character of it changes the statement;
+    // a word too long for a pattern is compared as plain text with the verb words' beginnings.
     void CompleteVerb(std::string& word, int& verb, int& verbID);
 
     // The name of a sound, or NoSoundName when the game has no such sound.

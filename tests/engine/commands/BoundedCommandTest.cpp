@@ -223,6 +223,31 @@ TEST_F(BoundedCommandTest, AddingToTheGrowingPendingMessageCountsTowardTheBound)
     expectTheNextCommandPlays();
 }
 
+// A database that rolls the whole transaction back with a failed statement (as it does with a
+// statement stopped at its own bound, or here with a trigger that raises ROLLBACK on GV 11)
+// takes the command's writes back; the shared state goes back with them, so that the message,
+// the move and the score of Spin are gone from both, and the error goes on to its handler.
+TEST_F(BoundedCommandTest, ACommandWhoseWritesTheDatabaseRolledBackLeavesTheStateAsItFoundIt) {
+    replace(45, "action 1: 990\naction 5: 1 3 4\naction 36: 1 0 1 0 5\naction 7: 11 1 1 0 1\n");
+    dm.SkeletonDB.run("CREATE TRIGGER refuse AFTER UPDATE ON gv WHEN NEW.GVNum = 11 "
+                      "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END");
+    type("wait");
+    const Standing before = standing();
+    windows.calls.clear();
+
+    EXPECT_FALSE(RunShowingDatabaseErrors(ctx, [&] { type("spin"); }));
+
+    EXPECT_EQ(standing(), before);
+    EXPECT_FALSE(dm.SkeletonDB.inTransaction());
+    EXPECT_FALSE(state.CommandWork.Running);
+    const std::vector<std::string> told = windows.callsTo("MessageDlg");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("MessageDlg Error Ok: refused")) << told[0];
+    EXPECT_EQ(windows.callsTo("SetStatusText 2").back(), "SetStatusText 2: Score: 0 out of 100");
+    dm.SkeletonDB.run("DROP TRIGGER refuse");
+    expectTheNextCommandPlays();
+}
+
 // Talking to the gardener opens her conversation; the answer to "Hello" runs procedure 45. The
 // conversation closes, and the command that opened it is undone.
 TEST_F(BoundedCommandTest, AStopInAConversationClosesItAndUndoesTheCommandThatOpenedIt) {
