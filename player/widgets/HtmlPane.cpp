@@ -10,7 +10,9 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,15 @@ QString defaultStyleSheetOf(const PaneLook& look) {
 // The user state that marks the first block of each line of a page given as lines: a page's
 // own markup hardly sets this one.
 constexpr int LineStartState = 0x4c53;
+
+// Lines added to a page given as lines keep the glyphs their layout shaped, so that painting
+// them need not shape them again; the oldest of them let go of theirs once no line was added
+// for a while, all but the newest lines, a batch at a time (a line's glyphs take several times
+// the memory of its text).
+constexpr std::size_t linesKeepingGlyphs = 100;
+constexpr std::size_t glyphLinesReleasedAtOnce = 200;
+constexpr int glyphReleaseIdleMs = 500;
+constexpr int glyphReleaseNextBatchMs = 20;
 
 // A line of a page given as lines, as blocks of its own: the one "<BR>" that ends a line ends
 // its last block instead of adding an empty line to it.
@@ -101,6 +112,8 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
     viewport()->setAutoFillBackground(false);
     // The pane paints every pixel of the view itself (paintEvent): nothing beneath it need be.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    glyphRelease_.setSingleShot(true);
+    connect(&glyphRelease_, &QTimer::timeout, this, &HtmlPane::releaseGlyphs);
     // Game links ("2:3:7", "4:1") are no valid URLs, so the address is taken as the page
     // wrote it: from under the mouse, or from the link chosen with the keyboard.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& address) {
@@ -222,6 +235,7 @@ bool HtmlPane::dropFirstLines(std::size_t count) {
     cut.block().setUserState(state);
     cut.endEditBlock();
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    glyphLines_ = std::min(glyphLines_, lines_.size());
     return true;
 }
 
@@ -260,14 +274,51 @@ bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t
     first.setBlockFormat(added.begin().blockFormat());
     first.setBlockCharFormat(added.begin().charFormat());
     first.block().setUserState(added.begin().userState());
+    // Laid out as the edit ends, and painted at once.
+    for (QTextBlock block = first.block(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     tail.endEditBlock();
 
     lines_.pop_back();
     lines_.insert(lines_.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end() - 1);
+    glyphLines_ = (glyphLines_ > 0 ? glyphLines_ - 1 : 0) + (page.size() - 1 - from);
+    glyphRelease_.start(glyphReleaseIdleMs);
     return true;
 }
 
+void HtmlPane::releaseGlyphs() {
+    if (!linePage_ || glyphLines_ <= linesKeepingGlyphs)
+        return;
+    const std::size_t released =
+        std::min(glyphLines_ - linesKeepingGlyphs, glyphLinesReleasedAtOnce);
+    // The first blocks of the oldest line that keeps its glyphs and of the first one that goes on
+    // keeping them, found from the end.
+    QTextBlock oldest = document()->lastBlock();
+    QTextBlock kept;
+    for (std::size_t starts = 0; oldest.isValid(); oldest = oldest.previous()) {
+        if (oldest.userState() != LineStartState)
+            continue;
+        if (++starts == glyphLines_ - released)
+            kept = oldest;
+        if (starts == glyphLines_)
+            break;
+    }
+    if (!oldest.isValid() || !kept.isValid()) {
+        glyphLines_ = 0;
+        return;
+    }
+    for (QTextBlock block = oldest; block != kept; block = block.next())
+        block.layout()->setCacheEnabled(false);
+    // Laid out again, the blocks keep only their lines.
+    document()->markContentsDirty(oldest.position(), kept.position() - oldest.position());
+    glyphLines_ -= released;
+    if (glyphLines_ > linesKeepingGlyphs)
+        glyphRelease_.start(glyphReleaseNextBatchMs);
+}
+
 void HtmlPane::showDocument(const QString& html) {
+    glyphRelease_.stop();
+    glyphLines_ = 0;
     background_ = QImage();
     const QString backgroundName = bodyBackground(html);
     if (!backgroundName.isEmpty())

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace vesk::test {
 namespace {
@@ -285,6 +286,56 @@ TEST_F(HtmlPaneTest, AfterManyTrimsTheNewestLinesShownAreTheNarratives) {
     }
     EXPECT_GT(frontRemovals, 0) << "the lines above went";
     EXPECT_LT(frontRemovals, 600 / 5) << "in batches";
+}
+
+// The lines a turn adds keep the glyphs their layout shaped, for the paints that show them;
+// once no line was added for a while, all but the newest hundred let go of theirs, and the pane
+// shows the same.
+TEST_F(HtmlPaneTest, AddedLinesKeepTheirGlyphsUntilThePaneIsIdle) {
+    SharedState state;
+    state.MaxNarrativeLines = 603; // 600 lines of text
+    int added = 0;
+    const auto turn = [&](int lines) {
+        for (int line = 0; line < lines; ++line)
+            AppendNarrative(state, "Line " + std::to_string(++added) + ".");
+        pane.showLines(state.NarrativeList, state.NarrativeLinesAdded);
+    };
+    // The numbers of the lines whose blocks keep their glyphs, oldest first.
+    const auto keeping = [&] {
+        std::vector<int> numbers;
+        const QRegularExpression numbered("^Line (\\d+)\\.$");
+        for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+            const QRegularExpressionMatch match = numbered.match(block.text());
+            if (match.hasMatch() && block.layout()->cacheEnabled())
+                numbers.push_back(match.captured(1).toInt());
+        }
+        return numbers;
+    };
+    const auto numbersFrom = [](int first, int last) {
+        std::vector<int> numbers;
+        for (int number = first; number <= last; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+
+    turn(50); // shown whole: no line added to the pane yet
+    EXPECT_TRUE(keeping().empty());
+    for (int i = 0; i < 250; ++i)
+        turn(2);
+    EXPECT_EQ(keeping(), numbersFrom(51, 550)) << "the lines added keep their glyphs";
+
+    const QImage before = shown();
+    const QString html = pane.document()->toHtml();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keeping().size() == 100; }, 5000));
+    EXPECT_EQ(keeping(), numbersFrom(451, 550)) << "the newest hundred keep theirs";
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(pane.document()->toHtml(), html);
+    EXPECT_EQ(pane.verticalScrollBar()->value(), pane.verticalScrollBar()->maximum());
+
+    turn(3);
+    EXPECT_EQ(keeping(), numbersFrom(451, 553));
+    pane.showLinesAnew(state.NarrativeList, state.NarrativeLinesAdded);
+    EXPECT_TRUE(keeping().empty()) << "a page shown anew keeps none";
 }
 
 } // namespace
