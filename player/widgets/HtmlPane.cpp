@@ -66,6 +66,17 @@ QString lineBlocks(const std::string& line) {
            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + "</div>\n";
 }
 
+// A document that reads the lines a turn adds, for them to be copied into the shown one. It is
+// never laid out nor painted: whatever its page names (a BODY background, a style sheet) it loads
+// as nothing, reading no file.
+class AddedLinesReader : public QTextDocument {
+public:
+    AddedLinesReader() { setUndoRedoEnabled(false); }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 // Qt's reading of HTML gives each picture a frame of its own, even one in the flow of the text.
 // A document's frames are looked through whole at each change and as it is laid out, so a
 // narrative with many pictures grows slow to add to: pictures in the flow of the text are made
@@ -105,7 +116,8 @@ void makeInlinePicturesPlain(QTextDocument& document) {
 
 } // namespace
 
-HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
+HtmlPane::HtmlPane(QWidget* parent)
+    : QTextBrowser(parent), addedLines_(std::make_unique<AddedLinesReader>()) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
@@ -251,9 +263,7 @@ bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t
     QString html = QString::fromStdString(opening_) + '\n';
     for (std::size_t i = from; i + 1 < page.size(); ++i)
         html += lineBlocks(page[i]);
-    QTextDocument added;
-    added.setDefaultFont(shown->defaultFont());
-    added.setDefaultStyleSheet(shown->defaultStyleSheet());
+    QTextDocument& added = *addedLines_;
     added.setHtml(html + QString::fromStdString(closing_));
     makeInlinePicturesPlain(added);
 
@@ -326,6 +336,9 @@ void HtmlPane::showDocument(const QString& html) {
     // A new document: no picture of an earlier page is kept by name.
     document()->clear();
     document()->setDefaultStyleSheet(defaultStyleSheetOf(look_));
+    // The lines added later are read in the same font and style.
+    addedLines_->setDefaultFont(document()->defaultFont());
+    addedLines_->setDefaultStyleSheet(document()->defaultStyleSheet());
     setHtml(html);
     // The pane paints the background picture itself; the document stays transparent.
     QTextFrameFormat root = document()->rootFrame()->frameFormat();
@@ -353,8 +366,10 @@ QImage HtmlPane::picture(const QString& name) const {
 }
 
 QVariant HtmlPane::loadResource(int type, const QUrl& name) {
+    // Anything else a page names (a style sheet it links) is empty: given nothing, the document
+    // would read the file of that name itself.
     if (type != QTextDocument::ImageResource)
-        return {};
+        return QByteArray();
     // The document keeps what it is given and draws pixmaps: given an image, it would convert
     // it again each time it lays out or paints the picture.
     return QPixmap::fromImage(picture(name.toString()));

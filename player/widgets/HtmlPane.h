@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ private:
     std::uint64_t linesAdded_ = 0; // the page's count of lines added when it was shown
     std::size_t glyphLines_ = 0;   // the newest lines shown, whose blocks keep their glyphs
     QTimer glyphRelease_;          // runs releaseGlyphs once no line was added for a while
+    std::unique_ptr<QTextDocument> addedLines_; // reads the lines a turn adds
     QImage background_;
     QString clickedAnchor_; // the link under the mouse while a click is handled
 };

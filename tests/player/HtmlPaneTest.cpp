@@ -12,6 +12,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vesk::test {
 namespace {
@@ -336,6 +343,75 @@ TEST_F(HtmlPaneTest, AddedLinesKeepTheirGlyphsUntilThePaneIsIdle) {
     EXPECT_EQ(keeping(), numbersFrom(451, 553));
     pane.showLinesAnew(state.NarrativeList, state.NarrativeLinesAdded);
     EXPECT_TRUE(keeping().empty()) << "a page shown anew keeps none";
+}
+
+// A pipe in a folder of its own that notes whether anything opened it to read, while it lives.
+class WatchedPipe {
+public:
+    WatchedPipe() : path_((folder_.path() / "watched").string()) {
+        made_ = ::mkfifo(path_.c_str(), 0600) == 0;
+        watcher_ = std::thread([this] {
+            while (!done_) {
+                // Opening the writing end succeeds only while a reader has the pipe open.
+                const int end = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (end >= 0) {
+                    opened_ = true;
+                    ::close(end);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~WatchedPipe() {
+        done_ = true;
+        watcher_.join();
+    }
+    bool made() const { return made_; }
+    QString path() const { return QString::fromStdString(path_); }
+    bool opened() const { return opened_; }
+
+private:
+    ScratchFolder folder_;
+    std::string path_;
+    bool made_ = false;
+    std::atomic<bool> opened_ = false;
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
+};
+
+// Whatever file a page names (a pipe here, which shows any reader) is not read: not as a style
+// sheet the page links, nor as the BODY background of the lines a turn adds, which are read
+// apart from the page shown before them.
+TEST_F(HtmlPaneTest, NoFileAPageNamesIsRead) {
+    const auto linked = [&](const QString& file) {
+        pane.loadPage("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + file +
+                      "\"></head><body>Linked</body></html>");
+    };
+    const auto turnBehind = [&](const QString& file) {
+        std::vector<std::string> page = {"<BODY background=\"" + file.toStdString() + "\">",
+                                         "The first line.<BR>", NarrativeAnchorLine,
+                                         NarrativeEndLine};
+        pane.showLines(page, 1);
+        page.insert(page.end() - 2, "The second line.<BR>");
+        pane.showLines(page, 2);
+        EXPECT_TRUE(pane.toPlainText().contains("The second line."));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& file)> show;
+    };
+    const std::vector<Case> cases = {
+        {"a style sheet the page links", linked},
+        {"the BODY background of the lines a turn adds", turnBehind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchedPipe pipe;
+        ASSERT_TRUE(pipe.made());
+        c.show(pipe.path());
+        pane.grab();
+        EXPECT_FALSE(pipe.opened()) << "the file was opened";
+    }
 }
 
 } // namespace
