@@ -18,9 +18,11 @@ constexpr int bandDeviceRows = 64;
 int bandRowsOf(const QPainter& painter) {
     const qreal scale = painter.device()->devicePixelRatio();
     const int wholeScale = static_cast<int>(std::lround(scale));
+    const QTransform& place = painter.transform();
     if (wholeScale < 1 || scale != wholeScale || painter.opacity() != 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.transform().type() > QTransform::TxTranslate)
+        place.type() > QTransform::TxTranslate || place.dx() != std::round(place.dx()) ||
+        place.dy() != std::round(place.dy()))
         return 0;
     return std::max(1, bandDeviceRows / wholeScale);
 }
