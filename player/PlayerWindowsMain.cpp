@@ -23,6 +23,21 @@ ListBoxOver* listOf(MainWindow& main, ItemListBox box) {
     return box == ItemListBox::Environment ? main.environmentList() : main.inventoryList();
 }
 
+// Whether the box's entries, entry `skipped` left out (-1: none), are the commands from `from`
+// on, in their order.
+bool entriesFollow(const QComboBox& box, int skipped, const std::vector<std::string>& commands,
+                   std::size_t from) {
+    std::size_t next = from;
+    for (int entry = 0; entry < box.count(); ++entry) {
+        if (entry == skipped)
+            continue;
+        if (next == commands.size() || box.itemText(entry).toStdString() != commands[next])
+            return false;
+        ++next;
+    }
+    return next == commands.size();
+}
+
 PaneLook lookOf(const PaneStyle& style) {
     return {QString::fromStdString(style.FontName), style.FontSize, ToQColor(style.Background),
             ToQColor(style.Text), ToQColor(style.Link)};
@@ -40,10 +55,23 @@ void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) 
     if (!main)
         return;
     QComboBox* box = main->commandBox();
+    if (entriesFollow(*box, -1, commands, 0))
+        return;
     const QString typed = box->currentText();
-    box->clear();
-    for (const std::string& command : commands)
-        box->addItem(QString::fromStdString(command));
+    // A command given goes first, new or moved there from further down: only it changes place.
+    const int given = commands.empty()
+                          ? -1
+                          : box->findText(QString::fromStdString(commands.front()),
+                                          Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!commands.empty() && entriesFollow(*box, given, commands, 1)) {
+        if (given >= 0)
+            box->removeItem(given);
+        box->insertItem(0, QString::fromStdString(commands.front()));
+    } else {
+        box->clear();
+        for (const std::string& command : commands)
+            box->addItem(QString::fromStdString(command));
+    }
     box->setEditText(typed);
 }
 

@@ -19,12 +19,25 @@ TranscriptWindow::TranscriptWindow() {
 }
 
 void TranscriptWindow::addLine(const QString& text) {
-    mmoTranscript_->appendPlainText(QTime::currentTime().toString("HH:mm:ss") + " : " + text);
+    const QString line = QTime::currentTime().toString("HH:mm:ss") + " : " + text;
+    // A hidden text box would lay every line out at once, each turn of the game.
+    if (isVisible())
+        mmoTranscript_->appendPlainText(line);
+    else
+        waiting_ << line;
 }
 
 QStringList TranscriptWindow::lines() const {
     const QString text = mmoTranscript_->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split('\n');
+    return (text.isEmpty() ? QStringList() : text.split('\n')) + waiting_;
+}
+
+void TranscriptWindow::showEvent(QShowEvent* event) {
+    if (!waiting_.isEmpty()) {
+        mmoTranscript_->appendPlainText(waiting_.join('\n'));
+        waiting_.clear();
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "mainwindow/Themes.h"
 
+#include "widgets/BandedStyle.h"
 #include "widgets/CompassPad.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ QString styleSheetOf(const SkinColours& c) {
 } // namespace
 
 void ApplySkin(Skin skin) {
-    static const bool styled = (QApplication::setStyle(QStyleFactory::create("Fusion")), true);
+    static const bool styled =
+        (QApplication::setStyle(new BandedStyle(QStyleFactory::create("Fusion"))), true);
     (void)styled;
     const SkinColours& colours = skinColours()[static_cast<std::size_t>(skin)];
     QApplication::setPalette(paletteOf(colours));

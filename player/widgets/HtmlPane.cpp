@@ -10,7 +10,9 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,15 @@ QString defaultStyleSheetOf(const PaneLook& look) {
 // own markup hardly sets this one.
 constexpr int LineStartState = 0x4c53;
 
+// Lines added to a page given as lines keep the glyphs their layout shaped, so that painting
+// them need not shape them again; the oldest of them let go of theirs once no line was added
+// for a while, all but the newest lines, a batch at a time (a line's glyphs take several times
+// the memory of its text).
+constexpr std::size_t linesKeepingGlyphs = 100;
+constexpr std::size_t glyphLinesReleasedAtOnce = 200;
+constexpr int glyphReleaseIdleMs = 500;
+constexpr int glyphReleaseNextBatchMs = 20;
+
 // A line of a page given as lines, as blocks of its own: the one "<BR>" that ends a line ends
 // its last block instead of adding an empty line to it.
 QString lineBlocks(const std::string& line) {
@@ -54,6 +65,17 @@ QString lineBlocks(const std::string& line) {
     return QString("<div style=\"-qt-user-state:%1\">").arg(LineStartState) +
            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + "</div>\n";
 }
+
+// A document that reads the lines a turn adds, for them to be copied into the shown one. It is
+// never laid out nor painted: whatever its page names (a BODY background, a style sheet) it loads
+// as nothing, reading no file.
+class AddedLinesReader : public QTextDocument {
+public:
+    AddedLinesReader() { setUndoRedoEnabled(false); }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
 
 // Qt's reading of HTML gives each picture a frame of its own, even one in the flow of the text.
 // A document's frames are looked through whole at each change and as it is laid out, so a
@@ -94,13 +116,16 @@ void makeInlinePicturesPlain(QTextDocument& document) {
 
 } // namespace
 
-HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent) {
+HtmlPane::HtmlPane(QWidget* parent)
+    : QTextBrowser(parent), addedLines_(std::make_unique<AddedLinesReader>()) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
     viewport()->setAutoFillBackground(false);
     // The pane paints every pixel of the view itself (paintEvent): nothing beneath it need be.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    glyphRelease_.setSingleShot(true);
+    connect(&glyphRelease_, &QTimer::timeout, this, &HtmlPane::releaseGlyphs);
     // Game links ("2:3:7", "4:1") are no valid URLs, so the address is taken as the page
     // wrote it: from under the mouse, or from the link chosen with the keyboard.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& address) {
@@ -222,6 +247,7 @@ bool HtmlPane::dropFirstLines(std::size_t count) {
     cut.block().setUserState(state);
     cut.endEditBlock();
     lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count));
+    glyphLines_ = std::min(glyphLines_, lines_.size());
     return true;
 }
 
@@ -237,9 +263,7 @@ bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t
     QString html = QString::fromStdString(opening_) + '\n';
     for (std::size_t i = from; i + 1 < page.size(); ++i)
         html += lineBlocks(page[i]);
-    QTextDocument added;
-    added.setDefaultFont(shown->defaultFont());
-    added.setDefaultStyleSheet(shown->defaultStyleSheet());
+    QTextDocument& added = *addedLines_;
     added.setHtml(html + QString::fromStdString(closing_));
     makeInlinePicturesPlain(added);
 
@@ -260,14 +284,51 @@ bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t
     first.setBlockFormat(added.begin().blockFormat());
     first.setBlockCharFormat(added.begin().charFormat());
     first.block().setUserState(added.begin().userState());
+    // Laid out as the edit ends, and painted at once.
+    for (QTextBlock block = first.block(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     tail.endEditBlock();
 
     lines_.pop_back();
     lines_.insert(lines_.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end() - 1);
+    glyphLines_ = (glyphLines_ > 0 ? glyphLines_ - 1 : 0) + (page.size() - 1 - from);
+    glyphRelease_.start(glyphReleaseIdleMs);
     return true;
 }
 
+void HtmlPane::releaseGlyphs() {
+    if (!linePage_ || glyphLines_ <= linesKeepingGlyphs)
+        return;
+    const std::size_t released =
+        std::min(glyphLines_ - linesKeepingGlyphs, glyphLinesReleasedAtOnce);
+    // The first blocks of the oldest line that keeps its glyphs and of the first one that goes on
+    // keeping them, found from the end.
+    QTextBlock oldest = document()->lastBlock();
+    QTextBlock kept;
+    for (std::size_t starts = 0; oldest.isValid(); oldest = oldest.previous()) {
+        if (oldest.userState() != LineStartState)
+            continue;
+        if (++starts == glyphLines_ - released)
+            kept = oldest;
+        if (starts == glyphLines_)
+            break;
+    }
+    if (!oldest.isValid() || !kept.isValid()) {
+        glyphLines_ = 0;
+        return;
+    }
+    for (QTextBlock block = oldest; block != kept; block = block.next())
+        block.layout()->setCacheEnabled(false);
+    // Laid out again, the blocks keep only their lines.
+    document()->markContentsDirty(oldest.position(), kept.position() - oldest.position());
+    glyphLines_ -= released;
+    if (glyphLines_ > linesKeepingGlyphs)
+        glyphRelease_.start(glyphReleaseNextBatchMs);
+}
+
 void HtmlPane::showDocument(const QString& html) {
+    glyphRelease_.stop();
+    glyphLines_ = 0;
     background_ = QImage();
     const QString backgroundName = bodyBackground(html);
     if (!backgroundName.isEmpty())
@@ -275,6 +336,9 @@ void HtmlPane::showDocument(const QString& html) {
     // A new document: no picture of an earlier page is kept by name.
     document()->clear();
     document()->setDefaultStyleSheet(defaultStyleSheetOf(look_));
+    // The lines added later are read in the same font and style.
+    addedLines_->setDefaultFont(document()->defaultFont());
+    addedLines_->setDefaultStyleSheet(document()->defaultStyleSheet());
     setHtml(html);
     // The pane paints the background picture itself; the document stays transparent.
     QTextFrameFormat root = document()->rootFrame()->frameFormat();
@@ -302,8 +366,10 @@ QImage HtmlPane::picture(const QString& name) const {
 }
 
 QVariant HtmlPane::loadResource(int type, const QUrl& name) {
+    // Anything else a page names (a style sheet it links) is empty: given nothing, the document
+    // would read the file of that name itself.
     if (type != QTextDocument::ImageResource)
-        return {};
+        return QByteArray();
     // The document keeps what it is given and draws pixmaps: given an image, it would convert
     // it again each time it lays out or paints the picture.
     return QPixmap::fromImage(picture(name.toString()));

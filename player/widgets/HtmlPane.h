@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QString>
 #include <QTextBrowser>
+#include <QTimer>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,9 @@ private:
     // the lines as expected.
     bool replaceLastLine(const std::vector<std::string>& page, std::size_t from);
     void scrollToEnd();
+    // Lets the oldest lines that keep their glyphs (see replaceLastLine) let go of them, some at
+    // a time, but for the newest lines shown.
+    void releaseGlyphs();
 
     PictureSource pictures_;
     PaneLook look_;
@@ -99,6 +104,9 @@ private:
     std::string closing_;
     std::deque<std::string> lines_;
     std::uint64_t linesAdded_ = 0; // the page's count of lines added when it was shown
+    std::size_t glyphLines_ = 0;   // the newest lines shown, whose blocks keep their glyphs
+    QTimer glyphRelease_;          // runs releaseGlyphs once no line was added for a while
+    std::unique_ptr<QTextDocument> addedLines_; // reads the lines a turn adds
     QImage background_;
     QString clickedAnchor_; // the link under the mouse while a click is handled
 };

@@ -11,6 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vesk::test {
 namespace {
@@ -285,6 +293,125 @@ TEST_F(HtmlPaneTest, AfterManyTrimsTheNewestLinesShownAreTheNarratives) {
     }
     EXPECT_GT(frontRemovals, 0) << "the lines above went";
     EXPECT_LT(frontRemovals, 600 / 5) << "in batches";
+}
+
+// The lines a turn adds keep the glyphs their layout shaped, for the paints that show them;
+// once no line was added for a while, all but the newest hundred let go of theirs, and the pane
+// shows the same.
+TEST_F(HtmlPaneTest, AddedLinesKeepTheirGlyphsUntilThePaneIsIdle) {
+    SharedState state;
+    state.MaxNarrativeLines = 603; // 600 lines of text
+    int added = 0;
+    const auto turn = [&](int lines) {
+        for (int line = 0; line < lines; ++line)
+            AppendNarrative(state, "Line " + std::to_string(++added) + ".");
+        pane.showLines(state.NarrativeList, state.NarrativeLinesAdded);
+    };
+    // The numbers of the lines whose blocks keep their glyphs, oldest first.
+    const auto keeping = [&] {
+        std::vector<int> numbers;
+        const QRegularExpression numbered("^Line (\\d+)\\.$");
+        for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+            const QRegularExpressionMatch match = numbered.match(block.text());
+            if (match.hasMatch() && block.layout()->cacheEnabled())
+                numbers.push_back(match.captured(1).toInt());
+        }
+        return numbers;
+    };
+    const auto numbersFrom = [](int first, int last) {
+        std::vector<int> numbers;
+        for (int number = first; number <= last; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+
+    turn(50); // shown whole: no line added to the pane yet
+    EXPECT_TRUE(keeping().empty());
+    for (int i = 0; i < 250; ++i)
+        turn(2);
+    EXPECT_EQ(keeping(), numbersFrom(51, 550)) << "the lines added keep their glyphs";
+
+    const QImage before = shown();
+    const QString html = pane.document()->toHtml();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keeping().size() == 100; }, 5000));
+    EXPECT_EQ(keeping(), numbersFrom(451, 550)) << "the newest hundred keep theirs";
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(pane.document()->toHtml(), html);
+    EXPECT_EQ(pane.verticalScrollBar()->value(), pane.verticalScrollBar()->maximum());
+
+    turn(3);
+    EXPECT_EQ(keeping(), numbersFrom(451, 553));
+    pane.showLinesAnew(state.NarrativeList, state.NarrativeLinesAdded);
+    EXPECT_TRUE(keeping().empty()) << "a page shown anew keeps none";
+}
+
+// A pipe in a folder of its own that notes whether anything opened it to read, while it lives.
+class WatchedPipe {
+public:
+    WatchedPipe() : path_((folder_.path() / "watched").string()) {
+        made_ = ::mkfifo(path_.c_str(), 0600) == 0;
+        watcher_ = std::thread([this] {
+            while (!done_) {
+                // Opening the writing end succeeds only while a reader has the pipe open.
+                const int end = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (end >= 0) {
+                    opened_ = true;
+                    ::close(end);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~WatchedPipe() {
+        done_ = true;
+        watcher_.join();
+    }
+    bool made() const { return made_; }
+    QString path() const { return QString::fromStdString(path_); }
+    bool opened() const { return opened_; }
+
+private:
+    ScratchFolder folder_;
+    std::string path_;
+    bool made_ = false;
+    std::atomic<bool> opened_ = false;
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
+};
+
+// Whatever file a page names (a pipe here, which shows any reader) is not read: not as a style
+// sheet the page links, nor as the BODY background of the lines a turn adds, which are read
+// apart from the page shown before them.
+TEST_F(HtmlPaneTest, NoFileAPageNamesIsRead) {
+    const auto linked = [&](const QString& file) {
+        pane.loadPage("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + file +
+                      "\"></head><body>Linked</body></html>");
+    };
+    const auto turnBehind = [&](const QString& file) {
+        std::vector<std::string> page = {"<BODY background=\"" + file.toStdString() + "\">",
+                                         "The first line.<BR>", NarrativeAnchorLine,
+                                         NarrativeEndLine};
+        pane.showLines(page, 1);
+        page.insert(page.end() - 2, "The second line.<BR>");
+        pane.showLines(page, 2);
+        EXPECT_TRUE(pane.toPlainText().contains("The second line."));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& file)> show;
+    };
+    const std::vector<Case> cases = {
+        {"a style sheet the page links", linked},
+        {"the BODY background of the lines a turn adds", turnBehind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchedPipe pipe;
+        ASSERT_TRUE(pipe.made());
+        c.show(pipe.path());
+        pane.grab();
+        EXPECT_FALSE(pipe.opened()) << "the file was opened";
+    }
 }
 
 } // namespace

@@ -78,6 +78,36 @@ TEST_F(MainWindowPlayTest, ATypedCommandIsEchoedShownAtTheEndAndKeptOnceInTheHis
     EXPECT_EQ(box()->itemText(1), "Look ");
 }
 
+TEST_F(MainWindowPlayTest, TheBoxHoldsEachHistoryGivenAndKeepsWhatIsTyped) {
+    struct Step {
+        const char* what;
+        std::vector<std::string> history;
+    };
+    const std::vector<Step> steps = {
+        {"the first command", {"look"}},
+        {"a new command", {"north", "look"}},
+        {"another", {"take lamp", "north", "look"}},
+        {"the same again", {"take lamp", "north", "look"}},
+        {"an older command given again", {"look", "take lamp", "north"}},
+        {"the last one given again", {"north", "look", "take lamp"}},
+        {"two changed at once", {"wait", "drop lamp", "north", "look", "take lamp"}},
+        {"in another order", {"take lamp", "look", "north", "drop lamp", "wait"}},
+        {"fewer", {"look"}},
+        {"none", {}},
+        {"after none", {"inventory"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        box()->setEditText("ta");
+        program->windows().SetCommandHistory(step.history);
+        std::vector<std::string> held;
+        for (int entry = 0; entry < box()->count(); ++entry)
+            held.push_back(box()->itemText(entry).toStdString());
+        EXPECT_EQ(held, step.history);
+        EXPECT_EQ(box()->currentText(), "ta");
+    }
+}
+
 TEST_F(MainWindowPlayTest, KeysTypedIntoTheNarrativeGoToTheEndOfTheBox) {
     box()->setEditText("wai");
     narrative()->setFocus();

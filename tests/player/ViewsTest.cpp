@@ -41,6 +41,19 @@ TEST_F(ViewsTest, TranscriptLinesCarryTheTimeOfDay) {
     EXPECT_EQ(player.transcript()->windowTitle(), "Transcript");
     player.mainWindow()->showTranscriptAction()->trigger();
     EXPECT_TRUE(player.transcript()->isVisible());
+
+    // The window shows the lines added while it was hidden, and those added while it is shown.
+    player.windows().AddTranscriptLine("wait");
+    const auto* text = player.transcript()->findChild<QPlainTextEdit*>("mmoTranscript");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().split('\n'), player.transcript()->lines());
+    ASSERT_EQ(player.transcript()->lines().size(), 3);
+    EXPECT_EQ(stamped.match(player.transcript()->lines()[2]).captured(1), "wait");
+    player.transcript()->hide();
+    player.windows().AddTranscriptLine("north");
+    player.mainWindow()->showTranscriptAction()->trigger();
+    EXPECT_EQ(text->toPlainText().split('\n'), player.transcript()->lines());
+    EXPECT_EQ(stamped.match(text->toPlainText().split('\n').value(3)).captured(1), "north");
 }
 
 TEST_F(ViewsTest, AboutTheGameShowsTheTitleAndTheAboutText) {
