@@ -102,7 +102,7 @@ TActionResult WriteMessage(EngineContext& ctx, const TEvalObj& step) {
     // The piece may have been built from other messages: find the row again to write it.
     writeMessageText(messages, msgNum, text);
     for (const ItemRef& item : ItemsNamedByMessage(ctx.Data, msgNum))
-        ctx.Data.UpdateItemName(item.number, item.kind);
+        ctx.Data.UpdateItemName(item);
     return FlowDone;
 }
 

@@ -199,7 +199,7 @@ bool CheckItemContainerIs(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item || !itemExists(ctx.Data, *item))
         return false;
-    return ItemContainerRoom(ctx.Data, item->number, item->kind) == step.GParam[2];
+    return ItemContainerRoom(ctx.Data, *item) == step.GParam[2];
 }
 
 bool CheckRoomHasLightSource(EngineContext& ctx, const TEvalObj& step) {

@@ -61,7 +61,7 @@ int objectWeight(TSKELDM& dm, int object) {
 
 void DoExamine(EngineContext& ctx, ItemRef subject) {
     const auto [item, kind] = subject;
-    const int procedure = ctx.Data.FindVerbProgram(VerbExamine, item, kind);
+    const int procedure = ctx.Data.FindVerbProgram(VerbExamine, subject);
     if (procedure <= 0) {
         AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
         SetProperty(ctx, item, kind, BitVisited, true);
@@ -82,7 +82,7 @@ void DoTake(EngineContext& ctx, ItemRef subject) {
         RestoreDefaultCursor(ctx);
         return;
     }
-    int procedure = dm.FindVerbProgram(VerbTake, item, kind);
+    int procedure = dm.FindVerbProgram(VerbTake, subject);
     if (procedure <= 0)
         procedure = roomProcedure(dm, state.CurrentRoom, VerbTake);
     if (procedure > 0) {
@@ -114,7 +114,7 @@ void DoDrop(EngineContext& ctx, ItemRef subject) {
         RestoreDefaultCursor(ctx);
         return;
     }
-    if (const int procedure = dm.FindVerbProgram(VerbDrop, item, kind); procedure > 0) {
+    if (const int procedure = dm.FindVerbProgram(VerbDrop, subject); procedure > 0) {
         RunProcedureInContext(ctx, procedure,
                               itemContext(state, item, kind, ItemRoom(dm, item, kind)));
     } else if (const int roomDrop = roomProcedure(dm, state.CurrentRoom, VerbDrop); roomDrop > 0) {
@@ -128,7 +128,7 @@ void DoDrop(EngineContext& ctx, ItemRef subject) {
 
 void DoTalk(EngineContext& ctx, ItemRef subject) {
     const auto [item, kind] = subject;
-    const int procedure = ctx.Data.FindVerbProgram(VerbTalk, item, kind);
+    const int procedure = ctx.Data.FindVerbProgram(VerbTalk, subject);
     if (procedure <= 0) {
         AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, subject, true));
         SetProperty(ctx, item, kind, BitVisited, true);

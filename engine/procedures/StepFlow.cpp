@@ -300,7 +300,8 @@ int takeClassMember(EngineContext& ctx, int level, int position) {
     const std::int64_t kind = std::int64_t{classStep.GParam[1]} - ClassKindOffset;
     std::vector<ItemRef> members;
     if (kind >= std::numeric_limits<int>::min())
-        members = ClassMembers(ctx.Data, classStep.GParam[0], static_cast<int>(kind));
+        members = ClassMembers(ctx.Data, classStep.GParam[0],
+                               static_cast<TItemKind>(static_cast<int>(kind)));
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;

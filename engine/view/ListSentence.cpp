@@ -47,7 +47,8 @@ std::vector<ListedItem> ItemsListedInRoom(EngineContext& ctx, int room) {
     // The room is read whole before the names are built: naming reads other tables.
     const std::vector<StandingItem> standing = ItemsStandingInRoom(ctx.Data, room);
     std::vector<ListedItem> items;
-    for (const StandingItem& item : standing) {
+    for (const StandingItem& entry : standing) {
+        const ItemRef item = entry.item;
         if (item.kind == KindPerson && item.number <= PlayerNumber)
             continue;
         items.push_back({item.number, item.kind, trimText(ItemName(ctx, item.number, item.kind)),

@@ -54,7 +54,8 @@ void writeMapRepeat(TSKELDM& dm, int mapCell, int message, int switchValue) {
 void addActiveMessages(EngineContext& ctx, int room) {
     const std::vector<StandingItem> standing = ItemsStandingInRoom(ctx.Data, room);
     bool first = true;
-    for (const StandingItem& item : standing) {
+    for (const StandingItem& entry : standing) {
+        const ItemRef item = entry.item;
         if (item.kind != KindObject && item.kind != KindPerson)
             continue;
         const int message =

@@ -109,7 +109,7 @@ bool WriteItemBit(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int bit, bo
 void SetAppearance(EngineContext& ctx, int item, int kind, int value) {
     if (!setRangedValue(ctx.Data, item, kind, VerbAppearance, NamingAppearance, value))
         return;
-    ctx.Data.UpdateItemName(item, kind, EngineItemNamer(ctx));
+    ctx.Data.UpdateItemName({item, kind}, EngineItemNamer(ctx));
     flagItemChange(ctx, item, kind);
     const TConversationState& conversation = ctx.State.Conversation;
     if (conversation.Showing && kind == KindPerson && conversation.PartnerKind == KindPerson &&

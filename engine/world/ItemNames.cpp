@@ -52,7 +52,7 @@ std::string ItemName(EngineContext& ctx, int item, int kind) {
 }
 
 ItemNamer EngineItemNamer(EngineContext& ctx) {
-    return [ctx](int number, int kind) mutable { return ItemName(ctx, number, kind); };
+    return [ctx](ItemRef item) mutable { return ItemName(ctx, item.number, item.kind); };
 }
 
 void InstallItemNamer(EngineContext& ctx) {

@@ -64,12 +64,12 @@ bool roomHoldsLight(EngineContext& ctx, int room, CarriedLight carried, std::set
         return false;
     // The room's items are read whole before the search goes on into their containers.
     const std::vector<StandingItem> items = ItemsStandingInRoom(ctx.Data, room);
-    for (const StandingItem& item : items)
-        if (!isPlayer(item.number, item.kind) &&
-            HasProperty(ctx.Data, item.number, item.kind, BitLightSource))
+    for (const StandingItem& standing : items)
+        if (!isPlayer(standing.item.number, standing.item.kind) &&
+            HasProperty(ctx.Data, standing.item.number, standing.item.kind, BitLightSource))
             return true;
-    for (const StandingItem& item : items)
-        if (item.container > 0 && roomHoldsLight(ctx, item.container, carried, visited))
+    for (const StandingItem& standing : items)
+        if (standing.container > 0 && roomHoldsLight(ctx, standing.container, carried, visited))
             return true;
     return carried == CarriedLight::Counts && room == ctx.State.CurrentRoom &&
            roomHoldsLight(ctx, CarriedRoom, carried, visited);

@@ -26,10 +26,10 @@ void revealRoom(EngineContext& ctx, int room, std::set<int>& read) {
     ++state.ProcCallCount;
     // The room is read whole before the reveal recurses into its containers.
     std::vector<int> containers;
-    for (const StandingItem& item : ItemsStandingInRoom(ctx.Data, room)) {
-        markSeen(ctx.Data, item.number, item.kind);
-        if (item.container > 0)
-            containers.push_back(item.container);
+    for (const StandingItem& standing : ItemsStandingInRoom(ctx.Data, room)) {
+        markSeen(ctx.Data, standing.item.number, standing.item.kind);
+        if (standing.container > 0)
+            containers.push_back(standing.container);
     }
     for (int container : containers)
         revealRoom(ctx, container, read);
@@ -41,7 +41,7 @@ void RevealItem(EngineContext& ctx, int item, int kind) {
     if (kind < KindObject || kind > KindPerson)
         return;
     markSeen(ctx.Data, item, kind);
-    const int container = ItemContainerRoom(ctx.Data, item, kind);
+    const int container = ItemContainerRoom(ctx.Data, {item, kind});
     if (container > 0) {
         ctx.State.ProcCallCount = 0;
         RevealRoomContents(ctx, container);

@@ -56,7 +56,7 @@ TEST_F(ItemNameTest, OpeningTheGameFillsTheNameTableWithTheEngineNames) {
 
 TEST_F(ItemNameTest, TheInstalledNamerRenamesAnItem) {
     dm.SkeletonDB.run("UPDATE v SET ProgNum = 0 WHERE INum = 4 AND IType = 1 AND VerbNum = 12");
-    dm.UpdateItemName(4, 1);
+    dm.UpdateItemName({4, 1});
     EXPECT_EQ(kwName(4, 1), "apple");
 }
 

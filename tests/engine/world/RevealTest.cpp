@@ -24,7 +24,7 @@ TEST_F(RevealTest, WhatIsCarriedAndInTheRoomIsSeenDownIntoContainers) {
 }
 
 TEST_F(RevealTest, ContainersInsideEachOtherAreReadOnce) {
-    SetItemContainer(dm, 2, 1, 4); // the key in the chest holds the hall
+    SetItemContainer(dm, {2, 1}, 4); // the key in the chest holds the hall
     state.CurrentRoom = 4;
     RevealVisibleItems(ctx);
     EXPECT_EQ(itemData(2, 1, VerbProperties), 4);

@@ -77,7 +77,7 @@ TEST_F(WorldReadsTest, ItemsInRooms) {
 TEST_F(WorldReadsTest, ContainersInsideEachOtherEndTheSearch) {
     // The key (in the chest's room 20) becomes a container whose contents lie in the hall, where
     // the chest stands: room 4 holds room 20, which holds room 4 again.
-    SetItemContainer(dm, 2, 1, 4);
+    SetItemContainer(dm, {2, 1}, 4);
     state.CurrentRoom = 3;
     EXPECT_FALSE(IsItemInRoom(ctx, 5, 1, 4)); // the coin is in the garden
     EXPECT_TRUE(IsItemInRoom(ctx, 3, 3, 20)); // the ghost stands in the hall, inside the key
