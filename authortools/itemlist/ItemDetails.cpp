@@ -61,7 +61,7 @@ std::string namingText(TSKELDM& dm, int item, int kind, TNamingType type, int va
 }
 
 std::string attitudeText(TSKELDM& dm, int person) {
-    const std::optional<int> attitude = ReadItemData(dm, person, KindPerson, VerbAttitude);
+    const std::optional<int> attitude = ReadItemData(dm, {person, KindPerson}, VerbAttitude);
     if (!attitude || *attitude < -1 || *attitude > 1)
         return "Value not found";
     return attitudeNames[static_cast<std::size_t>(*attitude + 1)];
@@ -91,7 +91,7 @@ void writeSceneryRooms(TSKELDM& dm, int scenery, DetailLines& out) {
 void writeBits(TSKELDM& dm, int item, int kind, DetailLines& out) {
     out.labelled("Properties Set: ");
     for (int bit = 0; bit <= LastReportedBit; ++bit)
-        if (HasProperty(dm, item, kind, bit))
+        if (HasProperty(dm, {item, kind}, bit))
             out.entry(namingText(dm, 0, kind, NamingProperty, bit));
 }
 
@@ -105,18 +105,18 @@ void writeKnowledge(TSKELDM& dm, int person, DetailLines& out) {
 }
 
 void writeActiveMessage(EngineContext& ctx, int item, int kind, DetailLines& out) {
-    const int message = ReadItemData(ctx.Data, item, kind, VerbActiveMessage).value_or(0);
+    const int message = ReadItemData(ctx.Data, {item, kind}, VerbActiveMessage).value_or(0);
     out.labelled("Active Message: ", std::to_string(message));
     if (message <= 0)
         return;
-    const int appearance = GetAppearance(ctx.Data, item, kind);
+    const int appearance = GetAppearance(ctx.Data, {item, kind});
     const std::string text = QuietMessageText(ctx, message, appearance, LineBreakForm::NewLine);
     if (!text.empty())
         out.entry(text);
 }
 
 void writeActiveTask(TSKELDM& dm, int item, int kind, DetailLines& out) {
-    const int task = ReadItemData(dm, item, kind, VerbActiveTask).value_or(0);
+    const int task = ReadItemData(dm, {item, kind}, VerbActiveTask).value_or(0);
     out.labelled("Active Task: ", std::to_string(task));
     if (task > 0 && dm.tblPgmHdr.findKey({task}))
         out.entry(dm.tblPgmHdr.field("GText").asString());
@@ -163,9 +163,10 @@ Report ItemDetailsReport(EngineContext& ctx, int kind, int number) {
     if (kind == KindScenery)
         writeSceneryRooms(dm, number, out);
     out.labelled("Appearance: ",
-                 namingText(dm, number, kind, NamingAppearance, GetAppearance(dm, number, kind)));
+                 namingText(dm, number, kind, NamingAppearance, GetAppearance(dm, {number, kind})));
     out.empty();
-    out.labelled("State: ", namingText(dm, number, kind, NamingState, GetState(dm, number, kind)));
+    out.labelled("State: ",
+                 namingText(dm, number, kind, NamingState, GetState(dm, {number, kind})));
     out.empty();
     writeBits(dm, number, kind, out);
     if (kind == KindPerson) {

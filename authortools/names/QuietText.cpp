@@ -60,7 +60,7 @@ std::string QuietMessageText(EngineContext& ctx, int msgNum, int switchValue, Li
 
 std::string QuietItemName(EngineContext& ctx, int number, int kind, LineBreakForm form) {
     MessageStateKeeper keeper(ctx.State);
-    return plain(ItemName(ctx, number, kind), form);
+    return plain(ItemName(ctx, {number, kind}), form);
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

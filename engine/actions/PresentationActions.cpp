@@ -59,7 +59,7 @@ std::string messagePiece(EngineContext& ctx, const TEvalObj& step) {
         return std::to_string(GetGlobalValue(ctx.Data, p[4]));
     case PieceItemName: {
         const ItemRef item = ResolveItemRef(ctx.State, p, 5, ItemParameter);
-        return ItemName(ctx, item.number, item.kind);
+        return ItemName(ctx, item);
     }
     default:
         return {};

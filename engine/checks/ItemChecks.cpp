@@ -36,7 +36,7 @@ std::optional<std::vector<int>> roomsOfItem(TSKELDM& dm, int number, int kind) {
     switch (kind) {
     case KindObject:
     case KindPerson:
-        return std::vector<int>{ItemRoom(dm, number, kind)};
+        return std::vector<int>{ItemRoom(dm, {number, kind})};
     case KindScenery:
         return SceneryRooms(dm, number);
     case KindRoom:
@@ -84,8 +84,8 @@ std::optional<std::vector<int>> roomsOfCheck(EngineContext& ctx, const TEvalObj&
 }
 
 // Whether the item's value (appearance or state) is the value.
-bool valueEquals(TSKELDM& dm, ItemRef item, int value, int (*read)(TSKELDM&, int, int)) {
-    return read(dm, item.number, item.kind) == value;
+bool valueEquals(TSKELDM& dm, ItemRef item, int value, int (*read)(TSKELDM&, ItemRef)) {
+    return read(dm, item) == value;
 }
 
 // Checks 2 to 4: whether `holds` says the item has the value (P4, or GV P4 for a context item).
@@ -122,9 +122,8 @@ bool CheckItemIsInRoom(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<std::vector<int>> rooms = roomsOfCheck(ctx, step);
     if (!rooms)
         return false;
-    const bool found = std::any_of(rooms->begin(), rooms->end(), [&](int room) {
-        return IsItemInRoom(ctx, item->number, item->kind, room);
-    });
+    const bool found = std::any_of(rooms->begin(), rooms->end(),
+                                   [&](int room) { return IsItemInRoom(ctx, *item, room); });
     return Answer(found, step.GParam[2]);
 }
 
@@ -141,9 +140,8 @@ bool CheckHasState(EngineContext& ctx, const TEvalObj& step) {
 }
 
 bool CheckHasProperty(EngineContext& ctx, const TEvalObj& step) {
-    return checkItemValue(ctx, step, [](TSKELDM& dm, ItemRef item, int bit) {
-        return HasProperty(dm, item.number, item.kind, bit);
-    });
+    return checkItemValue(
+        ctx, step, [](TSKELDM& dm, ItemRef item, int bit) { return HasProperty(dm, item, bit); });
 }
 
 bool CheckContextKindIs(EngineContext& ctx, const TEvalObj& step) {
@@ -179,8 +177,7 @@ bool CheckHasActiveMessage(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item || (item->kind != KindObject && item->kind != KindPerson))
         return false;
-    const std::optional<int> message =
-        ReadItemData(ctx.Data, item->number, item->kind, VerbActiveMessage);
+    const std::optional<int> message = ReadItemData(ctx.Data, *item, VerbActiveMessage);
     if (!message)
         return false;
     return Compare(*message, p[2], ReadCheckValue(ctx, p[4], p[5]));

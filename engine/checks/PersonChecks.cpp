@@ -63,7 +63,7 @@ bool CheckHasAttitude(EngineContext& ctx, const TEvalObj& step) {
     if (!person)
         return false;
     const std::optional<int> attitude =
-        ReadItemData(ctx.Data, person->number, KindPerson, VerbAttitude);
+        ReadItemData(ctx.Data, {person->number, KindPerson}, VerbAttitude);
     if (!attitude)
         return false;
     return Answer(*attitude == std::int64_t{p[4]} - AttitudeBase, p[2]);

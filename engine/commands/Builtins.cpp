@@ -50,7 +50,7 @@ int roomProcedure(TSKELDM& dm, int room, int verb) {
 }
 
 bool isCarried(EngineContext& ctx, int item, int kind) {
-    return IsItemInRoom(ctx, item, kind, CarriedRoom);
+    return IsItemInRoom(ctx, {item, kind}, CarriedRoom);
 }
 
 int objectWeight(TSKELDM& dm, int object) {
@@ -63,13 +63,13 @@ void DoExamine(EngineContext& ctx, ItemRef subject) {
     const auto [item, kind] = subject;
     const int procedure = ctx.Data.FindVerbProgram(VerbExamine, subject);
     if (procedure <= 0) {
-        AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
-        SetProperty(ctx, item, kind, BitVisited, true);
+        AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, {item, kind}));
+        SetProperty(ctx, {item, kind}, BitVisited, true);
         return;
     }
-    RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
-    SetProperty(ctx, item, kind, BitVisited, true);
+    RunProcedureInContext(
+        ctx, procedure, itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, {item, kind})));
+    SetProperty(ctx, {item, kind}, BitVisited, true);
     RunEndOfTurn(ctx);
 }
 
@@ -78,7 +78,7 @@ void DoTake(EngineContext& ctx, ItemRef subject) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (isCarried(ctx, item, kind)) {
-        AppendStockReply(ctx, ReplyAlreadyCarried, ItemName(ctx, item, kind));
+        AppendStockReply(ctx, ReplyAlreadyCarried, ItemName(ctx, {item, kind}));
         RestoreDefaultCursor(ctx);
         return;
     }
@@ -86,21 +86,21 @@ void DoTake(EngineContext& ctx, ItemRef subject) {
     if (procedure <= 0)
         procedure = roomProcedure(dm, state.CurrentRoom, VerbTake);
     if (procedure > 0) {
-        runAndEndTurn(ctx, procedure, itemContext(state, item, kind, ItemRoom(dm, item, kind)));
+        runAndEndTurn(ctx, procedure, itemContext(state, item, kind, ItemRoom(dm, {item, kind})));
         return;
     }
     if (kind == KindScenery || kind == KindPerson || kind == KindRoom) {
-        const std::string name = ItemName(ctx, item, kind);
+        const std::string name = ItemName(ctx, {item, kind});
         AppendStockReply(ctx, ReplyCannotTake, kind == KindPerson ? name : "The " + name);
         RestoreDefaultCursor(ctx);
         return;
     }
     const long long weight = static_cast<long long>(objectWeight(dm, item)) + CarriedWeight(dm);
     if (weight > state.Strength) {
-        pendReply(ctx, ReplyTooHeavy, ItemName(ctx, item, kind));
+        pendReply(ctx, ReplyTooHeavy, ItemName(ctx, {item, kind}));
     } else {
-        pendReply(ctx, ReplyDefaultTake, ItemName(ctx, item, kind));
-        MoveItem(ctx, item, kind, CarriedRoom);
+        pendReply(ctx, ReplyDefaultTake, ItemName(ctx, {item, kind}));
+        MoveItem(ctx, {item, kind}, CarriedRoom);
     }
     RunEndOfTurn(ctx);
 }
@@ -110,18 +110,18 @@ void DoDrop(EngineContext& ctx, ItemRef subject) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
     if (!isCarried(ctx, item, kind)) {
-        AppendStockReply(ctx, ReplyNotCarried, ItemName(ctx, item, kind));
+        AppendStockReply(ctx, ReplyNotCarried, ItemName(ctx, {item, kind}));
         RestoreDefaultCursor(ctx);
         return;
     }
     if (const int procedure = dm.FindVerbProgram(VerbDrop, subject); procedure > 0) {
         RunProcedureInContext(ctx, procedure,
-                              itemContext(state, item, kind, ItemRoom(dm, item, kind)));
+                              itemContext(state, item, kind, ItemRoom(dm, {item, kind})));
     } else if (const int roomDrop = roomProcedure(dm, state.CurrentRoom, VerbDrop); roomDrop > 0) {
         RunProcedureInContext(ctx, roomDrop, itemContext(state, item, kind, state.CurrentRoom));
     } else {
-        pendReply(ctx, ReplyDefaultDrop, ItemName(ctx, item, kind));
-        MoveItem(ctx, item, kind, state.CurrentRoom);
+        pendReply(ctx, ReplyDefaultDrop, ItemName(ctx, {item, kind}));
+        MoveItem(ctx, {item, kind}, state.CurrentRoom);
     }
     RunEndOfTurn(ctx);
 }
@@ -131,11 +131,11 @@ void DoTalk(EngineContext& ctx, ItemRef subject) {
     const int procedure = ctx.Data.FindVerbProgram(VerbTalk, subject);
     if (procedure <= 0) {
         AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, subject, true));
-        SetProperty(ctx, item, kind, BitVisited, true);
+        SetProperty(ctx, {item, kind}, BitVisited, true);
         return;
     }
-    RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
+    RunProcedureInContext(
+        ctx, procedure, itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, {item, kind})));
     AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, subject, true));
     RunEndOfTurn(ctx);
 }

@@ -62,7 +62,7 @@ std::string ItemDisplayName(EngineContext& ctx, ItemRef item, bool wantArticle) 
         return NoObjectContextName;
     Table& names = ctx.Data.tblItemNames;
     if (!names.locate("ItemType;ItemNumber", {kind, number}))
-        return ItemName(ctx, number, kind);
+        return ItemName(ctx, {number, kind});
     const std::string name = names.field("ItemName").asString();
     if (wantArticle && names.field("Article").asBool())
         return "the " + name;

@@ -51,9 +51,9 @@ bool IsNoiseWord(std::string_view word) {
 
 bool IsItemReachable(EngineContext& ctx, ItemRef item) {
     const auto [number, kind] = item;
-    return IsItemInRoom(ctx, number, kind, CarriedRoom) ||
+    return IsItemInRoom(ctx, {number, kind}, CarriedRoom) ||
            (ctx.State.RoomLit == RoomIsLit &&
-            IsItemInRoom(ctx, number, kind, ctx.State.CurrentRoom));
+            IsItemInRoom(ctx, {number, kind}, ctx.State.CurrentRoom));
 }
 
 std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<std::string>& words) {
@@ -78,7 +78,7 @@ std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<st
         if (!position)
             continue;
         ItemMatch item{ItemRef(row.Number, row.Kind), row.Name};
-        if (!HasProperty(ctx.Data, item.Item.number, item.Item.kind, BitSeen))
+        if (!HasProperty(ctx.Data, item.Item, BitSeen))
             continue;
         if (IsItemReachable(ctx, item.Item)) {
             if (!reachableFound) {

@@ -31,9 +31,9 @@ std::string conversationCaption(TSKELDM& dm, int conversation) {
 
 // Shows the partner's name and attitude on the speaker panel.
 void showSpeaker(EngineContext& ctx, int partner) {
-    ctx.Windows.SetConversationName(ItemName(ctx, partner, KindPerson));
+    ctx.Windows.SetConversationName(ItemName(ctx, {partner, KindPerson}));
     if (const std::optional<int> attitude =
-            ReadItemData(ctx.Data, partner, KindPerson, VerbAttitude))
+            ReadItemData(ctx.Data, {partner, KindPerson}, VerbAttitude))
         ctx.Windows.ShowAttitude(*attitude);
     else
         ctx.Windows.HideAttitude();

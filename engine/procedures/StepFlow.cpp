@@ -323,7 +323,7 @@ int takeInRoom(EngineContext& ctx, int level, int position) {
 int testRoom(EngineContext& ctx, int level, int position) {
     const TProcedureContext context = ctx.State.ProcContext;
     const int room = at(stepsOf(ctx, level), position).GParam[0];
-    const bool holdsSubject = IsItemInRoom(ctx, context.Subject, context.SubjectKind, room);
+    const bool holdsSubject = IsItemInRoom(ctx, {context.Subject, context.SubjectKind}, room);
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;
@@ -340,12 +340,12 @@ int switchOnLocation(EngineContext& ctx, int level, int position) {
     const int operand = step.GParam[1];
     int value = 0;
     if (form >= KindObject && form <= KindPerson) {
-        value = ItemRoom(ctx.Data, operand, form);
+        value = ItemRoom(ctx.Data, {operand, form});
     } else if (form == LocationOfContext) {
         if (operand == RoomOfSubject)
-            value = ItemRoom(ctx.Data, context.Subject, context.SubjectKind);
+            value = ItemRoom(ctx.Data, {context.Subject, context.SubjectKind});
         else if (operand == RoomOfObject)
-            value = ItemRoom(ctx.Data, context.Object, context.ObjectKind);
+            value = ItemRoom(ctx.Data, {context.Object, context.ObjectKind});
         else if (operand == ActionRoomOfContext)
             value = context.ActionRoom;
         else if (operand == PersonRoomOfContext)

@@ -44,8 +44,8 @@ std::optional<int> ReadValueForm(EngineContext& ctx, int selector, int operand, 
     case ValueState:
         if (item.kind < 1)
             return std::nullopt;
-        return selector == ValueAppearance ? GetAppearance(ctx.Data, item.number, item.kind)
-                                           : GetState(ctx.Data, item.number, item.kind);
+        return selector == ValueAppearance ? GetAppearance(ctx.Data, item)
+                                           : GetState(ctx.Data, item);
     default:
         return 0;
     }
@@ -58,9 +58,9 @@ int ReadSwitchValue(EngineContext& ctx, int selector, int operand, ItemRef item)
     case SwitchGlobal:
         return GetGlobalValue(ctx.Data, operand);
     case SwitchAppearance:
-        return GetAppearance(ctx.Data, item.number, item.kind);
+        return GetAppearance(ctx.Data, item);
     case SwitchState:
-        return GetState(ctx.Data, item.number, item.kind);
+        return GetState(ctx.Data, item);
     default:
         return 0;
     }
@@ -68,7 +68,7 @@ int ReadSwitchValue(EngineContext& ctx, int selector, int operand, ItemRef item)
 
 std::optional<int> ReadRoomForm(EngineContext& ctx, int form, int operand) {
     const auto roomOf = [&ctx](int item, int kind) {
-        return RoomOfItem(ctx.Data, item, kind).value_or(NoRoom);
+        return RoomOfItem(ctx.Data, {item, kind}).value_or(NoRoom);
     };
     const TProcedureContext& context = ctx.State.ProcContext;
     switch (form) {

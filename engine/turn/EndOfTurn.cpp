@@ -44,8 +44,7 @@ std::vector<Task> readTasks(TSKELDM& dm) {
 
 void runTasks(EngineContext& ctx) {
     SharedState& state = ctx.State;
-    const int playerTask =
-        ReadItemData(ctx.Data, PlayerNumber, KindPerson, VerbActiveTask).value_or(0);
+    const int playerTask = ReadItemData(ctx.Data, PlayerItem, VerbActiveTask).value_or(0);
     if (playerTask > 0)
         RunProcedureInContext(
             ctx, playerTask,
@@ -56,7 +55,7 @@ void runTasks(EngineContext& ctx) {
         if (task.kind == KindPerson && task.item != PlayerNumber && task.procedure > 0)
             RunProcedureInContext(ctx, task.procedure,
                                   {task.item, KindPerson, 0, 0,
-                                   ItemRoom(ctx.Data, task.item, KindPerson), state.CurrentRoom,
+                                   ItemRoom(ctx.Data, {task.item, KindPerson}), state.CurrentRoom,
                                    0});
     for (const Task& task : tasks) {
         if (task.kind == KindPerson || task.procedure <= 0)
@@ -67,7 +66,8 @@ void runTasks(EngineContext& ctx) {
         else
             RunProcedureInContext(ctx, task.procedure,
                                   {task.item, task.kind, 0, 0,
-                                   ItemRoom(ctx.Data, task.item, task.kind), state.CurrentRoom, 0});
+                                   ItemRoom(ctx.Data, {task.item, task.kind}), state.CurrentRoom,
+                                   0});
     }
 }
 

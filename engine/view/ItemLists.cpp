@@ -53,7 +53,7 @@ void buildInventory(EngineContext& ctx) {
     const std::vector<ListedItem> items = ItemsListedInRoom(ctx, CarriedRoom);
     state.InventoryItems = entriesOf(items);
     for (const ListedItem& item : items)
-        RevealItem(ctx, item.Number, item.Kind);
+        RevealItem(ctx, {item.Number, item.Kind});
     state.RefreshFlags[RefreshInventory] = false;
     state.InventoryText = items.empty() ? GetStockResponse(ctx, ReplyEmptyInventory)
                                         : listSentence(state, items, ItemListBox::Inventory);
@@ -84,7 +84,7 @@ void RefillEnvironmentList(EngineContext& ctx) {
     const std::vector<ItemListEntry> entries = ctx.State.EnvironmentItems;
     ctx.Windows.SetItemList(ItemListBox::Environment, entries);
     for (const ItemListEntry& entry : entries)
-        RevealItem(ctx, entry.Thing.Number, entry.Thing.Kind);
+        RevealItem(ctx, {entry.Thing.Number, entry.Thing.Kind});
 }
 
 std::string ListRoomItems(EngineContext& ctx, int room, bool html) {
@@ -93,7 +93,7 @@ std::string ListRoomItems(EngineContext& ctx, int room, bool html) {
         return {};
     const ListedItem& first = items.front();
     const int where =
-        IsItemInRoom(ctx, first.Number, first.Kind, CarriedRoom) ? ListedCarried : ListedInRoom;
+        IsItemInRoom(ctx, {first.Number, first.Kind}, CarriedRoom) ? ListedCarried : ListedInRoom;
     return ListItemsInSentence(ctx.State, items, html, where);
 }
 

@@ -51,7 +51,7 @@ std::vector<ListedItem> ItemsListedInRoom(EngineContext& ctx, int room) {
         const ItemRef item = entry.item;
         if (item.kind == KindPerson && item.number <= PlayerNumber)
             continue;
-        items.push_back({item.number, item.kind, trimText(ItemName(ctx, item.number, item.kind)),
+        items.push_back({item.number, item.kind, trimText(ItemName(ctx, item)),
                          takesArticle(ctx.Data, item.number, item.kind, room)});
     }
     return items;

@@ -22,12 +22,12 @@ SampleGamePlay::SampleGamePlay() {
 }
 
 void SampleGamePlay::putPlayerIn(int room) {
-    MoveItem(ctx_, player, KindPerson, room);
+    MoveItem(ctx_, {player, KindPerson}, room);
     RefreshViews(ctx_);
 }
 
 void SampleGamePlay::carry(int object) {
-    MoveItem(ctx_, object, KindObject, carried);
+    MoveItem(ctx_, {object, KindObject}, carried);
     RefreshViews(ctx_);
 }
 
@@ -51,7 +51,7 @@ std::vector<ItemListEntry> SampleGamePlay::thingsInView() const {
 }
 
 bool SampleGamePlay::isCarried(const ItemListEntry& thing) {
-    return IsItemDirectlyInRoom(ctx_.Data, thing.Thing.Number, thing.Thing.Kind, carried);
+    return IsItemDirectlyInRoom(ctx_.Data, {thing.Thing.Number, thing.Thing.Kind}, carried);
 }
 
 // An empty narrative, and Morwenna's conversation, should the command open it, ended with good

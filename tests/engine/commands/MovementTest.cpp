@@ -164,7 +164,7 @@ TEST_F(MovementTest, OtherPeopleMoveWithoutTheirOwnLinesOrTheExitsStatus) {
         dm.SkeletonDB.run("UPDATE pp SET PRm = 4, PLastDir = 0 WHERE PNum = 3");
         state.NarrativeList.clear();
         MovePerson(ctx, c.person, c.direction, c.obey);
-        EXPECT_EQ(ItemRoom(dm, c.person, 3), c.room) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.person, 3}), c.room) << c.what;
         EXPECT_EQ(column(dm.tblPeople, {c.person}, "PLastDir"), c.lastDirection) << c.what;
         EXPECT_EQ(narrativeText(), c.lines) << c.what;
         EXPECT_EQ(state.CurrentRoom, 3) << c.what;

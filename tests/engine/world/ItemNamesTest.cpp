@@ -31,7 +31,7 @@ TEST_F(ItemNameTest, NamesComeFromTheListMessageBuiltWithTheAppearance) {
     };
     for (const auto& c : cases) {
         state.MessageText = "left over";
-        EXPECT_EQ(ItemName(ctx, c.item, c.kind), c.name) << c.what;
+        EXPECT_EQ(ItemName(ctx, {c.item, c.kind}), c.name) << c.what;
         EXPECT_EQ(state.MessageText, c.name) << c.what;
     }
 }
