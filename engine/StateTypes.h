@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -166,17 +168,11 @@ struct TPendingConversation {
     int ItemKind = 0;
 };
 
-// The item behind an entry of the inventory or environment list.
-struct TThing {
-    std::int32_t Number = 0; // ONum, SNum or PNum
-    std::int32_t Kind = 0;   // 1 object, 2 scenery, 3 person
-    bool operator==(const TThing&) const = default;
-};
-
-// One entry of the inventory or environment list: the name shown and the item behind it.
+// One entry of the inventory or environment list: the name shown and the item behind it (an
+// object, scenery item or person).
 struct ItemListEntry {
     std::string Name;
-    TThing Thing;
+    ItemRef Item;
     bool operator==(const ItemListEntry&) const = default;
 };
 

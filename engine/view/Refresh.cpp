@@ -20,8 +20,7 @@ bool flag(const SharedState& state, TRefreshFlag which) {
 
 bool anyGivesLight(TSKELDM& dm, const std::vector<ItemListEntry>& entries) {
     for (const ItemListEntry& entry : entries)
-        if (entry.Thing.Kind != KindRoom &&
-            HasProperty(dm, {entry.Thing.Number, entry.Thing.Kind}, BitLightSource))
+        if (entry.Item.kind != KindRoom && HasProperty(dm, entry.Item, BitLightSource))
             return true;
     return false;
 }
