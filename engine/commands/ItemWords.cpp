@@ -50,10 +50,8 @@ bool IsNoiseWord(std::string_view word) {
 }
 
 bool IsItemReachable(EngineContext& ctx, ItemRef item) {
-    const auto [number, kind] = item;
-    return IsItemInRoom(ctx, {number, kind}, CarriedRoom) ||
-           (ctx.State.RoomLit == RoomIsLit &&
-            IsItemInRoom(ctx, {number, kind}, ctx.State.CurrentRoom));
+    return IsItemInRoom(ctx, item, CarriedRoom) ||
+           (ctx.State.RoomLit == RoomIsLit && IsItemInRoom(ctx, item, ctx.State.CurrentRoom));
 }
 
 std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<std::string>& words) {
