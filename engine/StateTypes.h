@@ -98,6 +98,9 @@ struct TProcedureContext {
     std::int32_t ActionRoom = 0;
     std::int32_t PersonRoom = 0;
     std::int32_t Direction = 0;
+    // The subject and the object as items.
+    ItemRef SubjectItem() const { return {Subject, SubjectKind}; }
+    ItemRef ObjectItem() const { return {Object, ObjectKind}; }
     bool operator==(const TProcedureContext&) const = default;
 };
 

@@ -323,7 +323,7 @@ int takeInRoom(EngineContext& ctx, int level, int position) {
 int testRoom(EngineContext& ctx, int level, int position) {
     const TProcedureContext context = ctx.State.ProcContext;
     const int room = at(stepsOf(ctx, level), position).GParam[0];
-    const bool holdsSubject = IsItemInRoom(ctx, {context.Subject, context.SubjectKind}, room);
+    const bool holdsSubject = IsItemInRoom(ctx, context.SubjectItem(), room);
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;
@@ -343,9 +343,9 @@ int switchOnLocation(EngineContext& ctx, int level, int position) {
         value = ItemRoom(ctx.Data, {operand, form});
     } else if (form == LocationOfContext) {
         if (operand == RoomOfSubject)
-            value = ItemRoom(ctx.Data, {context.Subject, context.SubjectKind});
+            value = ItemRoom(ctx.Data, context.SubjectItem());
         else if (operand == RoomOfObject)
-            value = ItemRoom(ctx.Data, {context.Object, context.ObjectKind});
+            value = ItemRoom(ctx.Data, context.ObjectItem());
         else if (operand == ActionRoomOfContext)
             value = context.ActionRoom;
         else if (operand == PersonRoomOfContext)
