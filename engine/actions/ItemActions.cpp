@@ -119,12 +119,11 @@ TActionResult ChangeAttitude(EngineContext& ctx, const TEvalObj& step) {
     const ItemRef person = ResolveItemRef(ctx.State, step.GParam, 3, ItemParameter);
     if (person.kind != KindPerson)
         return FlowDone;
-    const std::optional<int> old =
-        ReadItemData(ctx.Data, {person.number, KindPerson}, VerbAttitude);
+    const std::optional<int> old = ReadItemData(ctx.Data, person, VerbAttitude);
     if (!old)
         return FlowDone;
     const std::optional<int> attitude = changedAttitude(*old, step);
-    if (!attitude || !WriteItemData(ctx.Data, {person.number, KindPerson}, VerbAttitude, *attitude))
+    if (!attitude || !WriteItemData(ctx.Data, person, VerbAttitude, *attitude))
         return FlowDone;
     if (*attitude != *old && showsAttitudeOf(ctx.State, person.number))
         ctx.Windows.ShowAttitude(*attitude);

@@ -111,8 +111,7 @@ TActionResult StandardResponse(EngineContext& ctx, const TEvalObj& step) {
     if (kind < ReplyNextMove || kind > ReplyWait)
         return FlowDone;
     const TProcedureContext& context = ctx.State.ProcContext;
-    const std::string name =
-        ItemDisplayName(ctx, ItemRef(context.Subject, context.SubjectKind), true);
+    const std::string name = ItemDisplayName(ctx, context.SubjectItem(), true);
     const std::string reply = GetStockResponse(ctx, static_cast<TResponseType>(kind), name);
     if (!reply.empty())
         AppendNarrative(ctx.State, reply);

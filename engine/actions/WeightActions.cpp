@@ -41,8 +41,8 @@ ItemRef weighedItem(const SharedState& state, const TEvalObj& step) {
         return {p[0], p[1]};
     const TProcedureContext& context = state.ProcContext;
     if (p[0] == WeighSubject)
-        return {context.Subject, context.SubjectKind};
-    return {context.Object, context.ObjectKind};
+        return context.SubjectItem();
+    return context.ObjectItem();
 }
 
 // The weight in the item's row (a scenery item's first row); empty without a row, for an empty
