@@ -32,15 +32,15 @@ constexpr int NotInClass = 2;
 
 // The rooms that an item stands in: an object's or person's room (0 without a row), every room
 // of a scenery item, a room itself; empty for other kinds.
-std::optional<std::vector<int>> roomsOfItem(TSKELDM& dm, int number, int kind) {
-    switch (kind) {
+std::optional<std::vector<int>> roomsOfItem(TSKELDM& dm, ItemRef item) {
+    switch (item.kind) {
     case KindObject:
     case KindPerson:
-        return std::vector<int>{ItemRoom(dm, {number, kind})};
+        return std::vector<int>{ItemRoom(dm, item)};
     case KindScenery:
-        return SceneryRooms(dm, number);
+        return SceneryRooms(dm, item.number);
     case KindRoom:
-        return std::vector<int>{number};
+        return std::vector<int>{item.number};
     default:
         return std::nullopt;
     }
@@ -55,19 +55,19 @@ std::optional<std::vector<int>> roomsOfCheck(EngineContext& ctx, const TEvalObj&
     case ItemRoomConstant:
         return std::vector<int>{operand};
     case ItemRoomOfObject:
-        return roomsOfItem(ctx.Data, operand, KindObject);
+        return roomsOfItem(ctx.Data, {operand, KindObject});
     case ItemRoomOfScenery:
-        return roomsOfItem(ctx.Data, operand, KindScenery);
+        return roomsOfItem(ctx.Data, {operand, KindScenery});
     case ItemRoomOfPerson:
-        return roomsOfItem(ctx.Data, operand, KindPerson);
+        return roomsOfItem(ctx.Data, {operand, KindPerson});
     case ItemRoomOfGlobal:
         return std::vector<int>{GetGlobalValue(ctx.Data, operand)};
     case ItemRoomOfContext:
         switch (operand) {
         case ContextSubject:
-            return roomsOfItem(ctx.Data, context.Subject, context.SubjectKind);
+            return roomsOfItem(ctx.Data, context.SubjectItem());
         case ContextObject:
-            return roomsOfItem(ctx.Data, context.Object, context.ObjectKind);
+            return roomsOfItem(ctx.Data, context.ObjectItem());
         case ContextActionRoom:
         case ContextPersonRoom: {
             const int room = operand == ContextActionRoom ? context.ActionRoom : context.PersonRoom;
