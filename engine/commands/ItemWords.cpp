@@ -75,7 +75,7 @@ std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<st
             wordsPosition(row.UpperName, wanted, reachableFound ? bestPosition : NoPosition);
         if (!position)
             continue;
-        ItemMatch item{ItemRef(row.Number, row.Kind), row.Name};
+        ItemMatch item{row.Item, row.Name};
         if (!HasProperty(ctx.Data, item.Item, BitSeen))
             continue;
         if (IsItemReachable(ctx, item.Item)) {
