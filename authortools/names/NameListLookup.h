@@ -32,6 +32,6 @@ int FindInNameList(const SharedState& state, int list, int number);
 
 // The index of the first entry of ClassNames with this Number and Kind (the class's ClType);
 // -1 when there is none.
-int FindClassEntry(const SharedState& state, int number, int kind);
+int FindClassEntry(const SharedState& state, int number, int classType);
 
 } // namespace vesk
