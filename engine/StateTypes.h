@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedb/ItemKind.h"
+#include "procedures/StepTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -108,7 +109,7 @@ struct TProcedureContext {
 // counters, saved context), never into the table.
 struct TEvalObj {
     std::int32_t GLevel = 0;              // nesting depth inside the procedure (0 at the top)
-    std::int32_t GType = 0;               // the step kind
+    TStepType GType{};                    // the step kind (any number a game holds)
     std::int32_t GOper = 0;               // 1 AND, 2 OR
     bool Done = false;                    // executed in the current pass
     bool Decision = false;                // the truth value the step carries

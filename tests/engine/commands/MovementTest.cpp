@@ -200,7 +200,7 @@ TEST_F(MovementTest, AllowAndPreventMoveSetTheVerdict) {
     };
     for (const auto& c : cases) {
         TEvalObj step;
-        step.GType = 5;
+        step.GType = StepAction;
         step.GFunc = 6;
         step.GParam = {c.p0, c.p1, 0, 0, 0, 0};
         EXPECT_EQ(ExecuteAction(ctx, step), FlowDone);
