@@ -215,6 +215,12 @@ enum TNameListNumber : int {
     ClassNamesList = 15,
 };
 
+// The list numbers that name a list, in the order the lists are filled.
+inline constexpr TNameListNumber AllNameLists[] = {
+    ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,
+    LevelNamesList,  ConversationNamesList, LayerNames1List, ChoiceNames1List,
+    LayerNames2List, ChoiceNames2List,      ClassNamesList};
+
 // The running conversation. The engine decides all of it and the conversation window only
 // shows it (the window reads none of it back), so it lives here rather than in the window's
 // controls, and a whole conversation can run without a window.
