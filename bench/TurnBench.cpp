@@ -67,7 +67,7 @@ public:
         if (room == game_.state().CurrentRoom)
             return;
         CommandTransaction transaction(game_.data().SkeletonDB);
-        MoveItem(game_.engine(), PlayerNumber, KindPerson, room);
+        MoveItem(game_.engine(), PlayerItem, room);
         RefreshViews(game_.engine());
         transaction.commit();
         game_.windows().calls.clear();

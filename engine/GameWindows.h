@@ -162,7 +162,7 @@ public:
 
     // Refills name list 1 to 6 or 15 from the game database in testing mode; outside testing
     // mode empties list 1 to 10 or 15 (the testing views' FillNameList does both).
-    virtual void FillNameList(int list) = 0;
+    virtual void FillNameList(TNameListNumber list) = 0;
     // Rebuilds the item list's tree from the name lists.
     virtual void BuildItemTree() = 0;
     // Hides the item list window.

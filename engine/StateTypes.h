@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+#include "procedures/StepTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -96,6 +99,9 @@ struct TProcedureContext {
     std::int32_t ActionRoom = 0;
     std::int32_t PersonRoom = 0;
     std::int32_t Direction = 0;
+    // The subject and the object as items.
+    ItemRef SubjectItem() const { return {Subject, SubjectKind}; }
+    ItemRef ObjectItem() const { return {Object, ObjectKind}; }
     bool operator==(const TProcedureContext&) const = default;
 };
 
@@ -103,7 +109,7 @@ struct TProcedureContext {
 // counters, saved context), never into the table.
 struct TEvalObj {
     std::int32_t GLevel = 0;              // nesting depth inside the procedure (0 at the top)
-    std::int32_t GType = 0;               // the step kind
+    TStepType GType{};                    // the step kind (any number a game holds)
     std::int32_t GOper = 0;               // 1 AND, 2 OR
     bool Done = false;                    // executed in the current pass
     bool Decision = false;                // the truth value the step carries
@@ -166,17 +172,11 @@ struct TPendingConversation {
     int ItemKind = 0;
 };
 
-// The item behind an entry of the inventory or environment list.
-struct TThing {
-    std::int32_t Number = 0; // ONum, SNum or PNum
-    std::int32_t Kind = 0;   // 1 object, 2 scenery, 3 person
-    bool operator==(const TThing&) const = default;
-};
-
-// One entry of the inventory or environment list: the name shown and the item behind it.
+// One entry of the inventory or environment list: the name shown and the item behind it (an
+// object, scenery item or person).
 struct ItemListEntry {
     std::string Name;
-    TThing Thing;
+    ItemRef Item;
     bool operator==(const ItemListEntry&) const = default;
 };
 
@@ -214,6 +214,12 @@ enum TNameListNumber : int {
     ChoiceNames2List = 10,
     ClassNamesList = 15,
 };
+
+// The list numbers that name a list, in the order the lists are filled.
+inline constexpr TNameListNumber AllNameLists[] = {
+    ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,
+    LevelNamesList,  ConversationNamesList, LayerNames1List, ChoiceNames1List,
+    LayerNames2List, ChoiceNames2List,      ClassNamesList};
 
 // The running conversation. The engine decides all of it and the conversation window only
 // shows it (the window reads none of it back), so it lives here rather than in the window's

@@ -152,7 +152,7 @@ public:
 
     // ----- GameWindows: the testing views -----
 
-    void FillNameList(int list) override;
+    void FillNameList(TNameListNumber list) override;
     void BuildItemTree() override;
     void HideItemList() override;
     bool IsViewProceduresChecked() override;

@@ -6,7 +6,7 @@
 
 namespace vesk {
 
-void PlayerWindows::FillNameList(int list) {
+void PlayerWindows::FillNameList(TNameListNumber list) {
     vesk::FillNameList(engine_, list);
 }
 

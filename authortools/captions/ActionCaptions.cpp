@@ -32,23 +32,23 @@ std::string appearanceOrState(Phrases& ph, int code, P p) {
     std::string caption = "Set " + text(word) + " of ";
     if (p[1] == ContextRefKind)
         return caption + text(ContextTargets(p[0])) + gv(p[4]);
-    caption += ph.named(p[0], p[1]) + " to ";
+    caption += ph.named({p[0], p[1]}) + " to ";
     if (p[2] != 1)
         return caption + gv(p[4]);
     int type = code == ActionSetAppearance ? AppearanceValue : StateValue;
-    return caption + ph.quotedValue(p[0], p[1], type, p[4], word);
+    return caption + ph.quotedValue({p[0], p[1]}, type, p[4], word);
 }
 
 std::string property(Phrases& ph, int, P p) {
     std::string caption = text(either(p[0] == 1, "Set Property ", "Unset Property "));
     if (p[5] == ContextRefKind)
         return caption + gv(p[2]) + " for Context " + text(ContextSlots(p[4]));
-    return caption + ph.quotedValue(0, p[5], PropertyBit, p[2], "Property") + " for " +
-           ph.named(p[4], p[5]);
+    return caption + ph.quotedValue({0, p[5]}, PropertyBit, p[2], "Property") + " for " +
+           ph.named({p[4], p[5]});
 }
 
 std::string moveItem(Phrases& ph, int, P p) {
-    return "Move " + ph.named(p[0], p[1]) + " to " + ph.room(p[2]);
+    return "Move " + ph.named({p[0], p[1]}) + " to " + ph.room(p[2]);
 }
 
 std::string copyOrDelete(Phrases& ph, int code, P p) {
@@ -56,7 +56,7 @@ std::string copyOrDelete(Phrases& ph, int code, P p) {
     std::string caption = p[1] == ContextRefKind
                               ? text(either(copy, "Copy Context ", "Delete Context ")) +
                                     text(either(p[0] == 1, "Subject", "Object"))
-                              : text(either(copy, "Copy ", "Delete ")) + ph.named(p[0], p[1]);
+                              : text(either(copy, "Copy ", "Delete ")) + ph.named({p[0], p[1]});
     return caption + text(either(copy, " to ", " from ")) + ph.roomReference(p[2], p[4]);
 }
 
@@ -98,7 +98,8 @@ std::string pathProcedure(Phrases& ph, int, P p) {
 std::string activeTaskOrMessage(Phrases& ph, int code, P p) {
     std::string caption =
         text(either(code == ActionSetActiveTask, "Set Active Task of ", "Set Active Message of "));
-    caption += p[1] == ContextRefKind ? text(ContextTargets(p[0])) : ph.named(p[0], p[1]) + " to ";
+    caption +=
+        p[1] == ContextRefKind ? text(ContextTargets(p[0])) : ph.named({p[0], p[1]}) + " to ";
     return caption + numberOrGv(p[2], p[3]);
 }
 
@@ -106,20 +107,20 @@ std::string moveToRoom(Phrases& ph, int, P p) {
     std::string caption = "Move ";
     caption += p[1] == ContextRefKind
                    ? text(either(p[0] == 1, "Context Subject to ", "Context Object to "))
-                   : ph.named(p[0], p[1]) + " to ";
-    return caption + ph.itemRoom(p[2], p[4], p[5]);
+                   : ph.named({p[0], p[1]}) + " to ";
+    return caption + ph.itemRoom(p[2], {p[4], p[5]});
 }
 
 std::string knowledge(Phrases& ph, int, P p) {
     return text(either(p[0] == 1, "Set Knowledge ", "Unset Knowledge ")) +
-           ph.quotedValue(0, KindPerson, KnowledgeBit, p[2], "Knowledge") + " for " +
-           ph.item(p[4], p[5], SubjectOrObject);
+           ph.quotedValue({0, KindPerson}, KnowledgeBit, p[2], "Knowledge") + " for " +
+           ph.item({p[4], p[5]}, SubjectOrObject);
 }
 
 std::string attitude(Phrases& ph, int, P p) {
     std::string caption = text(AttitudeChanges(p[0])) + "Attitude of ";
     caption +=
-        p[3] == ContextRefKind ? text(ContextPhrases.upTo(2, p[2])) : ph.named(p[2], KindPerson);
+        p[3] == ContextRefKind ? text(ContextPhrases.upTo(2, p[2])) : ph.named({p[2], KindPerson});
     return caption + (p[0] == 1 ? text(AttitudeTargets(p[4])) : std::string(" by one step"));
 }
 
@@ -127,7 +128,7 @@ std::string movePerson(Phrases& ph, int, P p) {
     std::string caption =
         p[1] == ContextRefKind
             ? text(either(p[0] == 1, "Move Context Subject", "Move Context Object"))
-            : "Move " + ph.named(p[0], KindPerson);
+            : "Move " + ph.named({p[0], KindPerson});
     caption += p[2] == ContextDirectionParameter ? std::string(" in Context Direction")
                                                  : " " + text(direction(p[2]));
     return caption + text(PathProcedureUse(p[4]));
@@ -144,7 +145,7 @@ std::string setContext(Phrases& ph, int, P p) {
     switch (p[1]) {
     case 1:
     case 2:
-        return caption + ph.item(p[4], p[5], SubjectOrObject);
+        return caption + ph.item({p[4], p[5]}, SubjectOrObject);
     case 3:
     case 4:
         if (p[5] == 0)
@@ -172,21 +173,21 @@ std::string storeRoom(Phrases& ph, int, P p) {
         return caption + decimal(p[2]);
     }
     std::string caption = p[1] == ContextRefKind ? text(ContextItemRoomStores(p[0]))
-                                                 : "Store room of " + ph.named(p[0], p[1]);
+                                                 : "Store room of " + ph.named({p[0], p[1]});
     return caption + " in GV" + decimal(p[2]);
 }
 
 std::string setWeight(Phrases& ph, int, P p) {
     std::string caption = "Set Weight of ";
-    caption +=
-        p[1] == ContextRefKind ? text(ContextTargets.upTo(2, p[0])) : ph.named(p[0], p[1]) + " to ";
+    caption += p[1] == ContextRefKind ? text(ContextTargets.upTo(2, p[0]))
+                                      : ph.named({p[0], p[1]}) + " to ";
     return caption + (p[2] == 1 ? "constant value " + decimal(p[4]) : gv(p[4]));
 }
 
 std::string storeWeight(Phrases& ph, int, P p) {
     std::string caption = "Store Weight of ";
     caption +=
-        p[1] == ContextRefKind ? text(ContextWeightSources(p[0])) : ph.named(p[0], p[1]) + " in ";
+        p[1] == ContextRefKind ? text(ContextWeightSources(p[0])) : ph.named({p[0], p[1]}) + " in ";
     return caption + gv(p[4]);
 }
 
@@ -205,7 +206,7 @@ std::string chosenRoom(Phrases& ph, P p, std::string_view contextWords, std::str
     case 2:
     case 3:
     case 4:
-        return text(relative) + ph.named(p[1], p[0] - 1) + text(after);
+        return text(relative) + ph.named({p[1], p[0] - 1}) + text(after);
     default:
         return {};
     }
@@ -264,7 +265,7 @@ CodeCaption WorldActionCaption(int code) {
 std::string ContainerCaption(CaptionPhrases& phrases, int, const StepParams& p) {
     CaptionPhrases ph(phrases.source(), "Invalid Check : ");
     std::string caption =
-        p[1] == ContextRefKind ? text(ContextPhrases.upTo(2, p[0])) : ph.named(p[0], p[1]);
+        p[1] == ContextRefKind ? text(ContextPhrases.upTo(2, p[0])) : ph.named({p[0], p[1]});
     if (p[2] == 0)
         return caption + " is not a container ";
     return caption + " is a container for room " +

@@ -49,9 +49,9 @@ std::string switchLink(Phrases& ph, P p) {
     case 2:
         return gv(p[4]);
     case 3:
-        return "Appearance of " + ph.item(p[4], p[5]);
+        return "Appearance of " + ph.item({p[4], p[5]});
     case 4:
-        return "State of " + ph.item(p[4], p[5]);
+        return "State of " + ph.item({p[4], p[5]});
     default:
         return {};
     }
@@ -75,9 +75,9 @@ std::string allowMove(Phrases&, int, P p) {
 std::string globalArithmetic(Phrases& ph, int, P p) {
     std::string value;
     if (p[2] == 4)
-        value = "Appearance of " + ph.item(p[4], p[5]);
+        value = "Appearance of " + ph.item({p[4], p[5]});
     else if (p[2] == 5)
-        value = "State of " + ph.item(p[4], p[5]);
+        value = "State of " + ph.item({p[4], p[5]});
     else
         value = countValue(p);
     std::string variable = gv(p[0]);
@@ -122,7 +122,7 @@ std::string changeMessage(Phrases& ph, int, P p) {
         from = " Value of GV" + decimal(p[4]);
         break;
     case 4:
-        from = " Description of " + ph.item(p[4], p[5]);
+        from = " Description of " + ph.item({p[4], p[5]});
         break;
     default:
         break;

@@ -23,19 +23,19 @@ std::string CaptionPhrases::missing(std::string_view what) const {
     return text(invalid_) + "Missing " + text(what);
 }
 
-std::string CaptionPhrases::named(int number, int kind) {
-    if (kind >= 1 && kind <= LastItemKind) {
-        if (std::optional<std::string> name = source_.ListName(kind, number))
+std::string CaptionPhrases::named(ItemRef item) {
+    if (item.kind >= 1 && item.kind <= LastItemKind) {
+        if (std::optional<std::string> name = source_.ListName(item.kind, item.number))
             return *name;
     }
-    return missing(kindWord(kind));
+    return missing(kindWord(item.kind));
 }
 
-std::string CaptionPhrases::item(int number, int kind, ContextSlotsAllowed allowed) {
-    if (kind != ContextRefKind)
-        return named(number, kind);
+std::string CaptionPhrases::item(ItemRef item, ContextSlotsAllowed allowed) {
+    if (item.kind != ContextRefKind)
+        return named(item);
     int last = allowed == ContextSlotsAllowed::All ? 4 : 2;
-    return std::string(ContextPhrases.upTo(last, number));
+    return std::string(ContextPhrases.upTo(last, item.number));
 }
 
 std::string CaptionPhrases::listed(int list, int number, std::string_view what) {
@@ -44,9 +44,8 @@ std::string CaptionPhrases::listed(int list, int number, std::string_view what) 
     return missing(what);
 }
 
-std::string CaptionPhrases::quotedValue(int item, int kind, int type, int value,
-                                        std::string_view what) {
-    if (std::optional<std::string> name = source_.ValueName(item, kind, type, value))
+std::string CaptionPhrases::quotedValue(ItemRef item, int type, int value, std::string_view what) {
+    if (std::optional<std::string> name = source_.ValueName(item, type, value))
         return "'" + *name + "'";
     return missing(what);
 }
@@ -58,18 +57,18 @@ std::string CaptionPhrases::choiceInConversation(int conversation, int layer, in
            listed(ConversationNamesList, conversation, "Conversation") + "'";
 }
 
-std::string CaptionPhrases::itemRoom(int form, int number, int kind) {
+std::string CaptionPhrases::itemRoom(int form, ItemRef item) {
     switch (form) {
     case 1:
-        return named(number, kind);
+        return named(item);
     case 2:
     case 3:
     case 4:
-        return "room of " + named(number, kind);
+        return "room of " + named(item);
     case 5:
-        return std::string(ContextRoomPhrases(number));
+        return std::string(ContextRoomPhrases(item.number));
     case 6:
-        return "Room GV" + decimal(number);
+        return "Room GV" + decimal(item.number);
     default:
         return {};
     }
@@ -94,8 +93,8 @@ std::string pathFrom(std::string_view start, int dir) {
     return text(start) + " " + text(direction(dir)) + " from ";
 }
 
-std::string numberOrGv(int kind, int value) {
-    return (kind == 2 ? "GV" : "") + decimal(value);
+std::string numberOrGv(int form, int value) {
+    return (form == 2 ? "GV" : "") + decimal(value);
 }
 
 std::string decimal(std::int64_t value) {
@@ -118,7 +117,7 @@ std::string_view direction(int direction) {
     return wordOf(SharedState::DirectionNames, direction);
 }
 
-std::string_view kindWord(int kind) {
+std::string_view kindWord(TItemKind kind) {
     return wordOf(SharedState::KindNames, kind);
 }
 

@@ -2,6 +2,7 @@
 
 #include "captions/CaptionSource.h"
 #include "captions/StepCaptions.h"
+#include "gamedb/ItemKind.h"
 #include "procedures/Context.h"
 
 #include <cstdint>
@@ -28,17 +29,17 @@ public:
 
     // The family's invalid text + "Missing " + what.
     std::string missing(std::string_view what) const;
-    // The name of item `number` of kind 1 to 5 (name lists 1 to 5), else missing + the kind's
-    // word (nothing for a kind outside 1 to 5).
-    std::string named(int number, int kind);
-    // item(a, b): for kind 5 the context phrase of slot `number`, else named(number, kind).
-    std::string item(int number, int kind, ContextSlotsAllowed allowed = ContextSlotsAllowed::All);
+    // The name of an item parameter pair (number, kind) of kind 1 to 5 (name lists 1 to 5),
+    // else missing + the kind's word (nothing for a kind outside 1 to 5).
+    std::string named(ItemRef item);
+    // item(a, b): for kind 5 the context phrase of slot `number`, else named(item).
+    std::string item(ItemRef item, ContextSlotsAllowed allowed = ContextSlotsAllowed::All);
     // room(a): the name of a room, else missing "Room".
-    std::string room(int number) { return named(number, 4); }
+    std::string room(int number) { return named({number, KindRoom}); }
     // The name of entry `number` of name list `list`, else missing + what.
     std::string listed(int list, int number, std::string_view what);
     // A value name of table a between single quotes, else missing + what.
-    std::string quotedValue(int item, int kind, int type, int value, std::string_view what);
+    std::string quotedValue(ItemRef item, int type, int value, std::string_view what);
     // A choice of a conversation's layer: "'" + the choice + "' in " + the layer + " of Conv '"
     // + the conversation + "'", each name missing as "Choice", "Layer" or "Conversation". The
     // lists of the first parameter slot are filled for the conversation and layer first.
@@ -46,7 +47,7 @@ public:
     // The room an item parameter pair (number, kind) stands for, by `form`: 1 the item's name,
     // 2 to 4 "room of " + the name, 5 the room of context slot `number`, 6 "Room GV" + number;
     // another form adds nothing.
-    std::string itemRoom(int form, int number, int kind);
+    std::string itemRoom(int form, ItemRef item);
     // A room by `form`: 1 room(room), 2 ctxroom(room), 3 "Room GV" + room; else nothing.
     std::string roomReference(int form, int room);
 
@@ -75,15 +76,15 @@ std::string_view compareOp(int op);
 std::string gv(int variable);
 // dir(a): the word of direction 1 to 11.
 std::string_view direction(int direction);
-// The word of item kind 1 to 5.
-std::string_view kindWord(int kind);
+// The word of item kind 1 to 5 (5: a map level).
+std::string_view kindWord(TItemKind kind);
 // A time as hh:mm:ss, a part 0 to 9 with a leading "0".
 std::string timeOfDay(int hours, int minutes, int seconds);
 // start + " in Context Direction from " for the context's direction, else start + " " +
 // dir(direction) + " from ".
 std::string pathFrom(std::string_view start, int direction);
-// "GV" + value when `kind` is 2 (a global variable), else the value.
-std::string numberOrGv(int kind, int value);
+// "GV" + value when `form` is 2 (a global variable), else the value.
+std::string numberOrGv(int form, int value);
 // A piece of a caption as a text of its own.
 inline std::string text(std::string_view piece) {
     return std::string(piece);

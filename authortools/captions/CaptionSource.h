@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <optional>
 #include <string>
 
@@ -20,13 +22,13 @@ public:
     // The name (ADesc) of the table a row (item, kind, type, value): an appearance
     // (item, kind, 1, value), a state (item, kind, 2, value), a property bit (0, kind, 3, bit)
     // or a knowledge bit (0, 3, 4, bit); nothing when the row is missing.
-    virtual std::optional<std::string> ValueName(int item, int kind, int type, int value) = 0;
+    virtual std::optional<std::string> ValueName(ItemRef item, int type, int value) = 0;
     // Whether table m has a row for this message.
     virtual bool MessageExists(int message) = 0;
     // The text of a message built with switch 0, on one line; empty below message 1.
     virtual std::string MessageText(int message) = 0;
-    // The name the engine gives an item (number, kind), on one line.
-    virtual std::string ItemName(int number, int kind) = 0;
+    // The name the engine gives an item, on one line.
+    virtual std::string ItemName(ItemRef item) = 0;
     // The name of a picture; empty when the game has none of that number.
     virtual std::string ImageName(int picture) = 0;
     // The name of a sound; "<None>" when the game has none of that number.

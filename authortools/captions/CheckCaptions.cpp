@@ -41,8 +41,8 @@ std::string valueOrGv(P p) {
 }
 
 std::string itemInRoom(Phrases& ph, int, P p) {
-    return ph.item(p[0], p[1], SubjectOrObject) + text(either(p[2] == 1, " is in ", " isn't in ")) +
-           ph.itemRoom(p[3], p[4], p[5]);
+    return ph.item({p[0], p[1]}, SubjectOrObject) +
+           text(either(p[2] == 1, " is in ", " isn't in ")) + ph.itemRoom(p[3], {p[4], p[5]});
 }
 
 std::string appearanceOrState(Phrases& ph, int code, P p) {
@@ -50,15 +50,15 @@ std::string appearanceOrState(Phrases& ph, int code, P p) {
     if (p[1] == ContextRefKind)
         return text(ContextPhrases(p[0])) + has(p[2]) + text(word) + " of GV" + decimal(p[4]);
     int type = code == CheckAppearance ? AppearanceValue : StateValue;
-    return ph.named(p[0], p[1]) + has(p[2]) + text(word) + " " +
-           ph.quotedValue(p[0], p[1], type, p[4], word);
+    return ph.named({p[0], p[1]}) + has(p[2]) + text(word) + " " +
+           ph.quotedValue({p[0], p[1]}, type, p[4], word);
 }
 
 std::string property(Phrases& ph, int, P p) {
     if (p[1] == ContextRefKind)
         return text(ContextPhrases(p[0])) + has(p[2]) + "Property GV" + decimal(p[4]);
-    return ph.named(p[0], p[1]) + has(p[2]) + "Property " +
-           ph.quotedValue(0, p[1], PropertyBit, p[4], "Property");
+    return ph.named({p[0], p[1]}) + has(p[2]) + "Property " +
+           ph.quotedValue({0, p[1]}, PropertyBit, p[4], "Property");
 }
 
 std::string globalValue(Phrases& ph, int, P p) {
@@ -69,9 +69,9 @@ std::string globalValue(Phrases& ph, int, P p) {
     case 2:
         return caption + gv(p[4]);
     case 3:
-        return caption + "Appearance of " + ph.item(p[4], p[5]);
+        return caption + "Appearance of " + ph.item({p[4], p[5]});
     case 4:
-        return caption + "State of " + ph.item(p[4], p[5]);
+        return caption + "State of " + ph.item({p[4], p[5]});
     default:
         return caption;
     }
@@ -88,14 +88,15 @@ std::string pathVisibility(Phrases& ph, int, P p) {
 }
 
 std::string activeTaskOrMessage(Phrases& ph, int code, P p) {
-    return ph.item(p[0], p[1]) +
+    return ph.item({p[0], p[1]}) +
            text(either(code == CheckActiveTask, " has Active Task ", " has Active Message ")) +
            text(compareOp(p[2])) + numberOrGv(p[4], p[5]);
 }
 
 std::string contextKind(Phrases&, int, P p) {
     return text(either(p[0] == 1, "Context Subject ", "Context Object ")) +
-           text(either(p[2] == 1, "is of type ", "isn't of type ")) + text(kindWord(p[4]));
+           text(either(p[2] == 1, "is of type ", "isn't of type ")) +
+           text(kindWord(static_cast<TItemKind>(p[4])));
 }
 
 std::string contextSlot(Phrases& ph, int, P p) {
@@ -109,19 +110,19 @@ std::string contextSlot(Phrases& ph, int, P p) {
     case 1:
     case 2:
     case 3:
-        return caption + ph.named(p[4], p[5]);
+        return caption + ph.named({p[4], p[5]});
     default:
         return caption;
     }
 }
 
 std::string knowledge(Phrases& ph, int, P p) {
-    return ph.item(p[0], p[1], SubjectOrObject) + has(p[2]) + "Knowledge " +
-           ph.quotedValue(0, KindPerson, KnowledgeBit, p[4], "Knowledge");
+    return ph.item({p[0], p[1]}, SubjectOrObject) + has(p[2]) + "Knowledge " +
+           ph.quotedValue({0, KindPerson}, KnowledgeBit, p[4], "Knowledge");
 }
 
 std::string attitude(Phrases& ph, int, P p) {
-    return ph.item(p[0], p[1], SubjectOrObject) +
+    return ph.item({p[0], p[1]}, SubjectOrObject) +
            text(either(p[2] == 2, " doesn't have Attitude ", " has Attitude ")) +
            text(Attitudes(p[4]));
 }
@@ -144,12 +145,12 @@ std::string gameClock(Phrases&, int, P p) {
 
 std::string earlierRoom(Phrases& ph, int code, P p) {
     return text(either(code == CheckPreRoom, "Pre-room of ", "Previous room of ")) +
-           ph.item(p[0], p[1], SubjectOrObject) + text(either(p[2] == 1, " was ", " wasn't ")) +
+           ph.item({p[0], p[1]}, SubjectOrObject) + text(either(p[2] == 1, " was ", " wasn't ")) +
            ph.roomReference(p[3], p[4]);
 }
 
 std::string lastMove(Phrases& ph, int, P p) {
-    std::string caption = ph.item(p[0], p[1], SubjectOrObject);
+    std::string caption = ph.item({p[0], p[1]}, SubjectOrObject);
     if (p[2] == 3)
         return caption + " has never moved";
     caption += either(p[2] == 1, " last moved ", " didn't last move ");

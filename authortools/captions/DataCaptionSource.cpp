@@ -25,9 +25,9 @@ std::optional<std::string> DataCaptionSource::ClassName(int number, int classTyp
     return nameAt(&ctx_.State.ClassNames, FindClassEntry(ctx_.State, number, classType));
 }
 
-std::optional<std::string> DataCaptionSource::ValueName(int item, int kind, int type, int value) {
+std::optional<std::string> DataCaptionSource::ValueName(ItemRef item, int type, int value) {
     Table& names = ctx_.Data.tblAtts;
-    if (!names.locate("ANum;AClass;AType;AValue", {item, kind, type, value}))
+    if (!names.locate("ANum;AClass;AType;AValue", {item.number, item.kind, type, value}))
         return std::nullopt;
     return names.field("ADesc").asString();
 }
@@ -40,8 +40,8 @@ std::string DataCaptionSource::MessageText(int message) {
     return QuietMessageText(ctx_, message, 0, LineBreakForm::Blank);
 }
 
-std::string DataCaptionSource::ItemName(int number, int kind) {
-    return QuietItemName(ctx_, number, kind, LineBreakForm::Blank);
+std::string DataCaptionSource::ItemName(ItemRef item) {
+    return QuietItemName(ctx_, item, LineBreakForm::Blank);
 }
 
 std::string DataCaptionSource::ImageName(int picture) {

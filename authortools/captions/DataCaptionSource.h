@@ -16,10 +16,10 @@ public:
 
     std::optional<std::string> ListName(int list, int number) override;
     std::optional<std::string> ClassName(int number, int classType) override;
-    std::optional<std::string> ValueName(int item, int kind, int type, int value) override;
+    std::optional<std::string> ValueName(ItemRef item, int type, int value) override;
     bool MessageExists(int message) override;
     std::string MessageText(int message) override;
-    std::string ItemName(int number, int kind) override;
+    std::string ItemName(ItemRef item) override;
     std::string ImageName(int picture) override;
     std::string SoundName(int sound) override;
     void FillConversationLists(int conversation, int layer, int slot) override;

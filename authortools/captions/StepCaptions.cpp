@@ -100,7 +100,7 @@ std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p)
     switch (type) {
     case StepSwitchLocation:
         if (p[0] >= KindObject && p[0] <= KindPerson)
-            return std::string(SwitchItemRooms(p[0])) + source.ItemName(p[1], p[0]);
+            return std::string(SwitchItemRooms(p[0])) + source.ItemName({p[1], p[0]});
         if (p[0] == 4)
             return std::string(SwitchContextLocations(p[1]));
         if (p[0] == 5)
@@ -118,9 +118,9 @@ std::string DescribeSwitch(CaptionSource& source, int type, const StepParams& p)
 std::string DescribeCase(CaptionSource& source, int type, const StepParams& p) {
     switch (type) {
     case StepCaseLocation:
-        return "CASE : Location " + source.ItemName(p[0], KindRoom);
+        return "CASE : Location " + source.ItemName({p[0], KindRoom});
     case StepCaseItem:
-        return "CASE : Item is " + source.ItemName(p[0], p[1]);
+        return "CASE : Item is " + source.ItemName({p[0], p[1]});
     case StepCaseGlobal:
         return "CASE : GV value is " + decimal(p[0]);
     default:

@@ -167,7 +167,7 @@ ProcedureTree ReadProcedureTree(EngineContext& ctx, CaptionSource& source, int p
         }
         tree.Nodes.push_back(std::move(node));
         nodeOfSeq.try_emplace(row.Seq, index);
-        if (IsLoadedStepType(row.Data.GType)) {
+        if (IsLoadedStepType(static_cast<TStepType>(row.Data.GType))) {
             tree.StepOfNode.push_back(static_cast<int>(tree.NodeOfStep.size()));
             tree.NodeOfStep.push_back(index);
         } else {

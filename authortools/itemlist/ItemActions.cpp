@@ -31,7 +31,7 @@ int destinationRoom(TSKELDM& dm, const TTreeData2& node) {
         return rooms.empty() ? 0 : rooms.back();
     }
     default:
-        return ItemRoom(dm, node.Number, node.Kind);
+        return ItemRoom(dm, {node.Number, node.Kind});
     }
 }
 
@@ -79,7 +79,7 @@ void TestingMoveTo(EngineContext& ctx, const TTreeData2& node, const CentreMapFu
             AppendTestingLine(ctx, refusal);
             return;
         }
-        MoveItem(ctx, PlayerNumber, KindPerson, room);
+        MoveItem(ctx, PlayerItem, room);
         AppendTestingLine(ctx, "<< Testing Mode Move >>");
         if (centreMap && ctx.Windows.IsMapPageActive())
             centreMap();
@@ -89,12 +89,13 @@ void TestingMoveTo(EngineContext& ctx, const TTreeData2& node, const CentreMapFu
 void TestingTakeDrop(EngineContext& ctx, const TTreeData2& node) {
     if (!EnabledItemActions(&node).TakeDrop || node.Number < 0)
         return;
+    const ItemRef item(node.Number, node.Kind);
     RunTestingTurn(ctx, [&] {
-        if (ItemRoom(ctx.Data, node.Number, node.Kind) == CarriedRoom) {
-            MoveItem(ctx, node.Number, node.Kind, ctx.State.CurrentRoom);
+        if (ItemRoom(ctx.Data, item) == CarriedRoom) {
+            MoveItem(ctx, item, ctx.State.CurrentRoom);
             AppendTestingLine(ctx, "<< Testing Mode Drop >>");
         } else {
-            MoveItem(ctx, node.Number, node.Kind, CarriedRoom);
+            MoveItem(ctx, item, CarriedRoom);
             AppendTestingLine(ctx, "<< Testing Mode Take >>");
         }
     });

@@ -39,10 +39,10 @@ struct ItemRow {
     int Place = 0;
 };
 
-std::optional<ItemRow> readItem(TSKELDM& dm, int kind, int number) {
-    const ItemColumns& columns = itemColumns[static_cast<std::size_t>(kind - KindObject)];
+std::optional<ItemRow> readItem(TSKELDM& dm, ItemRef item) {
+    const ItemColumns& columns = itemColumns[static_cast<std::size_t>(item.kind - KindObject)];
     TABSTable2& table = dm.*columns.Table;
-    if (!table.findKey({number}))
+    if (!table.findKey({item.number}))
         return std::nullopt;
     return ItemRow{table.field(columns.Name).asString(), table.field(columns.Place).asInt()};
 }
@@ -54,14 +54,14 @@ std::optional<std::string> roomName(TSKELDM& dm, int room) {
 }
 
 // The ADesc of a naming row of table a, or "Description not found".
-std::string namingText(TSKELDM& dm, int item, int kind, TNamingType type, int value) {
-    if (!dm.tblAtts.findKey({item, kind, static_cast<int>(type), value}))
+std::string namingText(TSKELDM& dm, ItemRef named, TNamingType type, int value) {
+    if (!dm.tblAtts.findKey({named.number, named.kind, static_cast<int>(type), value}))
         return "Description not found";
     return dm.tblAtts.field("ADesc").asString();
 }
 
 std::string attitudeText(TSKELDM& dm, int person) {
-    const std::optional<int> attitude = ReadItemData(dm, person, KindPerson, VerbAttitude);
+    const std::optional<int> attitude = ReadItemData(dm, {person, KindPerson}, VerbAttitude);
     if (!attitude || *attitude < -1 || *attitude > 1)
         return "Value not found";
     return attitudeNames[static_cast<std::size_t>(*attitude + 1)];
@@ -88,35 +88,35 @@ void writeSceneryRooms(TSKELDM& dm, int scenery, DetailLines& out) {
     out.empty();
 }
 
-void writeBits(TSKELDM& dm, int item, int kind, DetailLines& out) {
+void writeBits(TSKELDM& dm, ItemRef item, DetailLines& out) {
     out.labelled("Properties Set: ");
     for (int bit = 0; bit <= LastReportedBit; ++bit)
-        if (HasProperty(dm, item, kind, bit))
-            out.entry(namingText(dm, 0, kind, NamingProperty, bit));
+        if (HasProperty(dm, item, bit))
+            out.entry(namingText(dm, {0, item.kind}, NamingProperty, bit));
 }
 
 void writeKnowledge(TSKELDM& dm, int person, DetailLines& out) {
     out.labelled("Knowledge Set: ");
     for (int bit = 0; bit <= LastReportedBit; ++bit)
         if (HasKnowledge(dm, person, bit))
-            out.entry(namingText(dm, 0, KindPerson, NamingKnowledge, bit));
+            out.entry(namingText(dm, {0, KindPerson}, NamingKnowledge, bit));
     out.empty();
     out.labelled("Attitude: ", attitudeText(dm, person));
 }
 
-void writeActiveMessage(EngineContext& ctx, int item, int kind, DetailLines& out) {
-    const int message = ReadItemData(ctx.Data, item, kind, VerbActiveMessage).value_or(0);
+void writeActiveMessage(EngineContext& ctx, ItemRef item, DetailLines& out) {
+    const int message = ReadItemData(ctx.Data, item, VerbActiveMessage).value_or(0);
     out.labelled("Active Message: ", std::to_string(message));
     if (message <= 0)
         return;
-    const int appearance = GetAppearance(ctx.Data, item, kind);
+    const int appearance = GetAppearance(ctx.Data, item);
     const std::string text = QuietMessageText(ctx, message, appearance, LineBreakForm::NewLine);
     if (!text.empty())
         out.entry(text);
 }
 
-void writeActiveTask(TSKELDM& dm, int item, int kind, DetailLines& out) {
-    const int task = ReadItemData(dm, item, kind, VerbActiveTask).value_or(0);
+void writeActiveTask(TSKELDM& dm, ItemRef item, DetailLines& out) {
+    const int task = ReadItemData(dm, item, VerbActiveTask).value_or(0);
     out.labelled("Active Task: ", std::to_string(task));
     if (task > 0 && dm.tblPgmHdr.findKey({task}))
         out.entry(dm.tblPgmHdr.field("GText").asString());
@@ -142,45 +142,46 @@ void writeContents(TSKELDM& dm, int room, DetailLines& out) {
 
 } // namespace
 
-Report ItemDetailsReport(EngineContext& ctx, int kind, int number) {
+Report ItemDetailsReport(EngineContext& ctx, ItemRef item) {
     Report report;
+    const TItemKind kind = item.kind;
     if (kind < KindObject || kind > KindRoom)
         return report;
     TSKELDM& dm = ctx.Data;
     const std::string kindName = SharedState::KindNames[static_cast<std::size_t>(kind)];
-    const std::optional<ItemRow> item = readItem(dm, kind, number);
-    if (!item) {
-        report.Lines.push_back({{}, "Unable to locate " + kindName + " " + std::to_string(number)});
+    const std::optional<ItemRow> row = readItem(dm, item);
+    if (!row) {
+        report.Lines.push_back(
+            {{}, "Unable to locate " + kindName + " " + std::to_string(item.number)});
         return report;
     }
-    report.Caption = "Details of " + kindName + ": " + item->Name;
+    report.Caption = "Details of " + kindName + ": " + row->Name;
     DetailLines out(report.Lines);
     const bool objectOrPerson = kind == KindObject || kind == KindPerson;
     if (objectOrPerson) {
-        out.labelled("Room: ", roomName(dm, item->Place).value_or("Room name not found"));
+        out.labelled("Room: ", roomName(dm, row->Place).value_or("Room name not found"));
         out.empty();
     }
     if (kind == KindScenery)
-        writeSceneryRooms(dm, number, out);
-    out.labelled("Appearance: ",
-                 namingText(dm, number, kind, NamingAppearance, GetAppearance(dm, number, kind)));
+        writeSceneryRooms(dm, item.number, out);
+    out.labelled("Appearance: ", namingText(dm, item, NamingAppearance, GetAppearance(dm, item)));
     out.empty();
-    out.labelled("State: ", namingText(dm, number, kind, NamingState, GetState(dm, number, kind)));
+    out.labelled("State: ", namingText(dm, item, NamingState, GetState(dm, item)));
     out.empty();
-    writeBits(dm, number, kind, out);
+    writeBits(dm, item, out);
     if (kind == KindPerson) {
         out.empty();
-        writeKnowledge(dm, number, out);
+        writeKnowledge(dm, item.number, out);
     }
     if (objectOrPerson) {
         out.empty();
-        writeActiveMessage(ctx, number, kind, out);
+        writeActiveMessage(ctx, item, out);
     }
     out.empty();
-    writeActiveTask(dm, number, kind, out);
+    writeActiveTask(dm, item, out);
     if (kind == KindRoom) {
         out.empty();
-        writeContents(dm, number, out);
+        writeContents(dm, item.number, out);
     }
     return report;
 }

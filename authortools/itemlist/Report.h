@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ struct Report {
     bool operator==(const Report&) const = default;
 };
 
-// The details of item `number` of kind 1 to 4 (object, scenery, person, room) under the
+// The details of an item of kind 1 to 4 (object, scenery, person, room) under the
 // caption "Details of " + kind name + ": " + its name: where it is, its appearance and state,
 // the names of its property bits 0 to 29 that are set, a person's knowledge bits and
 // attitude, an object's or person's active message, its active task, and a room's contents
@@ -35,7 +37,7 @@ struct Report {
 // without a row gives the one line "Unable to locate " + kind name + " " + number and no
 // caption; another kind gives no lines and no caption. Messages are built without touching
 // the message builder's results. Database errors propagate.
-Report ItemDetailsReport(EngineContext& ctx, int kind, int number);
+Report ItemDetailsReport(EngineContext& ctx, ItemRef item);
 
 // The global variables 1 to 35 under the caption "Details of GVs", a line each: the bold
 // label "GV01" to "GV35", then ": " + the description when the row has one, then " = " + the

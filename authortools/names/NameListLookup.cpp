@@ -62,9 +62,9 @@ int FindInNameList(const SharedState& state, int list, int number) {
                       [number](const NameListEntry& entry) { return entry.Data.Number == number; });
 }
 
-int FindClassEntry(const SharedState& state, int number, int kind) {
-    return indexWhere(state.ClassNames, [number, kind](const NameListEntry& entry) {
-        return entry.Data.Number == number && entry.Data.Kind == kind;
+int FindClassEntry(const SharedState& state, int number, int classType) {
+    return indexWhere(state.ClassNames, [number, classType](const NameListEntry& entry) {
+        return entry.Data.Number == number && entry.Data.Kind == classType;
     });
 }
 

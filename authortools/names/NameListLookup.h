@@ -15,12 +15,6 @@ enum TNameEntryKind : int {
     ChoiceEntryKind = 13,
 };
 
-// The list numbers that name a list, in the order the lists are filled.
-inline constexpr TNameListNumber AllNameLists[] = {
-    ObjectNamesList, SceneryNamesList,      PeopleNamesList, RoomNamesList,
-    LevelNamesList,  ConversationNamesList, LayerNames1List, ChoiceNames1List,
-    LayerNames2List, ChoiceNames2List,      ClassNamesList};
-
 // The shared name list with this number (1 to 10 and 15); nullptr for any other number. (The
 // lower-case initial keeps it apart from the list type of the same name.)
 NameList* nameList(SharedState& state, int list);
@@ -32,6 +26,6 @@ int FindInNameList(const SharedState& state, int list, int number);
 
 // The index of the first entry of ClassNames with this Number and Kind (the class's ClType);
 // -1 when there is none.
-int FindClassEntry(const SharedState& state, int number, int kind);
+int FindClassEntry(const SharedState& state, int number, int classType);
 
 } // namespace vesk

@@ -58,9 +58,9 @@ std::string QuietMessageText(EngineContext& ctx, int msgNum, int switchValue, Li
     return plain(ctx.State.MessageText, form);
 }
 
-std::string QuietItemName(EngineContext& ctx, int number, int kind, LineBreakForm form) {
+std::string QuietItemName(EngineContext& ctx, ItemRef item, LineBreakForm form) {
     MessageStateKeeper keeper(ctx.State);
-    return plain(ItemName(ctx, number, kind), form);
+    return plain(ItemName(ctx, item), form);
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

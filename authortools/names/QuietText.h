@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,9 +24,9 @@ enum class LineBreakForm {
 // empty text.
 std::string QuietMessageText(EngineContext& ctx, int msgNum, int switchValue, LineBreakForm form);
 
-// The name the engine gives an item (number, kind), made plain as QuietMessageText makes a
+// The name the engine gives an item, made plain as QuietMessageText makes a
 // message; the builder's state is left as it was.
-std::string QuietItemName(EngineContext& ctx, int number, int kind, LineBreakForm form);
+std::string QuietItemName(EngineContext& ctx, ItemRef item, LineBreakForm form);
 
 // The first `count` characters of a UTF-8 text; a character's bytes are never split.
 std::string FirstCharacters(std::string_view text, std::size_t count);

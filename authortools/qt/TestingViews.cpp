@@ -61,8 +61,9 @@ void TestingViews::viewDetails() {
     if (!node || !EnabledItemActions(&*node).ViewDetails)
         return;
     std::optional<Report> report;
-    RunShowingDatabaseErrors(ctx_,
-                             [&] { report = ItemDetailsReport(ctx_, node->Kind, node->Number); });
+    RunShowingDatabaseErrors(ctx_, [&] {
+        report = ItemDetailsReport(ctx_, {node->Number, node->Kind});
+    });
     if (report)
         report_->showReport(*report);
 }

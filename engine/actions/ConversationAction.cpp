@@ -27,7 +27,7 @@ TActionResult OpenConversation(EngineContext& ctx, const TEvalObj& step) {
         state.PendingConversation = opening;
         state.ConversationPending = ConversationWaits;
     } else {
-        PlayConversation(ctx, opening.ConvNumber, opening.ItemNumber, opening.ItemKind,
+        PlayConversation(ctx, opening.ConvNumber, {opening.ItemNumber, opening.ItemKind},
                          showAttitude);
     }
     state.ProcDepth = -1;

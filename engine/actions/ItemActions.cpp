@@ -87,13 +87,13 @@ bool showsAttitudeOf(const SharedState& state, int person) {
 
 TActionResult ChangeAppearance(EngineContext& ctx, const TEvalObj& step) {
     if (const std::optional<ItemRef> item = numberedItem(ctx, step, 1))
-        SetAppearance(ctx, item->number, item->kind, rangedValue(ctx, step));
+        SetAppearance(ctx, *item, rangedValue(ctx, step));
     return FlowDone;
 }
 
 TActionResult ChangeState(EngineContext& ctx, const TEvalObj& step) {
     if (const std::optional<ItemRef> item = numberedItem(ctx, step, 1))
-        SetState(ctx, item->number, item->kind, rangedValue(ctx, step));
+        SetState(ctx, *item, rangedValue(ctx, step));
     return FlowDone;
 }
 
@@ -103,7 +103,7 @@ TActionResult ChangeProperty(EngineContext& ctx, const TEvalObj& step) {
     if (!item)
         return FlowDone;
     const int bit = isContextRef(p[5]) ? GetGlobalValue(ctx.Data, p[2]) : p[2];
-    SetProperty(ctx, item->number, item->kind, bit, p[0] == SetBit);
+    SetProperty(ctx, *item, bit, p[0] == SetBit);
     return FlowDone;
 }
 
@@ -119,11 +119,11 @@ TActionResult ChangeAttitude(EngineContext& ctx, const TEvalObj& step) {
     const ItemRef person = ResolveItemRef(ctx.State, step.GParam, 3, ItemParameter);
     if (person.kind != KindPerson)
         return FlowDone;
-    const std::optional<int> old = ReadItemData(ctx.Data, person.number, KindPerson, VerbAttitude);
+    const std::optional<int> old = ReadItemData(ctx.Data, person, VerbAttitude);
     if (!old)
         return FlowDone;
     const std::optional<int> attitude = changedAttitude(*old, step);
-    if (!attitude || !WriteItemData(ctx.Data, person.number, KindPerson, VerbAttitude, *attitude))
+    if (!attitude || !WriteItemData(ctx.Data, person, VerbAttitude, *attitude))
         return FlowDone;
     if (*attitude != *old && showsAttitudeOf(ctx.State, person.number))
         ctx.Windows.ShowAttitude(*attitude);
@@ -137,9 +137,9 @@ TActionResult SetActiveMessage(EngineContext& ctx, const TEvalObj& step) {
         return FlowDone;
     const int message = p[2] == GlobalMessage ? GetGlobalValue(ctx.Data, p[3]) : p[3];
     if (message < 0 || message > HighestActiveMessage ||
-        !WriteItemData(ctx.Data, item.number, item.kind, VerbActiveMessage, message))
+        !WriteItemData(ctx.Data, item, VerbActiveMessage, message))
         return FlowDone;
-    if (IsItemInRoom(ctx, item.number, item.kind, ctx.State.CurrentRoom))
+    if (IsItemInRoom(ctx, item, ctx.State.CurrentRoom))
         ctx.State.RefreshFlags[RefreshDescription] = true;
     return FlowDone;
 }

@@ -39,7 +39,7 @@ std::optional<int> targetRoom(EngineContext& ctx, const TEvalObj& step) {
     const ItemRef item = ResolveItemRef(ctx.State, p, 5, ItemParameter);
     // Forms 2 to 4 name the kind themselves: object, scenery, person.
     const int kind = form == TargetItemRoom ? item.kind : form - TargetObjectRoom + KindObject;
-    return RoomOfItem(ctx.Data, item.number, kind);
+    return RoomOfItem(ctx.Data, {item.number, kind});
 }
 
 // The P4 of action 39 that has the path's move procedure run (any other: ignored).
@@ -72,7 +72,7 @@ std::optional<SceneryPlace> sceneryPlace(EngineContext& ctx, const TEvalObj& ste
 
 TActionResult MoveItemToRoom(EngineContext& ctx, const TEvalObj& step) {
     const auto& p = step.GParam;
-    MoveItem(ctx, p[0], p[1], p[2]);
+    MoveItem(ctx, {p[0], p[1]}, p[2]);
     return FlowDone;
 }
 
@@ -81,7 +81,7 @@ TActionResult MoveToFoundRoom(EngineContext& ctx, const TEvalObj& step) {
     if (item.number < 1)
         return FlowDone;
     if (const std::optional<int> room = targetRoom(ctx, step))
-        MoveItem(ctx, item.number, item.kind, *room);
+        MoveItem(ctx, item, *room);
     return FlowDone;
 }
 

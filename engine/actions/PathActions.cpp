@@ -259,7 +259,7 @@ TActionResult StoreRoom(EngineContext& ctx, const TEvalObj& step) {
         const ItemRef item = ResolveItemRef(ctx.State, p, 1, ItemParameter);
         if (item.number < 1)
             return FlowDone;
-        if (const std::optional<int> room = RoomOfItem(ctx.Data, item.number, item.kind))
+        if (const std::optional<int> room = RoomOfItem(ctx.Data, item))
             SetGlobalValue(ctx.Data, p[2], *room);
         return FlowDone;
     }

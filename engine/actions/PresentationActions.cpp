@@ -59,7 +59,7 @@ std::string messagePiece(EngineContext& ctx, const TEvalObj& step) {
         return std::to_string(GetGlobalValue(ctx.Data, p[4]));
     case PieceItemName: {
         const ItemRef item = ResolveItemRef(ctx.State, p, 5, ItemParameter);
-        return ItemName(ctx, item.number, item.kind);
+        return ItemName(ctx, item);
     }
     default:
         return {};
@@ -102,7 +102,7 @@ TActionResult WriteMessage(EngineContext& ctx, const TEvalObj& step) {
     // The piece may have been built from other messages: find the row again to write it.
     writeMessageText(messages, msgNum, text);
     for (const ItemRef& item : ItemsNamedByMessage(ctx.Data, msgNum))
-        ctx.Data.UpdateItemName(item.number, item.kind);
+        ctx.Data.UpdateItemName(item);
     return FlowDone;
 }
 
@@ -111,8 +111,7 @@ TActionResult StandardResponse(EngineContext& ctx, const TEvalObj& step) {
     if (kind < ReplyNextMove || kind > ReplyWait)
         return FlowDone;
     const TProcedureContext& context = ctx.State.ProcContext;
-    const std::string name =
-        ItemDisplayName(ctx, ItemRef(context.Subject, context.SubjectKind), true);
+    const std::string name = ItemDisplayName(ctx, context.SubjectItem(), true);
     const std::string reply = GetStockResponse(ctx, static_cast<TResponseType>(kind), name);
     if (!reply.empty())
         AppendNarrative(ctx.State, reply);

@@ -248,7 +248,7 @@ TActionResult SetActiveTask(EngineContext& ctx, const TEvalObj& step) {
         return FlowDone;
     TABSTable2& handlers = ctx.Data.tblVerb;
     // ReadItemData leaves the table on the task row it finds.
-    const bool hasRow = ReadItemData(ctx.Data, item.number, item.kind, VerbActiveTask).has_value();
+    const bool hasRow = ReadItemData(ctx.Data, item, VerbActiveTask).has_value();
     if (procedure == 0) {
         if (hasRow)
             handlers.deleteRow();

@@ -41,8 +41,8 @@ ItemRef weighedItem(const SharedState& state, const TEvalObj& step) {
         return {p[0], p[1]};
     const TProcedureContext& context = state.ProcContext;
     if (p[0] == WeighSubject)
-        return {context.Subject, context.SubjectKind};
-    return {context.Object, context.ObjectKind};
+        return context.SubjectItem();
+    return context.ObjectItem();
 }
 
 // The weight in the item's row (a scenery item's first row); empty without a row, for an empty
@@ -106,7 +106,7 @@ TActionResult SetWeight(EngineContext& ctx, const TEvalObj& step) {
     if (!isWeighedKind(item.kind))
         return FlowDone;
     const int weight = p[2] == ConstantWeight ? p[4] : GetGlobalValue(ctx.Data, p[4]);
-    SetItemWeight(ctx.Data, item.number, item.kind, weight);
+    SetItemWeight(ctx.Data, item, weight);
     return FlowDone;
 }
 
@@ -131,7 +131,7 @@ TActionResult MakeContainer(EngineContext& ctx, const TEvalObj& step) {
     const ItemRef item = ResolveItemRef(ctx.State, p, 1, ItemParameter);
     if (!itemExists(ctx.Data, item))
         return FlowDone;
-    SetItemContainer(ctx.Data, item.number, item.kind, p[2]);
+    SetItemContainer(ctx.Data, item, p[2]);
     if (p[2] > 0)
         RevealVisibleItems(ctx);
     return FlowDone;

@@ -32,15 +32,15 @@ constexpr int NotInClass = 2;
 
 // The rooms that an item stands in: an object's or person's room (0 without a row), every room
 // of a scenery item, a room itself; empty for other kinds.
-std::optional<std::vector<int>> roomsOfItem(TSKELDM& dm, int number, int kind) {
-    switch (kind) {
+std::optional<std::vector<int>> roomsOfItem(TSKELDM& dm, ItemRef item) {
+    switch (item.kind) {
     case KindObject:
     case KindPerson:
-        return std::vector<int>{ItemRoom(dm, number, kind)};
+        return std::vector<int>{ItemRoom(dm, item)};
     case KindScenery:
-        return SceneryRooms(dm, number);
+        return SceneryRooms(dm, item.number);
     case KindRoom:
-        return std::vector<int>{number};
+        return std::vector<int>{item.number};
     default:
         return std::nullopt;
     }
@@ -55,19 +55,19 @@ std::optional<std::vector<int>> roomsOfCheck(EngineContext& ctx, const TEvalObj&
     case ItemRoomConstant:
         return std::vector<int>{operand};
     case ItemRoomOfObject:
-        return roomsOfItem(ctx.Data, operand, KindObject);
+        return roomsOfItem(ctx.Data, {operand, KindObject});
     case ItemRoomOfScenery:
-        return roomsOfItem(ctx.Data, operand, KindScenery);
+        return roomsOfItem(ctx.Data, {operand, KindScenery});
     case ItemRoomOfPerson:
-        return roomsOfItem(ctx.Data, operand, KindPerson);
+        return roomsOfItem(ctx.Data, {operand, KindPerson});
     case ItemRoomOfGlobal:
         return std::vector<int>{GetGlobalValue(ctx.Data, operand)};
     case ItemRoomOfContext:
         switch (operand) {
         case ContextSubject:
-            return roomsOfItem(ctx.Data, context.Subject, context.SubjectKind);
+            return roomsOfItem(ctx.Data, context.SubjectItem());
         case ContextObject:
-            return roomsOfItem(ctx.Data, context.Object, context.ObjectKind);
+            return roomsOfItem(ctx.Data, context.ObjectItem());
         case ContextActionRoom:
         case ContextPersonRoom: {
             const int room = operand == ContextActionRoom ? context.ActionRoom : context.PersonRoom;
@@ -84,8 +84,8 @@ std::optional<std::vector<int>> roomsOfCheck(EngineContext& ctx, const TEvalObj&
 }
 
 // Whether the item's value (appearance or state) is the value.
-bool valueEquals(TSKELDM& dm, ItemRef item, int value, int (*read)(TSKELDM&, int, int)) {
-    return read(dm, item.number, item.kind) == value;
+bool valueEquals(TSKELDM& dm, ItemRef item, int value, int (*read)(TSKELDM&, ItemRef)) {
+    return read(dm, item) == value;
 }
 
 // Checks 2 to 4: whether `holds` says the item has the value (P4, or GV P4 for a context item).
@@ -122,9 +122,8 @@ bool CheckItemIsInRoom(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<std::vector<int>> rooms = roomsOfCheck(ctx, step);
     if (!rooms)
         return false;
-    const bool found = std::any_of(rooms->begin(), rooms->end(), [&](int room) {
-        return IsItemInRoom(ctx, item->number, item->kind, room);
-    });
+    const bool found = std::any_of(rooms->begin(), rooms->end(),
+                                   [&](int room) { return IsItemInRoom(ctx, *item, room); });
     return Answer(found, step.GParam[2]);
 }
 
@@ -141,9 +140,8 @@ bool CheckHasState(EngineContext& ctx, const TEvalObj& step) {
 }
 
 bool CheckHasProperty(EngineContext& ctx, const TEvalObj& step) {
-    return checkItemValue(ctx, step, [](TSKELDM& dm, ItemRef item, int bit) {
-        return HasProperty(dm, item.number, item.kind, bit);
-    });
+    return checkItemValue(
+        ctx, step, [](TSKELDM& dm, ItemRef item, int bit) { return HasProperty(dm, item, bit); });
 }
 
 bool CheckContextKindIs(EngineContext& ctx, const TEvalObj& step) {
@@ -179,8 +177,7 @@ bool CheckHasActiveMessage(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item || (item->kind != KindObject && item->kind != KindPerson))
         return false;
-    const std::optional<int> message =
-        ReadItemData(ctx.Data, item->number, item->kind, VerbActiveMessage);
+    const std::optional<int> message = ReadItemData(ctx.Data, *item, VerbActiveMessage);
     if (!message)
         return false;
     return Compare(*message, p[2], ReadCheckValue(ctx, p[4], p[5]));
@@ -199,7 +196,7 @@ bool CheckItemContainerIs(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item || !itemExists(ctx.Data, *item))
         return false;
-    return ItemContainerRoom(ctx.Data, item->number, item->kind) == step.GParam[2];
+    return ItemContainerRoom(ctx.Data, *item) == step.GParam[2];
 }
 
 bool CheckRoomHasLightSource(EngineContext& ctx, const TEvalObj& step) {

@@ -62,8 +62,7 @@ bool CheckHasAttitude(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> person = checkPerson(ctx, step);
     if (!person)
         return false;
-    const std::optional<int> attitude =
-        ReadItemData(ctx.Data, person->number, KindPerson, VerbAttitude);
+    const std::optional<int> attitude = ReadItemData(ctx.Data, *person, VerbAttitude);
     if (!attitude)
         return false;
     return Answer(*attitude == std::int64_t{p[4]} - AttitudeBase, p[2]);

@@ -75,8 +75,7 @@ bool CheckHasActiveTask(EngineContext& ctx, const TEvalObj& step) {
     const std::optional<ItemRef> item = ResolveCheckItem(ctx.State, step, 1, ItemParameter);
     if (!item)
         return false;
-    const std::optional<int> task =
-        ReadItemData(ctx.Data, item->number, item->kind, VerbActiveTask);
+    const std::optional<int> task = ReadItemData(ctx.Data, *item, VerbActiveTask);
     return task && Compare(*task, p[2], ReadCheckValue(ctx, p[4], p[5]));
 }
 

@@ -21,15 +21,15 @@ namespace vesk {
 namespace {
 
 // The context of an item's own procedure: the item as subject in this action room.
-TProcedureContext itemContext(const SharedState& state, int item, int kind, int actionRoom) {
-    return {item, kind, 0, 0, actionRoom, state.CurrentRoom, 0};
+TProcedureContext itemContext(const SharedState& state, ItemRef item, int actionRoom) {
+    return {item.number, item.kind, 0, 0, actionRoom, state.CurrentRoom, 0};
 }
 
 // The same, but a room stands as the action room instead of the subject.
-TProcedureContext itemOrRoomContext(const SharedState& state, int item, int kind, int actionRoom) {
-    if (kind == KindRoom)
-        return {0, 0, 0, 0, item, state.CurrentRoom, 0};
-    return itemContext(state, item, kind, actionRoom);
+TProcedureContext itemOrRoomContext(const SharedState& state, ItemRef item, int actionRoom) {
+    if (item.kind == KindRoom)
+        return {0, 0, 0, 0, item.number, state.CurrentRoom, 0};
+    return itemContext(state, item, actionRoom);
 }
 
 // Runs a procedure the command found and ends the turn.
@@ -49,8 +49,8 @@ int roomProcedure(TSKELDM& dm, int room, int verb) {
         .asInt();
 }
 
-bool isCarried(EngineContext& ctx, int item, int kind) {
-    return IsItemInRoom(ctx, item, kind, CarriedRoom);
+bool isCarried(EngineContext& ctx, ItemRef item) {
+    return IsItemInRoom(ctx, item, CarriedRoom);
 }
 
 int objectWeight(TSKELDM& dm, int object) {
@@ -59,96 +59,91 @@ int objectWeight(TSKELDM& dm, int object) {
 
 } // namespace
 
-void DoExamine(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
-    const int procedure = ctx.Data.FindVerbProgram(VerbExamine, item, kind);
+void DoExamine(EngineContext& ctx, ItemRef item) {
+    const int procedure = ctx.Data.FindVerbProgram(VerbExamine, item);
     if (procedure <= 0) {
-        AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item, kind));
-        SetProperty(ctx, item, kind, BitVisited, true);
+        AppendStockReply(ctx, ReplyNoExamine, ItemName(ctx, item));
+        SetProperty(ctx, item, BitVisited, true);
         return;
     }
     RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
-    SetProperty(ctx, item, kind, BitVisited, true);
+                          itemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
+    SetProperty(ctx, item, BitVisited, true);
     RunEndOfTurn(ctx);
 }
 
-void DoTake(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
+void DoTake(EngineContext& ctx, ItemRef item) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
-    if (isCarried(ctx, item, kind)) {
-        AppendStockReply(ctx, ReplyAlreadyCarried, ItemName(ctx, item, kind));
+    if (isCarried(ctx, item)) {
+        AppendStockReply(ctx, ReplyAlreadyCarried, ItemName(ctx, item));
         RestoreDefaultCursor(ctx);
         return;
     }
-    int procedure = dm.FindVerbProgram(VerbTake, item, kind);
+    int procedure = dm.FindVerbProgram(VerbTake, item);
     if (procedure <= 0)
         procedure = roomProcedure(dm, state.CurrentRoom, VerbTake);
     if (procedure > 0) {
-        runAndEndTurn(ctx, procedure, itemContext(state, item, kind, ItemRoom(dm, item, kind)));
+        runAndEndTurn(ctx, procedure, itemContext(state, item, ItemRoom(dm, item)));
         return;
     }
-    if (kind == KindScenery || kind == KindPerson || kind == KindRoom) {
-        const std::string name = ItemName(ctx, item, kind);
-        AppendStockReply(ctx, ReplyCannotTake, kind == KindPerson ? name : "The " + name);
+    if (item.kind == KindScenery || item.kind == KindPerson || item.kind == KindRoom) {
+        const std::string name = ItemName(ctx, item);
+        AppendStockReply(ctx, ReplyCannotTake, item.kind == KindPerson ? name : "The " + name);
         RestoreDefaultCursor(ctx);
         return;
     }
-    const long long weight = static_cast<long long>(objectWeight(dm, item)) + CarriedWeight(dm);
+    const long long weight =
+        static_cast<long long>(objectWeight(dm, item.number)) + CarriedWeight(dm);
     if (weight > state.Strength) {
-        pendReply(ctx, ReplyTooHeavy, ItemName(ctx, item, kind));
+        pendReply(ctx, ReplyTooHeavy, ItemName(ctx, item));
     } else {
-        pendReply(ctx, ReplyDefaultTake, ItemName(ctx, item, kind));
-        MoveItem(ctx, item, kind, CarriedRoom);
+        pendReply(ctx, ReplyDefaultTake, ItemName(ctx, item));
+        MoveItem(ctx, item, CarriedRoom);
     }
     RunEndOfTurn(ctx);
 }
 
-void DoDrop(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
+void DoDrop(EngineContext& ctx, ItemRef item) {
     SharedState& state = ctx.State;
     TSKELDM& dm = ctx.Data;
-    if (!isCarried(ctx, item, kind)) {
-        AppendStockReply(ctx, ReplyNotCarried, ItemName(ctx, item, kind));
+    if (!isCarried(ctx, item)) {
+        AppendStockReply(ctx, ReplyNotCarried, ItemName(ctx, item));
         RestoreDefaultCursor(ctx);
         return;
     }
-    if (const int procedure = dm.FindVerbProgram(VerbDrop, item, kind); procedure > 0) {
-        RunProcedureInContext(ctx, procedure,
-                              itemContext(state, item, kind, ItemRoom(dm, item, kind)));
+    if (const int procedure = dm.FindVerbProgram(VerbDrop, item); procedure > 0) {
+        RunProcedureInContext(ctx, procedure, itemContext(state, item, ItemRoom(dm, item)));
     } else if (const int roomDrop = roomProcedure(dm, state.CurrentRoom, VerbDrop); roomDrop > 0) {
-        RunProcedureInContext(ctx, roomDrop, itemContext(state, item, kind, state.CurrentRoom));
+        RunProcedureInContext(ctx, roomDrop, itemContext(state, item, state.CurrentRoom));
     } else {
-        pendReply(ctx, ReplyDefaultDrop, ItemName(ctx, item, kind));
-        MoveItem(ctx, item, kind, state.CurrentRoom);
+        pendReply(ctx, ReplyDefaultDrop, ItemName(ctx, item));
+        MoveItem(ctx, item, state.CurrentRoom);
     }
     RunEndOfTurn(ctx);
 }
 
-void DoTalk(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
-    const int procedure = ctx.Data.FindVerbProgram(VerbTalk, item, kind);
+void DoTalk(EngineContext& ctx, ItemRef item) {
+    const int procedure = ctx.Data.FindVerbProgram(VerbTalk, item);
     if (procedure <= 0) {
-        AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, subject, true));
-        SetProperty(ctx, item, kind, BitVisited, true);
+        AppendStockReply(ctx, ReplyNoTalk, ItemDisplayName(ctx, item, true));
+        SetProperty(ctx, item, BitVisited, true);
         return;
     }
     RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, kind, ItemRoom(ctx.Data, item, kind)));
-    AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, subject, true));
+                          itemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
+    AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, item, true));
     RunEndOfTurn(ctx);
 }
 
-void DoUse(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
-    const int procedure =
-        ctx.Data.tblVerb
-            .LocateLookup("INum;IType;VerbNum;TargNum", {item, kind, VerbUse, Value()}, "ProgNum")
-            .value()
-            .asInt();
+void DoUse(EngineContext& ctx, ItemRef item) {
+    const int procedure = ctx.Data.tblVerb
+                              .LocateLookup("INum;IType;VerbNum;TargNum",
+                                            {item.number, item.kind, VerbUse, Value()}, "ProgNum")
+                              .value()
+                              .asInt();
     if (procedure > 0) {
-        runAndEndTurn(ctx, procedure, itemContext(ctx.State, item, kind, 0));
+        runAndEndTurn(ctx, procedure, itemContext(ctx.State, item, 0));
         return;
     }
     GameWindows& windows = ctx.Windows;
@@ -157,15 +152,14 @@ void DoUse(EngineContext& ctx, ItemRef subject) {
                                             " with...");
 }
 
-void DoHandlerOnlyVerb(EngineContext& ctx, ItemRef subject) {
-    const auto [item, kind] = subject;
-    const int procedure =
-        ctx.Data.tblVerb
-            .LocateLookup("INum;IType;VerbNum", {item, kind, VerbHandlerOnly}, "ProgNum")
-            .value()
-            .asInt();
+void DoHandlerOnlyVerb(EngineContext& ctx, ItemRef item) {
+    const int procedure = ctx.Data.tblVerb
+                              .LocateLookup("INum;IType;VerbNum",
+                                            {item.number, item.kind, VerbHandlerOnly}, "ProgNum")
+                              .value()
+                              .asInt();
     if (procedure > 0)
-        runAndEndTurn(ctx, procedure, itemOrRoomContext(ctx.State, item, kind, 0));
+        runAndEndTurn(ctx, procedure, itemOrRoomContext(ctx.State, item, 0));
     else
         RestoreDefaultCursor(ctx);
 }

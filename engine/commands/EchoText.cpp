@@ -57,16 +57,15 @@ std::string verbConjunction(EngineContext& ctx, int verb) {
 } // namespace
 
 std::string ItemDisplayName(EngineContext& ctx, ItemRef item, bool wantArticle) {
-    const auto [number, kind] = item;
-    if (kind == 0)
+    if (item.kind == 0)
         return NoObjectContextName;
     Table& names = ctx.Data.tblItemNames;
-    if (!names.locate("ItemType;ItemNumber", {kind, number}))
-        return ItemName(ctx, number, kind);
+    if (!names.locate("ItemType;ItemNumber", {item.kind, item.number}))
+        return ItemName(ctx, item);
     const std::string name = names.field("ItemName").asString();
     if (wantArticle && names.field("Article").asBool())
         return "the " + name;
-    if (kind == KindPerson)
+    if (item.kind == KindPerson)
         return personName(name);
     return name;
 }

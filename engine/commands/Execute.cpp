@@ -121,7 +121,7 @@ void RunVerbOnItems(EngineContext& ctx, int verb, ItemRef first, ItemRef second)
             RunBuiltinVerb(ctx, verb, first);
             return;
         }
-        procedure = dm.FindVerbProgram(verb, first.number, first.kind);
+        procedure = dm.FindVerbProgram(verb, first);
     }
     if (procedure > 0) {
         SharedState& state = ctx.State;

@@ -50,10 +50,8 @@ bool IsNoiseWord(std::string_view word) {
 }
 
 bool IsItemReachable(EngineContext& ctx, ItemRef item) {
-    const auto [number, kind] = item;
-    return IsItemInRoom(ctx, number, kind, CarriedRoom) ||
-           (ctx.State.RoomLit == RoomIsLit &&
-            IsItemInRoom(ctx, number, kind, ctx.State.CurrentRoom));
+    return IsItemInRoom(ctx, item, CarriedRoom) ||
+           (ctx.State.RoomLit == RoomIsLit && IsItemInRoom(ctx, item, ctx.State.CurrentRoom));
 }
 
 std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<std::string>& words) {
@@ -77,8 +75,8 @@ std::optional<ItemMatch> MatchItemWords(EngineContext& ctx, const std::vector<st
             wordsPosition(row.UpperName, wanted, reachableFound ? bestPosition : NoPosition);
         if (!position)
             continue;
-        ItemMatch item{ItemRef(row.Number, row.Kind), row.Name};
-        if (!HasProperty(ctx.Data, item.Item.number, item.Item.kind, BitSeen))
+        ItemMatch item{row.Item, row.Name};
+        if (!HasProperty(ctx.Data, item.Item, BitSeen))
             continue;
         if (IsItemReachable(ctx, item.Item)) {
             if (!reachableFound) {

@@ -70,7 +70,7 @@ void allowMove(EngineContext& ctx, int person, int direction, int destination, i
     const bool player = person == PlayerNumber;
     if (player)
         markExitTravelled(ctx.Data, room, direction);
-    MoveItem(ctx, person, KindPerson, destination);
+    MoveItem(ctx, {person, KindPerson}, destination);
     recordLastDirection(ctx.Data, person, direction);
     if (!player)
         return;

@@ -30,10 +30,9 @@ std::string conversationCaption(TSKELDM& dm, int conversation) {
 }
 
 // Shows the partner's name and attitude on the speaker panel.
-void showSpeaker(EngineContext& ctx, int partner) {
-    ctx.Windows.SetConversationName(ItemName(ctx, partner, KindPerson));
-    if (const std::optional<int> attitude =
-            ReadItemData(ctx.Data, partner, KindPerson, VerbAttitude))
+void showSpeaker(EngineContext& ctx, ItemRef person) {
+    ctx.Windows.SetConversationName(ItemName(ctx, person));
+    if (const std::optional<int> attitude = ReadItemData(ctx.Data, person, VerbAttitude))
         ctx.Windows.ShowAttitude(*attitude);
     else
         ctx.Windows.HideAttitude();
@@ -41,15 +40,14 @@ void showSpeaker(EngineContext& ctx, int partner) {
 
 } // namespace
 
-void StartConversation(EngineContext& ctx, int conversation, int partner, int partnerKind,
-                       bool showAttitude) {
+void StartConversation(EngineContext& ctx, int conversation, ItemRef partner, bool showAttitude) {
     TConversationState& state = ctx.State.Conversation;
     state.Number = conversation;
     ctx.Windows.SetConversationCaption(conversationCaption(ctx.Data, conversation));
 
-    state.Partner = partner;
-    state.PartnerKind = partnerKind;
-    state.SpeakerShown = partnerKind == KindPerson && showAttitude;
+    state.Partner = partner.number;
+    state.PartnerKind = partner.kind;
+    state.SpeakerShown = partner.kind == KindPerson && showAttitude;
     ctx.Windows.ShowConversationSpeaker(state.SpeakerShown);
     if (state.SpeakerShown)
         showSpeaker(ctx, partner);

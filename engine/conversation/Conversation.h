@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -30,15 +32,14 @@ inline constexpr const char* ExitLinkLine = "<a href=\"0:-1\">[Exit]</a>";
 // The picture name that marks a choice never taken while new choices are flagged.
 inline constexpr const char* NewChoiceImage = "<img src = \"newimage\"/>";
 
-// Prepares the conversation window for conversation `conversation` with `partner` of kind
-// `partnerKind` (3 person, 4 room) and runs its opening: the caption ("Conversation", or the
+// Prepares the conversation window for conversation `conversation` with `partner` (a person or
+// a room) and runs its opening: the caption ("Conversation", or the
 // title of comment row (VParm of the header, 6)), the speaker panel (shown only for a person
 // with showAttitude: the partner's name, and the attitude picture when the person has an
 // attitude row, else the picture hidden), an empty conversation pane, then the automatic
 // choice of layer 0 (without one, layer 1 is offered). ChoiceCount starts again at 0. The
 // caller then shows the window.
-void StartConversation(EngineContext& ctx, int conversation, int partner, int partnerKind,
-                       bool showAttitude);
+void StartConversation(EngineContext& ctx, int conversation, ItemRef partner, bool showAttitude);
 
 // Takes the first valid active choice of `layer` without asking the user. More than
 // MostAutomaticChoices in a row since a layer was offered: the error dialog and only the exit

@@ -90,7 +90,7 @@ int PartnerAttitude(EngineContext& ctx) {
     const TConversationState& conversation = ctx.State.Conversation;
     if (conversation.PartnerKind != KindPerson)
         return 0;
-    return ReadItemData(ctx.Data, conversation.Partner, KindPerson, VerbAttitude).value_or(0);
+    return ReadItemData(ctx.Data, {conversation.Partner, KindPerson}, VerbAttitude).value_or(0);
 }
 
 bool RunConversationProcedure(EngineContext& ctx, int procedure) {

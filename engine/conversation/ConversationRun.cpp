@@ -29,9 +29,8 @@ bool showWindow(EngineContext& ctx) {
 
 } // namespace
 
-void PlayConversation(EngineContext& ctx, int conversation, int partner, int partnerKind,
-                      bool showAttitude) {
-    StartConversation(ctx, conversation, partner, partnerKind, showAttitude);
+void PlayConversation(EngineContext& ctx, int conversation, ItemRef partner, bool showAttitude) {
+    StartConversation(ctx, conversation, partner, showAttitude);
     // An opening that ended the game leaves nothing to show; an ending later closes the window
     // through the exit link.
     if (ctx.State.GameState != GameRunning)
@@ -47,7 +46,7 @@ void PlayConversation(EngineContext& ctx, int conversation, int partner, int par
 
 void RunPendingConversation(EngineContext& ctx) {
     const TPendingConversation& pending = ctx.State.PendingConversation;
-    PlayConversation(ctx, pending.ConvNumber, pending.ItemNumber, pending.ItemKind,
+    PlayConversation(ctx, pending.ConvNumber, ItemRef(pending.ItemNumber, pending.ItemKind),
                      ctx.State.PendingShowAttitude);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -13,8 +15,7 @@ inline constexpr const char* AbortConversationQuestion =
 // way, it asks AbortConversationQuestion (Yes and No): No shows the window again as it stood,
 // Yes sets GameState to GameAborted. A conversation whose opening ended the game is not shown.
 // Database errors propagate, with Showing cleared.
-void PlayConversation(EngineContext& ctx, int conversation, int partner, int partnerKind,
-                      bool showAttitude);
+void PlayConversation(EngineContext& ctx, int conversation, ItemRef partner, bool showAttitude);
 
 // Plays the conversation that a procedure asked for while the step debugger showed
 // (PendingConversation, PendingShowAttitude); the procedure runner calls it once the debugger

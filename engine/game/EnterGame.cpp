@@ -26,7 +26,7 @@ bool beginGame(EngineContext& ctx) {
     TProcedureContext context;
     context.PersonRoom = state.CurrentRoom;
     SetContext(state, context);
-    SetProperty(ctx, state.CurrentRoom, KindRoom, BitVisited, true);
+    SetProperty(ctx, {state.CurrentRoom, KindRoom}, BitVisited, true);
     ctx.Windows.ApplyNarrativeStyle(0);
     if (state.StartupProcedure > 0)
         RunProcedure(ctx, true, state.StartupProcedure);

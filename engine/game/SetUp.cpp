@@ -33,9 +33,8 @@ void fillTestingViews(EngineContext& ctx) {
 } // namespace
 
 void FillTestingViews(EngineContext& ctx) {
-    for (int list = FirstSetUpNameList; list <= LastSetUpNameList; ++list)
+    for (TNameListNumber list : AllNameLists)
         ctx.Windows.FillNameList(list);
-    ctx.Windows.FillNameList(ClassNameList);
     ctx.Windows.BuildItemTree();
 }
 

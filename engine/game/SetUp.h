@@ -6,11 +6,6 @@ namespace vesk {
 
 struct EngineContext;
 
-// The name lists of the testing views that set-up fills in testing mode (1 to 10 and 15).
-inline constexpr int FirstSetUpNameList = 1;
-inline constexpr int LastSetUpNameList = 10;
-inline constexpr int ClassNameList = 15;
-
 // Sets the game in the data folder up after it was put in place (loaded, installed, handed
 // over, continued), with four progress steps of `step` percent on `bar` ("Reading Data...",
 // "Preparing DB...", "Rebuilding Maps...", "Initialising..."); the caller starts and ends the

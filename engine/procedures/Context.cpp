@@ -19,9 +19,9 @@ ItemRef ResolveItemRef(const SharedState& state, const std::array<std::int32_t, 
     const TProcedureContext& c = state.ProcContext;
     switch (static_cast<std::int64_t>(number) + offset) {
     case ContextSubject:
-        return {c.Subject, c.SubjectKind};
+        return c.SubjectItem();
     case ContextObject:
-        return {c.Object, c.ObjectKind};
+        return c.ObjectItem();
     case ContextActionRoom:
         return {c.ActionRoom, KindRoom};
     case ContextPersonRoom:

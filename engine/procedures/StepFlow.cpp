@@ -83,7 +83,7 @@ constexpr bool everyLoadedTypeHasRules() {
     for (int type = 0; type < StepTypeCount; ++type) {
         const VisitRule& rule = visitRules[static_cast<std::size_t>(type)];
         const bool hasRules = rule.first != nullptr && rule.again != nullptr;
-        if (hasRules != IsLoadedStepType(type))
+        if (hasRules != IsLoadedStepType(static_cast<TStepType>(type)))
             return false;
     }
     return true;
@@ -98,19 +98,19 @@ TEvalObj* stepAt(EngineContext& ctx, int level, int position) {
     return position >= 0 && position < stepCount(steps) ? &at(steps, position) : nullptr;
 }
 
-bool isLoopStart(int type) {
+bool isLoopStart(TStepType type) {
     return type == StepRepeat || type == StepClassForEach || type == StepLocationForEach;
 }
 
-bool isDoOrInRoom(int type) {
+bool isDoOrInRoom(TStepType type) {
     return type == StepClassDo || type == StepInRoom;
 }
 
-bool isLocationDo(int type) {
+bool isLocationDo(TStepType type) {
     return type == StepLocationDo;
 }
 
-bool isClassLoop(int type) {
+bool isClassLoop(TStepType type) {
     return type == StepLocationLoop || type == StepClassLoop;
 }
 
@@ -120,7 +120,7 @@ int innermostLoop(Steps& steps, int position) {
     int loopsFound = 0;
     int loopsNeeded = 1;
     for (int i = position - 1; i >= 0; --i) {
-        const int type = at(steps, i).GType;
+        const TStepType type = at(steps, i).GType;
         if (type == StepLoop)
             ++loopsFound;
         else if (type == StepUntil)
@@ -208,7 +208,7 @@ int takeCase(EngineContext& ctx, int level, int position, int value, int second)
 } // namespace
 
 int enterCondition(EngineContext& ctx, int level, int position) {
-    return enterBlock(stepsOf(ctx, level), position, [](int type) { return type == StepIf; });
+    return enterBlock(stepsOf(ctx, level), position, [](TStepType type) { return type == StepIf; });
 }
 
 int enterLoop(EngineContext& ctx, int level, int position) {
@@ -300,7 +300,8 @@ int takeClassMember(EngineContext& ctx, int level, int position) {
     const std::int64_t kind = std::int64_t{classStep.GParam[1]} - ClassKindOffset;
     std::vector<ItemRef> members;
     if (kind >= std::numeric_limits<int>::min())
-        members = ClassMembers(ctx.Data, classStep.GParam[0], static_cast<int>(kind));
+        members = ClassMembers(ctx.Data, classStep.GParam[0],
+                               static_cast<TItemKind>(static_cast<int>(kind)));
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;
@@ -322,7 +323,7 @@ int takeInRoom(EngineContext& ctx, int level, int position) {
 int testRoom(EngineContext& ctx, int level, int position) {
     const TProcedureContext context = ctx.State.ProcContext;
     const int room = at(stepsOf(ctx, level), position).GParam[0];
-    const bool holdsSubject = IsItemInRoom(ctx, context.Subject, context.SubjectKind, room);
+    const bool holdsSubject = IsItemInRoom(ctx, context.SubjectItem(), room);
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;
@@ -339,12 +340,12 @@ int switchOnLocation(EngineContext& ctx, int level, int position) {
     const int operand = step.GParam[1];
     int value = 0;
     if (form >= KindObject && form <= KindPerson) {
-        value = ItemRoom(ctx.Data, operand, form);
+        value = ItemRoom(ctx.Data, {operand, form});
     } else if (form == LocationOfContext) {
         if (operand == RoomOfSubject)
-            value = ItemRoom(ctx.Data, context.Subject, context.SubjectKind);
+            value = ItemRoom(ctx.Data, context.SubjectItem());
         else if (operand == RoomOfObject)
-            value = ItemRoom(ctx.Data, context.Object, context.ObjectKind);
+            value = ItemRoom(ctx.Data, context.ObjectItem());
         else if (operand == ActionRoomOfContext)
             value = context.ActionRoom;
         else if (operand == PersonRoomOfContext)

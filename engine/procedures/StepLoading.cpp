@@ -34,7 +34,7 @@ bool childrenAllDropped(const std::vector<StepRow>& rows, std::size_t block) {
     const std::int32_t level = rows[block].step.GLevel;
     std::size_t child = block + 1;
     for (; child < rows.size() && rows[child].step.GLevel > level; ++child) {
-        const int type = rows[child].step.GType;
+        const TStepType type = rows[child].step.GType;
         if (type != StepUnallocated && type != StepEmpty)
             return false;
     }
@@ -57,7 +57,7 @@ std::vector<TEvalObj> LoadProcedureSteps(TSKELDM& dm, int procedure) {
         StepRow row;
         TEvalObj& step = row.step;
         step.GLevel = column32(statement, 1);
-        step.GType = column32(statement, 2);
+        step.GType = static_cast<TStepType>(column32(statement, 2));
         step.GOper = column32(statement, 3);
         step.GFunc = column32(statement, 4);
         for (int param = 0; param < 6; ++param)

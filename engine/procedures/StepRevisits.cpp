@@ -40,34 +40,34 @@ int foldIntoParent(Steps& steps, int position) {
     return PositionMalformed;
 }
 
-bool isThen(int type) {
+bool isThen(TStepType type) {
     return type == StepThen;
 }
-bool isElse(int type) {
+bool isElse(TStepType type) {
     return type == StepElse;
 }
-bool isCondition(int type) {
+bool isCondition(TStepType type) {
     return type == StepCondition;
 }
-bool isUntil(int type) {
+bool isUntil(TStepType type) {
     return type == StepUntil;
 }
-bool isLoop(int type) {
+bool isLoop(TStepType type) {
     return type == StepLoop;
 }
-bool isClassLoop(int type) {
+bool isClassLoop(TStepType type) {
     return type == StepLocationLoop || type == StepClassLoop;
 }
-bool isForEach(int type) {
+bool isForEach(TStepType type) {
     return type == StepClassForEach || type == StepLocationForEach;
 }
-bool isMemberWalk(int type) {
+bool isMemberWalk(TStepType type) {
     return isForEach(type) || type == StepInRoom;
 }
-bool isLocationForEach(int type) {
+bool isLocationForEach(TStepType type) {
     return type == StepLocationForEach;
 }
-bool isInRoom(int type) {
+bool isInRoom(TStepType type) {
     return type == StepInRoom;
 }
 

@@ -11,7 +11,7 @@
 namespace vesk::stepflow {
 
 using Steps = std::vector<TEvalObj>;
-using TypeTest = bool (*)(int type);
+using TypeTest = bool (*)(TStepType type);
 
 // The step list of a level; the level must be 0 to 4.
 inline Steps& stepsOf(EngineContext& ctx, int level) {

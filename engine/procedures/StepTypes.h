@@ -43,7 +43,7 @@ inline constexpr int StepTypeCount = StepCaseGlobal + 1;
 
 // Whether the runner loads steps of this kind; the others (10, 11 and unknown numbers) are
 // left out of the loaded list.
-constexpr bool IsLoadedStepType(int type) {
+constexpr bool IsLoadedStepType(TStepType type) {
     return (type >= StepCondition && type <= StepConnector) || type == StepRepeat ||
            type == StepUntil || (type >= StepLocationLoop && type <= StepLocationDo) ||
            (type >= StepSwitchLocation && type <= StepOtherwise) ||
@@ -51,38 +51,38 @@ constexpr bool IsLoadedStepType(int type) {
 }
 
 // The three kinds of SWITCH.
-constexpr bool IsSwitchType(int type) {
+constexpr bool IsSwitchType(TStepType type) {
     return type >= StepSwitchLocation && type <= StepSwitchGlobal;
 }
 
 // Statements: the steps a THEN, ELSE, REPEAT, DO, CASE or OTHERWISE holds.
-constexpr bool IsStatementType(int type) {
+constexpr bool IsStatementType(TStepType type) {
     return type == StepCondition || type == StepLoop || type == StepAction ||
            type == StepLocationLoop || type == StepClassLoop || IsSwitchType(type);
 }
 
 // Conditions: the steps an IF, UNTIL or bracket group holds.
-constexpr bool IsConditionType(int type) {
+constexpr bool IsConditionType(TStepType type) {
     return type == StepCheck || type == StepGroup;
 }
 
 // The steps that hold conditions: their children's results combine into their Decision.
-constexpr bool IsConditionHolderType(int type) {
+constexpr bool IsConditionHolderType(TStepType type) {
     return type == StepGroup || type == StepIf || type == StepUntil;
 }
 
 // The loops whose first visit resets the counters of the loops inside them.
-constexpr bool IsLoopType(int type) {
+constexpr bool IsLoopType(TStepType type) {
     return type == StepLoop || type == StepLocationLoop || type == StepClassLoop;
 }
 
 // The steps whose GParam5 counts: [Loop] iterations and class members taken.
-constexpr bool HasStepCounter(int type) {
+constexpr bool HasStepCounter(TStepType type) {
     return type == StepLoop || type == StepClassMembers || type == StepLocationMembers;
 }
 
 // CASE steps of every kind.
-constexpr bool IsCaseType(int type) {
+constexpr bool IsCaseType(TStepType type) {
     return type >= StepCaseLocation && type <= StepCaseGlobal;
 }
 

@@ -44,8 +44,8 @@ std::optional<int> ReadValueForm(EngineContext& ctx, int selector, int operand, 
     case ValueState:
         if (item.kind < 1)
             return std::nullopt;
-        return selector == ValueAppearance ? GetAppearance(ctx.Data, item.number, item.kind)
-                                           : GetState(ctx.Data, item.number, item.kind);
+        return selector == ValueAppearance ? GetAppearance(ctx.Data, item)
+                                           : GetState(ctx.Data, item);
     default:
         return 0;
     }
@@ -58,17 +58,17 @@ int ReadSwitchValue(EngineContext& ctx, int selector, int operand, ItemRef item)
     case SwitchGlobal:
         return GetGlobalValue(ctx.Data, operand);
     case SwitchAppearance:
-        return GetAppearance(ctx.Data, item.number, item.kind);
+        return GetAppearance(ctx.Data, item);
     case SwitchState:
-        return GetState(ctx.Data, item.number, item.kind);
+        return GetState(ctx.Data, item);
     default:
         return 0;
     }
 }
 
 std::optional<int> ReadRoomForm(EngineContext& ctx, int form, int operand) {
-    const auto roomOf = [&ctx](int item, int kind) {
-        return RoomOfItem(ctx.Data, item, kind).value_or(NoRoom);
+    const auto roomOf = [&ctx](ItemRef item) {
+        return RoomOfItem(ctx.Data, item).value_or(NoRoom);
     };
     const TProcedureContext& context = ctx.State.ProcContext;
     switch (form) {
@@ -77,13 +77,13 @@ std::optional<int> ReadRoomForm(EngineContext& ctx, int form, int operand) {
     case RoomOfObject:
     case RoomOfScenery:
     case RoomOfPerson:
-        return roomOf(operand, form - RoomOfObject + KindObject);
+        return roomOf({operand, form - RoomOfObject + KindObject});
     case RoomOfContext:
         switch (operand) {
         case ContextSubject:
-            return roomOf(context.Subject, context.SubjectKind);
+            return roomOf(context.SubjectItem());
         case ContextObject:
-            return roomOf(context.Object, context.ObjectKind);
+            return roomOf(context.ObjectItem());
         case ContextActionRoom:
             return context.ActionRoom;
         default:

@@ -23,8 +23,7 @@ namespace {
 
 // One active-task row of table v.
 struct Task {
-    int item = 0;
-    int kind = 0;
+    ItemRef item;
     int procedure = 0;
 };
 
@@ -36,7 +35,7 @@ std::vector<Task> readTasks(TSKELDM& dm) {
     tasks.open();
     std::vector<Task> rows;
     for (tasks.first(); !tasks.eof(); tasks.next())
-        rows.push_back({tasks.field("INum").asInt(), tasks.field("IType").asInt(),
+        rows.push_back({ItemRef(tasks.field("INum").asInt(), tasks.field("IType").asInt()),
                         tasks.field("ProgNum").asInt()});
     tasks.close();
     return rows;
@@ -44,8 +43,7 @@ std::vector<Task> readTasks(TSKELDM& dm) {
 
 void runTasks(EngineContext& ctx) {
     SharedState& state = ctx.State;
-    const int playerTask =
-        ReadItemData(ctx.Data, PlayerNumber, KindPerson, VerbActiveTask).value_or(0);
+    const int playerTask = ReadItemData(ctx.Data, PlayerItem, VerbActiveTask).value_or(0);
     if (playerTask > 0)
         RunProcedureInContext(
             ctx, playerTask,
@@ -53,21 +51,20 @@ void runTasks(EngineContext& ctx) {
 
     const std::vector<Task> tasks = readTasks(ctx.Data);
     for (const Task& task : tasks)
-        if (task.kind == KindPerson && task.item != PlayerNumber && task.procedure > 0)
+        if (task.item.kind == KindPerson && task.item != PlayerItem && task.procedure > 0)
             RunProcedureInContext(ctx, task.procedure,
-                                  {task.item, KindPerson, 0, 0,
-                                   ItemRoom(ctx.Data, task.item, KindPerson), state.CurrentRoom,
-                                   0});
+                                  {task.item.number, KindPerson, 0, 0,
+                                   ItemRoom(ctx.Data, task.item), state.CurrentRoom, 0});
     for (const Task& task : tasks) {
-        if (task.kind == KindPerson || task.procedure <= 0)
+        if (task.item.kind == KindPerson || task.procedure <= 0)
             continue;
-        if (task.kind == KindRoom)
+        if (task.item.kind == KindRoom)
             RunProcedureInContext(ctx, task.procedure,
-                                  {0, 0, 0, 0, task.item, state.CurrentRoom, 0});
+                                  {0, 0, 0, 0, task.item.number, state.CurrentRoom, 0});
         else
             RunProcedureInContext(ctx, task.procedure,
-                                  {task.item, task.kind, 0, 0,
-                                   ItemRoom(ctx.Data, task.item, task.kind), state.CurrentRoom, 0});
+                                  {task.item.number, task.item.kind, 0, 0,
+                                   ItemRoom(ctx.Data, task.item), state.CurrentRoom, 0});
     }
 }
 

@@ -19,7 +19,7 @@ std::vector<ItemListEntry> entriesOf(const std::vector<ListedItem>& items) {
     std::vector<ItemListEntry> entries;
     entries.reserve(items.size());
     for (const ListedItem& item : items)
-        entries.push_back({item.Name, {item.Number, item.Kind}});
+        entries.push_back({item.Name, item.Item});
     return entries;
 }
 
@@ -53,7 +53,7 @@ void buildInventory(EngineContext& ctx) {
     const std::vector<ListedItem> items = ItemsListedInRoom(ctx, CarriedRoom);
     state.InventoryItems = entriesOf(items);
     for (const ListedItem& item : items)
-        RevealItem(ctx, item.Number, item.Kind);
+        RevealItem(ctx, item.Item);
     state.RefreshFlags[RefreshInventory] = false;
     state.InventoryText = items.empty() ? GetStockResponse(ctx, ReplyEmptyInventory)
                                         : listSentence(state, items, ItemListBox::Inventory);
@@ -84,7 +84,7 @@ void RefillEnvironmentList(EngineContext& ctx) {
     const std::vector<ItemListEntry> entries = ctx.State.EnvironmentItems;
     ctx.Windows.SetItemList(ItemListBox::Environment, entries);
     for (const ItemListEntry& entry : entries)
-        RevealItem(ctx, entry.Thing.Number, entry.Thing.Kind);
+        RevealItem(ctx, entry.Item);
 }
 
 std::string ListRoomItems(EngineContext& ctx, int room, bool html) {
@@ -92,8 +92,8 @@ std::string ListRoomItems(EngineContext& ctx, int room, bool html) {
     if (items.empty())
         return {};
     const ListedItem& first = items.front();
-    const int where =
-        IsItemInRoom(ctx, first.Number, first.Kind, CarriedRoom) ? ListedCarried : ListedInRoom;
+    const TListWhere where =
+        IsItemInRoom(ctx, first.Item, CarriedRoom) ? ListedCarried : ListedInRoom;
     return ListItemsInSentence(ctx.State, items, html, where);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,7 @@ enum TListWhere : int {
 
 // One item of a list sentence: an object, scenery item or person other than the player.
 struct ListedItem {
-    int Number = 0;
-    int Kind = 0;         // 1 object, 2 scenery, 3 person
+    ItemRef Item;
     std::string Name;     // its ItemName, trimmed
     bool Article = false; // OArticle, SArticle or PArticle: the name takes "a", "an" or "the"
     bool operator==(const ListedItem&) const = default;
@@ -32,13 +33,13 @@ std::vector<ListedItem> ItemsListedInRoom(EngineContext& ctx, int room);
 
 // An item in a sentence: "<a href=\"" + where:kind:number + "\">" + name + "</a>", which the
 // main window turns into a command when it is clicked.
-std::string ItemLink(int where, int kind, int number, std::string_view name);
+std::string ItemLink(TListWhere where, ItemRef item, std::string_view name);
 
 // The items' entries joined as a sentence part: "x", "x and y", "x, y and z"; empty for no
 // items. Each entry is the article ("a" or "an" by the upper-cased first letter of the name,
 // "the" when DefiniteArticles is on) for an item that takes one, then the item's link at
 // `where` when html, else its bare name. Nothing leads or closes the part.
 std::string ListItemsInSentence(const SharedState& state, const std::vector<ListedItem>& items,
-                                bool html, int where);
+                                bool html, TListWhere where);
 
 } // namespace vesk

@@ -32,11 +32,11 @@ std::string describeRoom(EngineContext& ctx, int room, int repeatMessage, int re
     SharedState& state = ctx.State;
     if (repeatMessage >= 1) {
         BuildMessage(ctx, true, repeatMessage, repeatSwitch);
-    } else if (HasProperty(ctx.Data, room, KindRoom, BitDark) &&
+    } else if (HasProperty(ctx.Data, {room, KindRoom}, BitDark) &&
                !RoomHasLightSource(ctx, room, CarriedLight::Ignored)) {
         return PitchDarkText;
     } else {
-        BuildMessage(ctx, true, descriptionMessage, GetAppearance(ctx.Data, room, KindRoom));
+        BuildMessage(ctx, true, descriptionMessage, GetAppearance(ctx.Data, {room, KindRoom}));
     }
     return TruncatedDescription(state.MessageText, state.MessageTruncate);
 }

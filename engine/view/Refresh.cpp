@@ -20,8 +20,7 @@ bool flag(const SharedState& state, TRefreshFlag which) {
 
 bool anyGivesLight(TSKELDM& dm, const std::vector<ItemListEntry>& entries) {
     for (const ItemListEntry& entry : entries)
-        if (entry.Thing.Kind != KindRoom &&
-            HasProperty(dm, entry.Thing.Number, entry.Thing.Kind, BitLightSource))
+        if (entry.Item.kind != KindRoom && HasProperty(dm, entry.Item, BitLightSource))
             return true;
     return false;
 }
@@ -32,7 +31,7 @@ bool lightFound(EngineContext& ctx) {
     const std::vector<ItemListEntry> carried = ctx.State.InventoryItems;
     if (anyGivesLight(ctx.Data, carried))
         return true;
-    if (HasProperty(ctx.Data, PlayerNumber, KindPerson, BitLightSource))
+    if (HasProperty(ctx.Data, PlayerItem, BitLightSource))
         return true;
     const std::vector<ItemListEntry> shown = ctx.State.EnvironmentItems;
     return anyGivesLight(ctx.Data, shown);
@@ -90,7 +89,7 @@ void refreshDarkRoom(EngineContext& ctx, bool environmentAsked) {
 void RefreshViews(EngineContext& ctx) {
     SharedState& state = ctx.State;
     const bool environmentAsked = flag(state, RefreshEnvironment);
-    if (HasProperty(ctx.Data, state.CurrentRoom, KindRoom, BitDark))
+    if (HasProperty(ctx.Data, {state.CurrentRoom, KindRoom}, BitDark))
         refreshDarkRoom(ctx, environmentAsked);
     else
         refreshLitRoom(ctx, environmentAsked);

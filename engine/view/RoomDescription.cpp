@@ -54,11 +54,11 @@ void writeMapRepeat(TSKELDM& dm, int mapCell, int message, int switchValue) {
 void addActiveMessages(EngineContext& ctx, int room) {
     const std::vector<StandingItem> standing = ItemsStandingInRoom(ctx.Data, room);
     bool first = true;
-    for (const StandingItem& item : standing) {
+    for (const StandingItem& entry : standing) {
+        const ItemRef item = entry.item;
         if (item.kind != KindObject && item.kind != KindPerson)
             continue;
-        const int message =
-            ReadItemData(ctx.Data, item.number, item.kind, VerbActiveMessage).value_or(0);
+        const int message = ReadItemData(ctx.Data, item, VerbActiveMessage).value_or(0);
         if (message <= 0)
             continue;
         if (first) {
@@ -66,7 +66,7 @@ void addActiveMessages(EngineContext& ctx, int room) {
             ctx.State.MessageLength = 0;
             first = false;
         }
-        BuildMessage(ctx, false, message, GetAppearance(ctx.Data, item.number, item.kind));
+        BuildMessage(ctx, false, message, GetAppearance(ctx.Data, item));
     }
 }
 
@@ -97,7 +97,7 @@ void DescribeRoom(EngineContext& ctx, bool lit) {
     if (!readRoomDetails(ctx.Data, room, lit, details)) {
         state.MessageText = "Error locating details for room " + roomText;
     } else {
-        const int switchValue = GetAppearance(ctx.Data, room, KindRoom);
+        const int switchValue = GetAppearance(ctx.Data, {room, KindRoom});
         writeMapRepeat(ctx.Data, details.mapCell, details.message, switchValue);
         if (details.message > 0)
             BuildMessage(ctx, true, details.message, switchValue);

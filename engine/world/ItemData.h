@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -47,14 +49,14 @@ enum TNamingType : int {
 
 // The ProgNum of the item's row for a pseudo-verb (an empty value reads 0); empty when the
 // item has no such row. Leaves tblVerb on the row found, so that a caller can edit it at once.
-std::optional<int> ReadItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb);
+std::optional<int> ReadItemData(TSKELDM& dm, ItemRef item, TPseudoVerb verb);
 
 // The item's appearance (row 12): 0 when it has no row or the value lies outside
 // -32767..32767.
-int GetAppearance(TSKELDM& dm, int item, int kind);
+int GetAppearance(TSKELDM& dm, ItemRef item);
 
 // The item's state (row 13), read as the appearance is.
-int GetState(TSKELDM& dm, int item, int kind);
+int GetState(TSKELDM& dm, ItemRef item);
 
 // Base multiplied by itself exponent times: 1 for an exponent of 0 or less. The product wraps
 // around in 64 bits rather than overflowing.
@@ -62,7 +64,7 @@ std::int64_t IntPower(std::int64_t base, int exponent);
 
 // Whether bit `bit` of the item's property value (row 14) is set; false without a row and for a
 // bit outside 0..30.
-bool HasProperty(TSKELDM& dm, int item, int kind, int bit);
+bool HasProperty(TSKELDM& dm, ItemRef item, int bit);
 
 // Whether knowledge bit `bit` of person `person` (row 15 of kind 3) is set; as HasProperty.
 bool HasKnowledge(TSKELDM& dm, int person, int bit);
@@ -72,13 +74,13 @@ bool HasKnowledge(TSKELDM& dm, int person, int bit);
 // needed and no row is added: the engine's own marks (seen, visited) use it directly. True when
 // the row exists and the bit lies within 0..30. Database errors propagate; a failed post leaves
 // the row.
-bool WriteItemBit(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int bit, bool on);
+bool WriteItemBit(TSKELDM& dm, ItemRef item, TPseudoVerb verb, int bit, bool on);
 
 // Writes a value into ProgNum of the item's row for a pseudo-verb, found again by key right
 // before the write; false, and nothing written, without a row (none is added). The value is
 // written as given: callers keep it within what the row may hold. Database errors propagate;
 // a failed post leaves the row.
-bool WriteItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int value);
+bool WriteItemData(TSKELDM& dm, ItemRef item, TPseudoVerb verb, int value);
 
 // ----- Changing: each does nothing, silently, unless table a names the value or bit -----
 
@@ -88,16 +90,16 @@ bool WriteItemData(TSKELDM& dm, int item, int kind, TPseudoVerb verb, int value)
 // (in room 1, containers included), else flag 2 for one in the current room, flag 0 for the
 // current room itself; and, while the conversation window shows this person as its partner,
 // renames the partner on its speaker panel. Database errors propagate.
-void SetAppearance(EngineContext& ctx, int item, int kind, int value);
+void SetAppearance(EngineContext& ctx, ItemRef item, int value);
 
 // Sets the item's state (row 13) as SetAppearance sets the appearance, with the naming row
 // (item, kind, 2, value); nothing else changes.
-void SetState(EngineContext& ctx, int item, int kind, int value);
+void SetState(EngineContext& ctx, ItemRef item, int value);
 
 // Sets or clears property bit `bit` (0..30) of the item when its kind's naming row
 // (0, kind, 3, bit) and the item's row 14 exist. For bit 1 (dark, light source) the refresh
 // flags are set as SetAppearance sets them.
-void SetProperty(EngineContext& ctx, int item, int kind, int bit, bool on);
+void SetProperty(EngineContext& ctx, ItemRef item, int bit, bool on);
 
 // Sets or clears knowledge bit `bit` (0..30) of a person when the naming row (0, 3, 4, bit)
 // and the person's row 15 exist; no refresh.

@@ -21,38 +21,38 @@ constexpr ListMessageColumn listMessageColumns[] = {{&TSKELDM::tblObj, "OListMsg
 
 // The item's list message; 0 for a missing row or an empty value. A scenery item's key search
 // finds its first row.
-int listMessage(TSKELDM& dm, int item, int kind) {
-    const ListMessageColumn& column = listMessageColumns[kind - KindObject];
+int listMessage(TSKELDM& dm, ItemRef item) {
+    const ListMessageColumn& column = listMessageColumns[item.kind - KindObject];
     TABSTable2& table = dm.*column.table;
-    return table.findKey({item}) ? table.field(column.column).asInt() : 0;
+    return table.findKey({item.number}) ? table.field(column.column).asInt() : 0;
 }
 
-std::string numberedName(int item, int kind) {
-    return "[" + std::string(SharedState::KindNames[static_cast<std::size_t>(kind)]) + " " +
-           std::to_string(item) + "]";
+std::string numberedName(ItemRef item) {
+    return "[" + std::string(SharedState::KindNames[static_cast<std::size_t>(item.kind)]) + " " +
+           std::to_string(item.number) + "]";
 }
 
-std::string nameOf(EngineContext& ctx, int item, int kind) {
-    if (kind < KindObject || kind > KindRoom)
+std::string nameOf(EngineContext& ctx, ItemRef item) {
+    if (item.kind < KindObject || item.kind > KindRoom)
         return {};
-    const int message = listMessage(ctx.Data, item, kind);
+    const int message = listMessage(ctx.Data, item);
     if (message > 0) {
-        BuildMessage(ctx, true, message, GetAppearance(ctx.Data, item, kind));
-        return ctx.State.MessageText.empty() ? numberedName(item, kind) : ctx.State.MessageText;
+        BuildMessage(ctx, true, message, GetAppearance(ctx.Data, item));
+        return ctx.State.MessageText.empty() ? numberedName(item) : ctx.State.MessageText;
     }
-    return kind == KindPerson ? "<Yourself>" : numberedName(item, kind);
+    return item.kind == KindPerson ? "<Yourself>" : numberedName(item);
 }
 
 } // namespace
 
-std::string ItemName(EngineContext& ctx, int item, int kind) {
-    std::string name = nameOf(ctx, item, kind);
+std::string ItemName(EngineContext& ctx, ItemRef item) {
+    std::string name = nameOf(ctx, item);
     ctx.State.MessageText = name;
     return name;
 }
 
 ItemNamer EngineItemNamer(EngineContext& ctx) {
-    return [ctx](int number, int kind) mutable { return ItemName(ctx, number, kind); };
+    return [ctx](ItemRef item) mutable { return ItemName(ctx, item); };
 }
 
 void InstallItemNamer(EngineContext& ctx) {

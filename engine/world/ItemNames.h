@@ -15,7 +15,7 @@ struct EngineContext;
 // a message is "<Yourself>"; a missing row reads as no message. Another kind gives an empty
 // name. The name is not trimmed. It is also left in MessageText (MessageLength and
 // MessageTruncate are those of the build). Database errors propagate.
-std::string ItemName(EngineContext& ctx, int item, int kind);
+std::string ItemName(EngineContext& ctx, ItemRef item);
 
 // The namer that builds item names with ItemName in this context. The context's references
 // must outlive the namer.

@@ -22,38 +22,34 @@ constexpr StandingColumns standingColumns[] = {
 
 // The room column of the item's row (a scenery item's first row); empty without a row or for
 // another kind, Null when the column is empty.
-std::optional<Value> standingRoomValue(TSKELDM& dm, int item, int kind) {
-    if (kind < KindObject || kind > KindPerson)
+std::optional<Value> standingRoomValue(TSKELDM& dm, ItemRef item) {
+    if (item.kind < KindObject || item.kind > KindPerson)
         return std::nullopt;
-    const StandingColumns& columns = standingColumns[kind - KindObject];
+    const StandingColumns& columns = standingColumns[item.kind - KindObject];
     TABSTable2& table = dm.*columns.table;
-    if (!table.findKey({item}))
+    if (!table.findKey({item.number}))
         return std::nullopt;
     return table.field(columns.room);
 }
 
 // The room column of the item's row, an empty column read as 0; empty without a row.
-std::optional<int> standingRoom(TSKELDM& dm, int item, int kind) {
-    const std::optional<Value> room = standingRoomValue(dm, item, kind);
+std::optional<int> standingRoom(TSKELDM& dm, ItemRef item) {
+    const std::optional<Value> room = standingRoomValue(dm, item);
     if (!room)
         return std::nullopt;
     return room->asInt();
 }
 
-bool searchRoom(EngineContext& ctx, int item, int kind, int room, std::set<int>& visited) {
+bool searchRoom(EngineContext& ctx, ItemRef item, int room, std::set<int>& visited) {
     if (!visited.insert(room).second)
         return false;
-    if (IsItemDirectlyInRoom(ctx.Data, item, kind, room))
+    if (IsItemDirectlyInRoom(ctx.Data, item, room))
         return true;
     // The container rooms are read whole before the search recurses into them.
     for (int container : ContainerRoomsInRoom(ctx.Data, room))
-        if (container > 0 && searchRoom(ctx, item, kind, container, visited))
+        if (container > 0 && searchRoom(ctx, item, container, visited))
             return true;
-    return room == ctx.State.CurrentRoom && searchRoom(ctx, item, kind, CarriedRoom, visited);
-}
-
-bool isPlayer(int item, int kind) {
-    return item == PlayerNumber && kind == KindPerson;
+    return room == ctx.State.CurrentRoom && searchRoom(ctx, item, CarriedRoom, visited);
 }
 
 // Whether anything in the room or, to any depth, in a container room read from it has the
@@ -64,12 +60,11 @@ bool roomHoldsLight(EngineContext& ctx, int room, CarriedLight carried, std::set
         return false;
     // The room's items are read whole before the search goes on into their containers.
     const std::vector<StandingItem> items = ItemsStandingInRoom(ctx.Data, room);
-    for (const StandingItem& item : items)
-        if (!isPlayer(item.number, item.kind) &&
-            HasProperty(ctx.Data, item.number, item.kind, BitLightSource))
+    for (const StandingItem& standing : items)
+        if (standing.item != PlayerItem && HasProperty(ctx.Data, standing.item, BitLightSource))
             return true;
-    for (const StandingItem& item : items)
-        if (item.container > 0 && roomHoldsLight(ctx, item.container, carried, visited))
+    for (const StandingItem& standing : items)
+        if (standing.container > 0 && roomHoldsLight(ctx, standing.container, carried, visited))
             return true;
     return carried == CarriedLight::Counts && room == ctx.State.CurrentRoom &&
            roomHoldsLight(ctx, CarriedRoom, carried, visited);
@@ -77,39 +72,38 @@ bool roomHoldsLight(EngineContext& ctx, int room, CarriedLight carried, std::set
 
 } // namespace
 
-std::optional<int> RoomOfItem(TSKELDM& dm, int item, int kind) {
-    if (kind == KindRoom)
-        return item > 0 ? std::optional<int>(item) : std::nullopt;
-    const std::optional<Value> room = standingRoomValue(dm, item, kind);
+std::optional<int> RoomOfItem(TSKELDM& dm, ItemRef item) {
+    if (item.kind == KindRoom)
+        return item.number > 0 ? std::optional<int>(item.number) : std::nullopt;
+    const std::optional<Value> room = standingRoomValue(dm, item);
     if (!room || room->isNull())
         return std::nullopt;
     return room->asInt();
 }
 
-int ItemRoom(TSKELDM& dm, int item, int kind) {
-    return standingRoom(dm, item, kind).value_or(0);
+int ItemRoom(TSKELDM& dm, ItemRef item) {
+    return standingRoom(dm, item).value_or(0);
 }
 
-bool IsItemDirectlyInRoom(TSKELDM& dm, int item, int kind, int room) {
-    if (kind == KindScenery)
-        return dm.tblScen.findKey({item, room});
-    const std::optional<int> standing = standingRoom(dm, item, kind);
+bool IsItemDirectlyInRoom(TSKELDM& dm, ItemRef item, int room) {
+    if (item.kind == KindScenery)
+        return dm.tblScen.findKey({item.number, room});
+    const std::optional<int> standing = standingRoom(dm, item);
     return standing && *standing == room;
 }
 
-bool IsItemInRoom(EngineContext& ctx, int item, int kind, int room) {
-    if (kind < KindObject || kind > KindPerson)
+bool IsItemInRoom(EngineContext& ctx, ItemRef item, int room) {
+    if (item.kind < KindObject || item.kind > KindPerson)
         return false;
     std::set<int> visited;
-    return searchRoom(ctx, item, kind, room, visited);
+    return searchRoom(ctx, item, room, visited);
 }
 
 bool RoomHasLightSource(EngineContext& ctx, int room, CarriedLight carried) {
     std::set<int> visited;
     if (roomHoldsLight(ctx, room, carried, visited))
         return true;
-    return room == ctx.State.CurrentRoom &&
-           HasProperty(ctx.Data, PlayerNumber, KindPerson, BitLightSource);
+    return room == ctx.State.CurrentRoom && HasProperty(ctx.Data, PlayerItem, BitLightSource);
 }
 
 int RoomWeight(TSKELDM& dm, int room, CountedKinds kinds) {

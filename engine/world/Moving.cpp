@@ -46,7 +46,7 @@ void moveObject(EngineContext& ctx, int item, int room) {
 // Runs a room's enter or leave procedure, when it has one, nested in the running procedure,
 // with the player as subject.
 void runRoomProcedure(EngineContext& ctx, int room, TPseudoVerb verb, int actionRoom) {
-    const int procedure = ReadItemData(ctx.Data, room, KindRoom, verb).value_or(0);
+    const int procedure = ReadItemData(ctx.Data, {room, KindRoom}, verb).value_or(0);
     if (procedure <= 0)
         return;
     SetContext(ctx.State, {PlayerNumber, KindPerson, 0, 0, actionRoom, ctx.State.CurrentRoom, 0});
@@ -73,9 +73,9 @@ void movePlayer(EngineContext& ctx, int room) {
     // The procedures may have moved the player on: the first visit is that of the room the
     // player is in now.
     const int current = state.CurrentRoom;
-    if (!HasProperty(dm, current, KindRoom, BitVisited)) {
+    if (!HasProperty(dm, {current, KindRoom}, BitVisited)) {
         state.RefreshFlags[RefreshPicture] = true;
-        WriteItemBit(dm, current, KindRoom, VerbProperties, BitVisited, true);
+        WriteItemBit(dm, {current, KindRoom}, VerbProperties, BitVisited, true);
     }
     DiscoverRoomOnMap(ctx, *oldRoom, room);
     flagRoomsInvolved(state, *oldRoom, room, false);
@@ -105,9 +105,9 @@ bool IsRoomOnMap(TSKELDM& dm, int room) {
     return dm.tblRooms.findKey({room}) && dm.tblRooms.field("MLevel").asInt() != 0;
 }
 
-void MoveItem(EngineContext& ctx, int item, int kind, int room) {
-    if (const Mover move = CodeTableEntry(movers, kind))
-        move(ctx, item, room);
+void MoveItem(EngineContext& ctx, ItemRef item, int room) {
+    if (const Mover move = CodeTableEntry(movers, item.kind))
+        move(ctx, item.number, room);
 }
 
 } // namespace vesk

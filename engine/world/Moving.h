@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -24,6 +26,6 @@ bool IsRoomOnMap(TSKELDM& dm, int room);
 //   (DiscoverRoomOnMap).
 // A missing row, a room off the map for the player, and other kinds change nothing. The
 // procedures may run the engine again and move things themselves. Database errors propagate.
-void MoveItem(EngineContext& ctx, int item, int kind, int room);
+void MoveItem(EngineContext& ctx, ItemRef item, int room);
 
 } // namespace vesk

@@ -13,8 +13,8 @@ namespace vesk {
 
 namespace {
 
-void markSeen(TSKELDM& dm, int item, int kind) {
-    WriteItemBit(dm, item, kind, VerbProperties, BitSeen, true);
+void markSeen(TSKELDM& dm, ItemRef item) {
+    WriteItemBit(dm, item, VerbProperties, BitSeen, true);
 }
 
 // Reveals the room's contents and those of the container rooms in it, skipping rooms this
@@ -26,10 +26,10 @@ void revealRoom(EngineContext& ctx, int room, std::set<int>& read) {
     ++state.ProcCallCount;
     // The room is read whole before the reveal recurses into its containers.
     std::vector<int> containers;
-    for (const StandingItem& item : ItemsStandingInRoom(ctx.Data, room)) {
-        markSeen(ctx.Data, item.number, item.kind);
-        if (item.container > 0)
-            containers.push_back(item.container);
+    for (const StandingItem& standing : ItemsStandingInRoom(ctx.Data, room)) {
+        markSeen(ctx.Data, standing.item);
+        if (standing.container > 0)
+            containers.push_back(standing.container);
     }
     for (int container : containers)
         revealRoom(ctx, container, read);
@@ -37,11 +37,11 @@ void revealRoom(EngineContext& ctx, int room, std::set<int>& read) {
 
 } // namespace
 
-void RevealItem(EngineContext& ctx, int item, int kind) {
-    if (kind < KindObject || kind > KindPerson)
+void RevealItem(EngineContext& ctx, ItemRef item) {
+    if (item.kind < KindObject || item.kind > KindPerson)
         return;
-    markSeen(ctx.Data, item, kind);
-    const int container = ItemContainerRoom(ctx.Data, item, kind);
+    markSeen(ctx.Data, item);
+    const int container = ItemContainerRoom(ctx.Data, item);
     if (container > 0) {
         ctx.State.ProcCallCount = 0;
         RevealRoomContents(ctx, container);

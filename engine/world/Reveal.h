@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 namespace vesk {
 
 struct EngineContext;
@@ -12,7 +14,7 @@ struct EngineContext;
 
 // Reveals an object, scenery item or person and, when it is a container, everything inside it
 // to any depth (ProcCallCount is reset to 0 first). Database errors propagate.
-void RevealItem(EngineContext& ctx, int item, int kind);
+void RevealItem(EngineContext& ctx, ItemRef item);
 
 // Reveals everything standing in the room and, to any depth, inside the containers there; each
 // container room is read once. Does nothing once ProcCallCount is above 1000; adds 1 to it for

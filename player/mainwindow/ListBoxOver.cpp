@@ -23,12 +23,12 @@ void ListBoxOver::setEntries(const std::vector<ItemListEntry>& entries) {
     clear();
     for (const ItemListEntry& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), this);
-        item->setData(itemNumberRole, entry.Thing.Number);
-        item->setData(itemKindRole, entry.Thing.Kind);
+        item->setData(itemNumberRole, entry.Item.number);
+        item->setData(itemKindRole, static_cast<int>(entry.Item.kind));
     }
 }
 
-TThing ListBoxOver::thingOf(const QListWidgetItem* entry) {
+ItemRef ListBoxOver::itemOf(const QListWidgetItem* entry) {
     return {entry->data(itemNumberRole).toInt(), entry->data(itemKindRole).toInt()};
 }
 

@@ -21,7 +21,7 @@ public:
     // Replaces the entries, in this order.
     void setEntries(const std::vector<ItemListEntry>& entries);
     // The item of an entry.
-    static TThing thingOf(const QListWidgetItem* entry);
+    static ItemRef itemOf(const QListWidgetItem* entry);
     // Selects the entry shown at a position of the viewport, or none below the last one.
     void selectEntryAt(const QPoint& position);
     // The selected entry; null when none is.

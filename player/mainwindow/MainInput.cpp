@@ -107,8 +107,7 @@ void MainInput::connectList(ListBoxOver* list, ItemListBox side) {
                 if (!entry)
                     return;
                 mouse_ = list->viewport()->mapToGlobal(position);
-                const TThing thing = ListBoxOver::thingOf(entry);
-                const ItemRef item = ItemRef(thing.Number, thing.Kind);
+                const ItemRef item = ListBoxOver::itemOf(entry);
                 if (button == Qt::RightButton)
                     openVerbPopup(side == ItemListBox::Environment, item);
                 else if (button == Qt::LeftButton)

@@ -4,6 +4,7 @@
 #include "dataset/Query.h"
 #include "dataset/Table.h"
 #include "gamedb/ABSTable2.h"
+#include "gamedb/ItemKind.h"
 #include "gamedb/ItemNameIndex.h"
 #include "gamedb/WaveList.h"
 
@@ -16,8 +17,8 @@
 
 namespace vesk {
 
-// Builds the name of an item (number, kind) as the player shows it.
-using ItemNamer = std::function<std::string(int number, int kind)>;
+// Builds the name of an item as the player shows it.
+using ItemNamer = std::function<std::string(ItemRef item)>;
 
 // The sound name that GetSoundName gives for a sound the game does not have.
 inline constexpr const char* NoSoundName = "<None>";
@@ -71,15 +72,15 @@ public:
     void RebuildItemNames(const ItemNamer& namer = {});
     // Builds the name of the item again and writes it, with its length, into the item's
     // existing kw row; an item without a row gets none. Without a namer, Namer.
-    void UpdateItemName(int number, int kind, const ItemNamer& namer = {});
+    void UpdateItemName(ItemRef item, const ItemNamer& namer = {});
     // The stand-in namer: the text of the item's list message (OListMsg, the first SListMsg,
     // PListMsg, or a room's RDescMsg), without following its switches; empty without one.
-    std::string PlainItemName(int number, int kind);
+    std::string PlainItemName(ItemRef item);
 
     // The procedure that handles a verb for an item: the ProgNum of the item's own one-item
     // handler row (even when 0); otherwise that of the item's class with the highest class
     // number that has a handler; 0 when there is none.
-    int FindVerbProgram(int verb, int item, int kind);
+    int FindVerbProgram(int verb, ItemRef item);
     // Completes a typed verb prefix, without regard to case, to the shortest typable verb word
     // (equal lengths: the lower verbID). word becomes the word as stored, verb its parent verb
     // when it has one (else its verbID), verbID its own number. Without a match the three stay

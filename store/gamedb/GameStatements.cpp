@@ -62,7 +62,7 @@ struct KindTable {
     const char* weight;
 };
 
-const KindTable* kindTable(int kind) {
+const KindTable* kindTable(TItemKind kind) {
     static const KindTable object{"o", "ONum", "OContainer", "OWeight"};
     static const KindTable scenery{"s", "SNum", "SContainer", "SWeight"};
     static const KindTable person{"pp", "PNum", "PContainer", "PWeight"};
@@ -101,14 +101,14 @@ int CountRoomItems(TSKELDM& dm, int room, CountedKinds kinds) {
 
 std::vector<StandingItem> ItemsStandingInRoom(TSKELDM& dm, int room) {
     std::vector<StandingItem> items;
-    readRows(
-        dm,
-        "SELECT 1, ONum, OContainer FROM o WHERE ORm = :room "
-        "UNION SELECT 2, SNum, SContainer FROM s WHERE SRm = :room "
-        "UNION SELECT 3, PNum, PContainer FROM pp WHERE PRm = :room ORDER BY 1, 2",
-        {{"room", room}}, [&](const Query& row) {
-            items.push_back({row.field(0).asInt(), row.field(1).asInt(), row.field(2).asInt()});
-        });
+    readRows(dm,
+             "SELECT 1, ONum, OContainer FROM o WHERE ORm = :room "
+             "UNION SELECT 2, SNum, SContainer FROM s WHERE SRm = :room "
+             "UNION SELECT 3, PNum, PContainer FROM pp WHERE PRm = :room ORDER BY 1, 2",
+             {{"room", room}}, [&](const Query& row) {
+                 items.push_back(
+                     {ItemRef(row.field(1).asInt(), row.field(0).asInt()), row.field(2).asInt()});
+             });
     return items;
 }
 
@@ -120,15 +120,15 @@ std::vector<int> ContainerRoomsInRoom(TSKELDM& dm, int room) {
                        {{"room", room}});
 }
 
-int ItemContainerRoom(TSKELDM& dm, int number, int kind) {
-    const KindTable* table = kindTable(kind);
+int ItemContainerRoom(TSKELDM& dm, ItemRef item) {
+    const KindTable* table = kindTable(item.kind);
     if (!table)
         return 0;
     std::string sql = std::string("SELECT ") + table->container + " FROM " + table->table +
                       " WHERE " + table->number + " = :number";
-    if (kind == KindScenery)
+    if (item.kind == KindScenery)
         sql += " ORDER BY SRm";
-    std::vector<int> rooms = readNumbers(dm, sql + " LIMIT 1", {{"number", number}});
+    std::vector<int> rooms = readNumbers(dm, sql + " LIMIT 1", {{"number", item.number}});
     return rooms.empty() ? 0 : rooms.front();
 }
 
@@ -162,7 +162,7 @@ std::vector<ItemRef> ItemsNamedByMessage(TSKELDM& dm, int message) {
     return items;
 }
 
-std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<int> kind) {
+std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<TItemKind> kind) {
     std::vector<ItemRef> members;
     std::string sql = "SELECT * FROM i WHERE ClNum = :class";
     SqlParams params{{"class", classNumber}};
@@ -181,18 +181,18 @@ void RecordRoomsBeforeTurn(TSKELDM& dm) {
     dm.RunSQL("UPDATE pp SET PPreRm = PRm WHERE PPreRm IS NOT PRm");
 }
 
-void SetItemWeight(TSKELDM& dm, int number, int kind, int weight) {
-    if (const KindTable* table = kindTable(kind))
+void SetItemWeight(TSKELDM& dm, ItemRef item, int weight) {
+    if (const KindTable* table = kindTable(item.kind))
         dm.RunSQL(std::string("UPDATE ") + table->table + " SET " + table->weight +
                       " = :weight WHERE " + table->number + " = :number",
-                  {{"weight", weight}, {"number", number}});
+                  {{"weight", weight}, {"number", item.number}});
 }
 
-void SetItemContainer(TSKELDM& dm, int number, int kind, int room) {
-    if (const KindTable* table = kindTable(kind))
+void SetItemContainer(TSKELDM& dm, ItemRef item, int room) {
+    if (const KindTable* table = kindTable(item.kind))
         dm.RunSQL(std::string("UPDATE ") + table->table + " SET " + table->container +
                       " = :room WHERE " + table->number + " = :number",
-                  {{"room", room}, {"number", number}});
+                  {{"room", room}, {"number", item.number}});
 }
 
 void SetWithConjunctions(TSKELDM& dm) {

@@ -15,8 +15,7 @@ namespace vesk {
 
 // An item standing in a room, with the room that holds its contents (0 or less: none).
 struct StandingItem {
-    int kind = 0;
-    int number = 0;
+    ItemRef item;
     int container = 0;
     bool operator==(const StandingItem&) const = default;
 };
@@ -50,7 +49,7 @@ std::vector<int> ContainerRoomsInRoom(TSKELDM& dm, int room);
 
 // The room that holds the contents of an object, scenery item (its first row) or person; 0
 // when it is no container, when there is no such item, and for other kinds.
-int ItemContainerRoom(TSKELDM& dm, int number, int kind);
+int ItemContainerRoom(TSKELDM& dm, ItemRef item);
 
 // Every room in which a scenery item stands, in ascending order.
 std::vector<int> SceneryRooms(TSKELDM& dm, int scenery);
@@ -64,18 +63,18 @@ std::vector<ItemRef> ItemsNamedByMessage(TSKELDM& dm, int message);
 
 // The members of a class (rows of i), of one kind only when a kind is given; ordered by item
 // number and kind, so that a loop over them that asks again sees the same order.
-std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<int> kind = {});
+std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<TItemKind> kind = {});
 
 // Every person's room becomes the room before the turn (PPreRm := PRm); rows where the two
 // are equal already are left unwritten.
 void RecordRoomsBeforeTurn(TSKELDM& dm);
 
 // Sets the weight of an object, scenery item (every row) or person; other kinds nothing.
-void SetItemWeight(TSKELDM& dm, int number, int kind, int weight);
+void SetItemWeight(TSKELDM& dm, ItemRef item, int weight);
 
 // Sets the room that holds the contents of an object, scenery item (every row) or person
 // (0: no container); other kinds nothing.
-void SetItemContainer(TSKELDM& dm, int number, int kind, int room);
+void SetItemContainer(TSKELDM& dm, ItemRef item, int room);
 
 // Gives the verbs 42, 63, 64, 65, 66 and 67 the conjunction "With".
 void SetWithConjunctions(TSKELDM& dm);

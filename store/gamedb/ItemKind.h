@@ -35,5 +35,6 @@ inline constexpr ItemRef NoItemRef{-1, KindNone};
 inline constexpr int CarriedRoom = 1;  // what the player carries
 inline constexpr int LimboRoom = 2;    // where removed items go
 inline constexpr int PlayerNumber = 1; // person 1 is the player
+inline constexpr ItemRef PlayerItem{PlayerNumber, KindPerson};
 
 } // namespace vesk

@@ -110,8 +110,7 @@ ItemNameIndex::Row ItemNameIndex::rowRead(const Statement& read) {
     const Value length = read.column(2);
     return {{read.column(1).asString(),
              {},
-             static_cast<int>(read.columnInt64(3)),
-             static_cast<int>(read.columnInt64(4))},
+             ItemRef(static_cast<int>(read.columnInt64(3)), static_cast<int>(read.columnInt64(4)))},
             length.isNull() ? std::nullopt : std::optional<long long>(length.asInt64())};
 }
 

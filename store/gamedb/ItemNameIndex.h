@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedb/ItemKind.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,8 +19,7 @@ class Statement;
 struct IndexedItemName {
     std::string Name;      // as kw holds it
     std::string UpperName; // upper-cased as the database's upper() does it (toUpperText)
-    int Number = 0;
-    int Kind = 0;
+    ItemRef Item;          // ItemNumber and ItemType
     bool operator==(const IndexedItemName&) const = default;
 };
 

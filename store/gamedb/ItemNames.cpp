@@ -22,12 +22,13 @@ ItemNamer TSKELDM::namerOrPlain(const ItemNamer& namer) {
         return namer;
     if (Namer)
         return Namer;
-    return [this](int number, int kind) { return PlainItemName(number, kind); };
+    return [this](ItemRef item) { return PlainItemName(item); };
 }
 
-std::string TSKELDM::PlainItemName(int number, int kind) {
+std::string TSKELDM::PlainItemName(ItemRef item) {
+    const int number = item.number;
     Value message;
-    switch (kind) {
+    switch (item.kind) {
     case KindObject:
         message = tblObj.LocateLookup("ONum", {number}, "OListMsg").value();
         break;
@@ -65,7 +66,7 @@ void TSKELDM::RebuildItemNames(const ItemNamer& namer) {
     for (qryItemList.first(); !qryItemList.eof(); qryItemList.next()) {
         const Value& number = qryItemList.field("inum");
         const Value& kind = qryItemList.field("itype");
-        std::string itemName = trimText(name(number.asInt(), kind.asInt()));
+        std::string itemName = trimText(name(ItemRef(number.asInt(), kind.asInt())));
         if (itemName.empty())
             continue;
         tblItemNames.appendRecord({itemName, nameLength(itemName), number, kind,
@@ -75,10 +76,10 @@ void TSKELDM::RebuildItemNames(const ItemNamer& namer) {
         transaction->commit();
 }
 
-void TSKELDM::UpdateItemName(int number, int kind, const ItemNamer& namer) {
-    if (!tblItemNames.locate("ItemType;ItemNumber", {kind, number}))
+void TSKELDM::UpdateItemName(ItemRef item, const ItemNamer& namer) {
+    if (!tblItemNames.locate("ItemType;ItemNumber", {item.kind, item.number}))
         return;
-    std::string itemName = trimText(namerOrPlain(namer)(number, kind));
+    std::string itemName = trimText(namerOrPlain(namer)(item));
     tblItemNames.edit();
     tblItemNames.setField("ItemName", itemName);
     tblItemNames.setField("ItemNameLength", nameLength(itemName));

@@ -48,13 +48,13 @@ bool tooLongForAPattern(sqlite3* db, const std::string& word) {
 
 } // namespace
 
-int TSKELDM::FindVerbProgram(int verb, int item, int kind) {
-    if (tblVerb.findKey({item, kind, verb, Value(), Value()}))
+int TSKELDM::FindVerbProgram(int verb, ItemRef item) {
+    if (tblVerb.findKey({item.number, item.kind, verb, Value(), Value()}))
         return tblVerb.field("ProgNum").asInt();
     qryTemp.close();
     qryTemp.setSql(classProgramSql);
-    qryTemp.setParam("kind", kind);
-    qryTemp.setParam("item", item);
+    qryTemp.setParam("kind", item.kind);
+    qryTemp.setParam("item", item.number);
     qryTemp.setParam("verb", verb);
     qryTemp.open();
     int program = qryTemp.field(0).asInt(); // Null, and 0, when there is no row

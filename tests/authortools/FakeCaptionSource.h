@@ -31,13 +31,13 @@ public:
     std::optional<std::string> ClassName(int number, int classType) override {
         return find(classNames, {number, classType});
     }
-    std::optional<std::string> ValueName(int item, int kind, int type, int value) override {
-        return find(valueNames, {item, kind, type, value});
+    std::optional<std::string> ValueName(ItemRef item, int type, int value) override {
+        return find(valueNames, {item.number, item.kind, type, value});
     }
     bool MessageExists(int message) override { return messages.contains(message); }
     std::string MessageText(int message) override { return find(messages, message).value_or(""); }
-    std::string ItemName(int number, int kind) override {
-        return find(itemNames, {number, kind}).value_or("");
+    std::string ItemName(ItemRef item) override {
+        return find(itemNames, {item.number, item.kind}).value_or("");
     }
     std::string ImageName(int picture) override { return find(images, picture).value_or(""); }
     std::string SoundName(int sound) override { return find(sounds, sound).value_or("<None>"); }

@@ -60,7 +60,7 @@ TEST_F(ItemActionsTest, MoveToTakesThePlayerToTheRoomOfTheNode) {
         windows.mapPageActive = true;
         TestingMoveTo(ctx, c.node, [&] { ++centred; });
         EXPECT_EQ(state.CurrentRoom, c.room) << c.what;
-        EXPECT_EQ(ItemRoom(dm, 1, 3), c.room) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {1, 3}), c.room) << c.what;
         // The garden's leave procedure runs also for a move into the garden itself.
         EXPECT_EQ(testingLine(), moved) << c.what;
         EXPECT_EQ(centred, 1) << c.what;
@@ -102,7 +102,7 @@ TEST_F(ItemActionsTest, MoveToRefusesRoomsThePlayerCannotStandIn) {
         windows.calls.clear();
         TestingMoveTo(ctx, c.node, [&] { ++centred; });
         EXPECT_EQ(state.CurrentRoom, 3) << c.what;
-        EXPECT_EQ(ItemRoom(dm, 1, 3), 3) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {1, 3}), 3) << c.what;
         EXPECT_EQ(testingLine(), c.line) << c.what;
         EXPECT_EQ(centred, 0) << c.what;
         EXPECT_EQ(state.GameTurn, 6) << "the turn ends after a refusal too: " << c.what;
@@ -155,7 +155,7 @@ TEST_F(ItemActionsTest, GroupAndLevelNodesDoNothing) {
         TestingTakeDrop(ctx, node);
     }
     TestingTakeDrop(ctx, {0, 1, 3}); // the player cannot be carried
-    EXPECT_EQ(ItemRoom(dm, 1, 3), 3);
+    EXPECT_EQ(ItemRoom(dm, {1, 3}), 3);
     EXPECT_TRUE(state.NarrativeList.empty());
     EXPECT_TRUE(windows.calls.empty());
 }
@@ -173,7 +173,7 @@ TEST_F(ItemActionsTest, TakeDropCarriesAnItemAndPutsItDownInTheCurrentRoom) {
     for (const auto& c : cases) {
         ItemCase start(state, dm);
         TestingTakeDrop(ctx, c.node);
-        EXPECT_EQ(ItemRoom(dm, c.node.Number, c.node.Kind), 1) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.node.Number, c.node.Kind}), 1) << c.what;
         EXPECT_EQ(testingLine(), take) << c.what;
         EXPECT_EQ(state.GameTurn, 6) << c.what;
         EXPECT_TRUE(inventoryShows(windows, c.node))
@@ -181,7 +181,7 @@ TEST_F(ItemActionsTest, TakeDropCarriesAnItemAndPutsItDownInTheCurrentRoom) {
 
         state.NarrativeList.clear();
         TestingTakeDrop(ctx, c.node);
-        EXPECT_EQ(ItemRoom(dm, c.node.Number, c.node.Kind), 3) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.node.Number, c.node.Kind}), 3) << c.what;
         EXPECT_EQ(testingLine(), drop) << c.what;
         EXPECT_EQ(state.GameTurn, 7) << c.what;
         EXPECT_FALSE(inventoryShows(windows, c.node)) << c.what;

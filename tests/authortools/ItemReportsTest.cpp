@@ -30,7 +30,7 @@ TEST_F(ItemReportsTest, AnObjectShowsItsRoomValuesBitsMessageAndTask) {
                            empty(),
                            {"Active Task: ", "9"},
                            entry("   Lamp flickers")}};
-    EXPECT_EQ(ItemDetailsReport(ctx, 1, 1), expected);
+    EXPECT_EQ(ItemDetailsReport(ctx, {1, 1}), expected);
 }
 
 TEST_F(ItemReportsTest, AnActiveMessageKeepsItsLineBreakAndTheBuilderItsText) {
@@ -49,7 +49,7 @@ TEST_F(ItemReportsTest, AnActiveMessageKeepsItsLineBreakAndTheBuilderItsText) {
                            entry("   Line one\nline two"),
                            empty(),
                            {"Active Task: ", "0"}}};
-    EXPECT_EQ(ItemDetailsReport(ctx, 1, 12), expected);
+    EXPECT_EQ(ItemDetailsReport(ctx, {12, 1}), expected);
     EXPECT_EQ(state.MessageText, "kept");
     EXPECT_EQ(state.MessageLength, 4);
 }
@@ -68,7 +68,7 @@ TEST_F(ItemReportsTest, SceneryListsEveryRoomItStandsIn) {
                            {"Properties Set: ", ""},
                            empty(),
                            {"Active Task: ", "0"}}};
-    EXPECT_EQ(ItemDetailsReport(ctx, 2, 4), expected);
+    EXPECT_EQ(ItemDetailsReport(ctx, {4, 2}), expected);
 }
 
 TEST_F(ItemReportsTest, APersonShowsKnowledgeAndAttitude) {
@@ -91,7 +91,7 @@ TEST_F(ItemReportsTest, APersonShowsKnowledgeAndAttitude) {
                          {"Active Message: ", "0"},
                          empty(),
                          {"Active Task: ", "0"}}};
-    EXPECT_EQ(ItemDetailsReport(ctx, 3, 4), hermit);
+    EXPECT_EQ(ItemDetailsReport(ctx, {4, 3}), hermit);
 
     const std::vector<ReportLine> ghostFrom8{{"Knowledge Set: ", ""},
                                              empty(),
@@ -101,7 +101,7 @@ TEST_F(ItemReportsTest, APersonShowsKnowledgeAndAttitude) {
                                              entry("   A pale ghost drifts near the ladder."),
                                              empty(),
                                              {"Active Task: ", "0"}};
-    const Report ghost = ItemDetailsReport(ctx, 3, 3);
+    const Report ghost = ItemDetailsReport(ctx, {3, 3});
     EXPECT_EQ(ghost.Caption, "Details of Person: ghost");
     ASSERT_EQ(ghost.Lines.size(), 16u);
     EXPECT_EQ(std::vector<ReportLine>(ghost.Lines.begin() + 8, ghost.Lines.end()), ghostFrom8);
@@ -124,7 +124,7 @@ TEST_F(ItemReportsTest, ARoomListsObjectsThenSceneryThenPeople) {
                            entry("   stone well"),
                            entry("   player"),
                            entry("   gardener")}};
-    EXPECT_EQ(ItemDetailsReport(ctx, 4, 3), expected);
+    EXPECT_EQ(ItemDetailsReport(ctx, {3, 4}), expected);
 }
 
 TEST_F(ItemReportsTest, MissingItemsCannotBeLocated) {
@@ -138,11 +138,11 @@ TEST_F(ItemReportsTest, MissingItemsCannotBeLocated) {
         {4, "Unable to locate Room 99"},
     };
     for (const auto& c : cases) {
-        const Report report = ItemDetailsReport(ctx, c.kind, 99);
+        const Report report = ItemDetailsReport(ctx, {99, c.kind});
         EXPECT_EQ(report.Caption, std::nullopt) << c.line;
         EXPECT_EQ(report.Lines, std::vector<ReportLine>{entry(c.line)});
     }
-    EXPECT_EQ(ItemDetailsReport(ctx, 5, 1), Report{});
+    EXPECT_EQ(ItemDetailsReport(ctx, {1, 5}), Report{});
 }
 
 TEST_F(ItemReportsTest, TheGlobalVariablesReportHasThirtyFiveLines) {

@@ -63,7 +63,7 @@ TEST_F(QuietTextTest, ItemNamesLeaveTheBuilderAsItWas) {
         state.MessageText = "pending";
         state.MessageLength = 7;
         state.MessageTruncate = 9;
-        EXPECT_EQ(QuietItemName(ctx, c.number, c.kind, LineBreakForm::Blank), c.name) << c.what;
+        EXPECT_EQ(QuietItemName(ctx, {c.number, c.kind}, LineBreakForm::Blank), c.name) << c.what;
         EXPECT_EQ(state.MessageText, "pending") << c.what;
         EXPECT_EQ(state.MessageLength, 7) << c.what;
         EXPECT_EQ(state.MessageTruncate, 9) << c.what;

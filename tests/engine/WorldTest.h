@@ -18,7 +18,7 @@ protected:
 
     // The value of the item's row for a pseudo-verb; empty without a row.
     std::optional<int> itemData(int item, int kind, TPseudoVerb verb) {
-        return ReadItemData(dm, item, kind, verb);
+        return ReadItemData(dm, {item, kind}, verb);
     }
 
     // The item's name in kw; empty without a row.

@@ -22,12 +22,12 @@ SampleGamePlay::SampleGamePlay() {
 }
 
 void SampleGamePlay::putPlayerIn(int room) {
-    MoveItem(ctx_, player, KindPerson, room);
+    MoveItem(ctx_, {player, KindPerson}, room);
     RefreshViews(ctx_);
 }
 
 void SampleGamePlay::carry(int object) {
-    MoveItem(ctx_, object, KindObject, carried);
+    MoveItem(ctx_, {object, KindObject}, carried);
     RefreshViews(ctx_);
 }
 
@@ -37,10 +37,10 @@ std::vector<std::string> SampleGamePlay::type(const std::string& line) {
     return textLines();
 }
 
-std::vector<std::string> SampleGamePlay::click(int verb, int number, int kind) {
+std::vector<std::string> SampleGamePlay::click(int verb, ItemRef item) {
     beforeCommand();
-    EchoVerbAndObject(ctx_, verb, ItemRef(number, kind), "");
-    RunClickedCommand(ctx_, verb, ItemRef(number, kind), NoItemRef);
+    EchoVerbAndObject(ctx_, verb, item, "");
+    RunClickedCommand(ctx_, verb, item, NoItemRef);
     return textLines();
 }
 
@@ -51,7 +51,7 @@ std::vector<ItemListEntry> SampleGamePlay::thingsInView() const {
 }
 
 bool SampleGamePlay::isCarried(const ItemListEntry& thing) {
-    return IsItemDirectlyInRoom(ctx_.Data, thing.Thing.Number, thing.Thing.Kind, carried);
+    return IsItemDirectlyInRoom(ctx_.Data, thing.Item, carried);
 }
 
 // An empty narrative, and Morwenna's conversation, should the command open it, ended with good

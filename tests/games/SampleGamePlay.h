@@ -44,7 +44,7 @@ public:
     std::vector<std::string> type(const std::string& line);
     // The narrative lines a click command on one item adds: the verb button, then the item's
     // list entry (for a verb of two items, twice: the item alone).
-    std::vector<std::string> click(int verb, int number, int kind);
+    std::vector<std::string> click(int verb, ItemRef item);
 
     TSKELDM& data() { return game_.data(); }
 

@@ -69,9 +69,7 @@ TEST_F(FreshSampleGame, EveryToolBarVerbOnEveryThingInViewGetsAReplyOfTheGame) {
                 std::string words = verb.Typed;
                 words.front() = static_cast<char>(std::toupper(words.front()));
                 SCOPED_TRACE("room " + std::to_string(room) + ": " + words + " " + thing.Name);
-                EXPECT_EQ(FaultOf(click(verb.Verb, thing.Thing.Number, thing.Thing.Kind), words),
-                          "")
-                    << "clicked";
+                EXPECT_EQ(FaultOf(click(verb.Verb, thing.Item), words), "") << "clicked";
                 putPlayerIn(room);
                 EXPECT_EQ(FaultOf(type(std::string(verb.Typed) + " " + thing.Name), words), "")
                     << "typed";

@@ -33,7 +33,9 @@ protected:
         program->data().OpenDataSets();
         program->state().TestingMode = true;
         program->state().CurrentRoom = 3;
-        for (int list : {1, 2, 3, 4, 5, 6, 15})
+        for (TNameListNumber list :
+             {ObjectNamesList, SceneryNamesList, PeopleNamesList, RoomNamesList, LevelNamesList,
+              ConversationNamesList, ClassNamesList})
             program->windows().FillNameList(list);
         program->windows().BuildItemTree();
         return *program;

@@ -40,8 +40,9 @@ TEST_F(GameStatementsTest, CountsCountEveryItem) {
 
 TEST_F(GameStatementsTest, WhatStandsInARoomAndItsContainers) {
     EXPECT_EQ(ItemsStandingInRoom(dm, 4),
-              (std::vector<StandingItem>{{1, 3, 20}, {2, 2, 0}, {3, 3, 0}}));
-    EXPECT_EQ(ItemsStandingInRoom(dm, 20), (std::vector<StandingItem>{{1, 2, 0}}));
+              (std::vector<StandingItem>{
+                  {{3, KindObject}, 20}, {{2, KindScenery}, 0}, {{3, KindPerson}, 0}}));
+    EXPECT_EQ(ItemsStandingInRoom(dm, 20), (std::vector<StandingItem>{{{2, KindObject}, 0}}));
     EXPECT_TRUE(ItemsStandingInRoom(dm, 7).empty());
     EXPECT_EQ(ContainerRoomsInRoom(dm, 4), (std::vector<int>{0, 20}));
     EXPECT_EQ(ContainerRoomsInRoom(dm, 3), (std::vector<int>{0}));
@@ -49,29 +50,29 @@ TEST_F(GameStatementsTest, WhatStandsInARoomAndItsContainers) {
 }
 
 TEST_F(GameStatementsTest, ContainerRoomOfAnItem) {
-    EXPECT_EQ(ItemContainerRoom(dm, 3, KindObject), 20);
-    EXPECT_EQ(ItemContainerRoom(dm, 1, KindObject), 0);
-    EXPECT_EQ(ItemContainerRoom(dm, 2, KindScenery), 0);
-    EXPECT_EQ(ItemContainerRoom(dm, 2, KindPerson), 0);
-    EXPECT_EQ(ItemContainerRoom(dm, 99, KindObject), 0);
-    EXPECT_EQ(ItemContainerRoom(dm, 3, KindRoom), 0);
+    EXPECT_EQ(ItemContainerRoom(dm, {3, KindObject}), 20);
+    EXPECT_EQ(ItemContainerRoom(dm, {1, KindObject}), 0);
+    EXPECT_EQ(ItemContainerRoom(dm, {2, KindScenery}), 0);
+    EXPECT_EQ(ItemContainerRoom(dm, {2, KindPerson}), 0);
+    EXPECT_EQ(ItemContainerRoom(dm, {99, KindObject}), 0);
+    EXPECT_EQ(ItemContainerRoom(dm, {3, KindRoom}), 0);
 
-    SetItemContainer(dm, 2, KindPerson, 30);
-    EXPECT_EQ(ItemContainerRoom(dm, 2, KindPerson), 30);
-    SetItemContainer(dm, 2, KindScenery, 31); // every row of the window
+    SetItemContainer(dm, {2, KindPerson}, 30);
+    EXPECT_EQ(ItemContainerRoom(dm, {2, KindPerson}), 30);
+    SetItemContainer(dm, {2, KindScenery}, 31); // every row of the window
     EXPECT_EQ(dm.tblScen.LocateLookup("SNum;SRm", {2, 6}, "SContainer").value(), Value(31));
     EXPECT_EQ(dm.tblScen.LocateLookup("SNum;SRm", {2, 4}, "SContainer").value(), Value(31));
-    SetItemContainer(dm, 3, KindRoom, 32); // rooms are no containers: nothing happens
-    EXPECT_EQ(ItemContainerRoom(dm, 3, KindObject), 20);
+    SetItemContainer(dm, {3, KindRoom}, 32); // rooms are no containers: nothing happens
+    EXPECT_EQ(ItemContainerRoom(dm, {3, KindObject}), 20);
 }
 
 TEST_F(GameStatementsTest, SetItemWeight) {
-    SetItemWeight(dm, 6, KindObject, 8);
+    SetItemWeight(dm, {6, KindObject}, 8);
     EXPECT_EQ(SumRoomWeights(dm, 1, ObjectsOnly), 13);
-    SetItemWeight(dm, 2, KindScenery, 4);
+    SetItemWeight(dm, {2, KindScenery}, 4);
     EXPECT_EQ(SumRoomWeights(dm, 4, SceneryOnly), 4);
     EXPECT_EQ(SumRoomWeights(dm, 6, SceneryOnly), 4);
-    SetItemWeight(dm, 3, KindPerson, 2);
+    SetItemWeight(dm, {3, KindPerson}, 2);
     EXPECT_EQ(dm.tblPeople.LocateLookup("PNum", {3}, "PWeight").value(), Value(2));
 }
 

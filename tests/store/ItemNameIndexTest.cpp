@@ -74,8 +74,9 @@ protected:
         std::vector<IndexedItemName> names;
         while (search.step()) {
             const std::string name = search.column(0).asString();
-            names.push_back({name, toUpperText(name), static_cast<int>(search.columnInt64(1)),
-                             static_cast<int>(search.columnInt64(2))});
+            names.push_back({name, toUpperText(name),
+                             ItemRef(static_cast<int>(search.columnInt64(1)),
+                                     static_cast<int>(search.columnInt64(2)))});
         }
         search.reset();
         return names;

@@ -63,9 +63,9 @@ TEST_F(ItemNamesTest, RebuildWritesOneTrimmedRowPerNamedItem) {
 
 TEST_F(ItemNamesTest, RebuildUsesTheGivenNamer) {
     std::vector<std::pair<int, int>> asked;
-    dm.RebuildItemNames([&](int number, int kind) {
-        asked.emplace_back(number, kind);
-        return kind == 3 ? "\t person " + std::to_string(number) + "\r\n" : std::string();
+    dm.RebuildItemNames([&](ItemRef item) {
+        asked.emplace_back(item.number, item.kind);
+        return item.kind == 3 ? "\t person " + std::to_string(item.number) + "\r\n" : std::string();
     });
     // Every item is asked once, by kind and number; the scenery item in two rooms once.
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1},
@@ -86,16 +86,16 @@ TEST_F(ItemNamesTest, RebuildUsesTheGivenNamer) {
 
 TEST_F(ItemNamesTest, ItemsWithoutNamesLeaveTheTableEmpty) {
     dm.RebuildItemNames();
-    dm.RebuildItemNames([](int, int) { return std::string("   "); });
+    dm.RebuildItemNames([](ItemRef) { return std::string("   "); });
     EXPECT_TRUE(dm.tblItemNames.isEmpty());
 }
 
 TEST_F(ItemNamesTest, AFailedRebuildKeepsTheOldNames) {
     dm.RebuildItemNames();
-    EXPECT_THROW(dm.RebuildItemNames([](int number, int kind) -> std::string {
-        if (kind == 2)
+    EXPECT_THROW(dm.RebuildItemNames([](ItemRef item) -> std::string {
+        if (item.kind == 2)
             throw std::runtime_error("no name");
-        return "item " + std::to_string(number);
+        return "item " + std::to_string(item.number);
     }),
                  std::runtime_error);
     dm.tblItemNames.open();
@@ -105,7 +105,7 @@ TEST_F(ItemNamesTest, AFailedRebuildKeepsTheOldNames) {
 
 TEST_F(ItemNamesTest, UpdateRewritesAnExistingRowOnly) {
     dm.RebuildItemNames();
-    dm.UpdateItemName(4, 1, [](int, int) { return std::string(" apple (bitten) "); });
+    dm.UpdateItemName({4, 1}, [](ItemRef) { return std::string(" apple (bitten) "); });
     ASSERT_TRUE(dm.tblItemNames.locate("ItemType;ItemNumber", {1, 4}));
     EXPECT_EQ(dm.tblItemNames.field("ItemName"), Value("apple (bitten)"));
     EXPECT_EQ(dm.tblItemNames.field("ItemNameLength"), Value(14));
@@ -113,7 +113,7 @@ TEST_F(ItemNamesTest, UpdateRewritesAnExistingRowOnly) {
 
     // The coin has no row: updating it adds none, and its namer is not asked.
     bool asked = false;
-    dm.UpdateItemName(5, 1, [&](int, int) {
+    dm.UpdateItemName({5, 1}, [&](ItemRef) {
         asked = true;
         return std::string("coin");
     });
@@ -121,20 +121,20 @@ TEST_F(ItemNamesTest, UpdateRewritesAnExistingRowOnly) {
     EXPECT_EQ(dm.tblItemNames.recordCount(), 9);
 
     // Without a namer the plain name is written again.
-    dm.UpdateItemName(4, 1);
+    dm.UpdateItemName({4, 1});
     ASSERT_TRUE(dm.tblItemNames.locate("ItemType;ItemNumber", {1, 4}));
     EXPECT_EQ(dm.tblItemNames.field("ItemName"), Value("apple"));
 }
 
 TEST_F(ItemNamesTest, PlainNamesComeFromListMessages) {
-    EXPECT_EQ(dm.PlainItemName(1, 1), "brass lamp");
-    EXPECT_EQ(dm.PlainItemName(2, 2), "window");
-    EXPECT_EQ(dm.PlainItemName(2, 3), "  Zoë ");
-    EXPECT_EQ(dm.PlainItemName(3, 4),
+    EXPECT_EQ(dm.PlainItemName({1, 1}), "brass lamp");
+    EXPECT_EQ(dm.PlainItemName({2, 2}), "window");
+    EXPECT_EQ(dm.PlainItemName({2, 3}), "  Zoë ");
+    EXPECT_EQ(dm.PlainItemName({3, 4}),
               "You stand in a small walled garden."); // a room: its description
-    EXPECT_EQ(dm.PlainItemName(5, 1), "");            // no list message
-    EXPECT_EQ(dm.PlainItemName(99, 1), "");           // no such object
-    EXPECT_EQ(dm.PlainItemName(1, 7), "");            // no such kind
+    EXPECT_EQ(dm.PlainItemName({5, 1}), "");          // no list message
+    EXPECT_EQ(dm.PlainItemName({99, 1}), "");         // no such object
+    EXPECT_EQ(dm.PlainItemName({1, 7}), "");          // no such kind
 }
 
 } // namespace

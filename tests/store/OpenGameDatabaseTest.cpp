@@ -198,8 +198,10 @@ TEST_F(OlderGameTest, ASecondOpeningRebuildsTheItemNamesAndChangesNothingElse) {
 }
 
 TEST_F(GameDatabaseTest, OpeningCreatesTheItemNamesWithTheDataModulesNamer) {
-    dm.Namer = [](int number, int kind) {
-        return kind == 3 ? "" : " item " + std::to_string(kind) + "." + std::to_string(number);
+    dm.Namer = [](ItemRef item) {
+        return item.kind == 3
+                   ? ""
+                   : " item " + std::to_string(item.kind) + "." + std::to_string(item.number);
     };
     gameDatabase.OpenGameDatabase();
     ASSERT_TRUE(state.DatabaseOK);
@@ -295,7 +297,7 @@ TEST_F(GameDatabaseTest, AFailingItemNameRebuildKeepsTheOldNames) {
     const std::vector<std::string> names = itemNameRows(dm);
 
     int named = 0;
-    dm.Namer = [&named](int, int) -> std::string {
+    dm.Namer = [&named](ItemRef) -> std::string {
         if (++named == 3)
             throw std::runtime_error("no name");
         return "thing";

@@ -89,26 +89,26 @@ TEST_F(VerbsTest, CompleteVerbTakesWordsTooLongForAPattern) {
 }
 
 TEST_F(VerbsTest, FindVerbProgramPrefersTheItemsOwnRow) {
-    EXPECT_EQ(dm.FindVerbProgram(1, 1, 1), 1); // examine the lamp: its own handler
-    EXPECT_EQ(dm.FindVerbProgram(7, 1, 1), 2); // use the lamp
+    EXPECT_EQ(dm.FindVerbProgram(1, {1, 1}), 1); // examine the lamp: its own handler
+    EXPECT_EQ(dm.FindVerbProgram(7, {1, 1}), 2); // use the lamp
     // The apple's own row for Eat says 0; its class's handler (procedure 5) is not looked at.
-    EXPECT_EQ(dm.FindVerbProgram(66, 4, 1), 0);
+    EXPECT_EQ(dm.FindVerbProgram(66, {4, 1}), 0);
     EXPECT_FALSE(dm.qryTemp.active());
 }
 
 TEST_F(VerbsTest, FindVerbProgramTakesTheClassWithTheHighestNumber) {
     // The apple is food (class 1, procedure 6) and portable (class 2, procedure 7).
-    EXPECT_EQ(dm.FindVerbProgram(50, 4, 1), 7);
-    EXPECT_EQ(dm.FindVerbProgram(50, 6, 1), 7); // the rope: portable only
+    EXPECT_EQ(dm.FindVerbProgram(50, {4, 1}), 7);
+    EXPECT_EQ(dm.FindVerbProgram(50, {6, 1}), 7); // the rope: portable only
     EXPECT_FALSE(dm.qryTemp.active());
 }
 
 TEST_F(VerbsTest, FindVerbProgramGivesZeroWithoutAHandler) {
-    EXPECT_EQ(dm.FindVerbProgram(56, 4, 1), 0); // no handler of Turn anywhere
-    EXPECT_EQ(dm.FindVerbProgram(50, 5, 1), 0); // the coin is in no class
-    EXPECT_EQ(dm.FindVerbProgram(50, 4, 2), 0); // scenery 4 does not exist
+    EXPECT_EQ(dm.FindVerbProgram(56, {4, 1}), 0); // no handler of Turn anywhere
+    EXPECT_EQ(dm.FindVerbProgram(50, {5, 1}), 0); // the coin is in no class
+    EXPECT_EQ(dm.FindVerbProgram(50, {4, 2}), 0); // scenery 4 does not exist
     // The rope's own row for Place names a target, so it is no one-item handler.
-    EXPECT_EQ(dm.FindVerbProgram(68, 6, 1), 0);
+    EXPECT_EQ(dm.FindVerbProgram(68, {6, 1}), 0);
 }
 
 } // namespace

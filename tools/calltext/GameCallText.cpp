@@ -9,8 +9,8 @@ std::string Text(ItemListBox box) {
 }
 
 std::string Text(const ItemListEntry& entry) {
-    return entry.Name + " [" + std::to_string(entry.Thing.Kind) + ":" +
-           std::to_string(entry.Thing.Number) + "]";
+    return entry.Name + " [" + std::to_string(entry.Item.kind) + ":" +
+           std::to_string(entry.Item.number) + "]";
 }
 
 std::string Text(const TMapColours& colours) {

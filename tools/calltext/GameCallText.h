@@ -134,7 +134,9 @@ public:
 
     // ----- Testing views -----
 
-    void FillNameList(int list) override { WriteCall("FillNameList " + std::to_string(list)); }
+    void FillNameList(TNameListNumber list) override {
+        WriteCall("FillNameList " + std::to_string(list));
+    }
     void BuildItemTree() override { WriteCall("BuildItemTree"); }
     void HideItemList() override { WriteCall("HideItemList"); }
     void BuildProcedureTree() override { WriteCall("BuildProcedureTree"); }

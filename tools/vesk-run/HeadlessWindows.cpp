@@ -269,7 +269,7 @@ GameOverChoice HeadlessWindows::RunGameOver() {
 
 // ----- Testing views -----
 
-void HeadlessWindows::FillNameList(int list) {
+void HeadlessWindows::FillNameList(TNameListNumber list) {
     GameCallTextWindows::FillNameList(list);
     vesk::FillNameList(*ctx_, list);
 }

@@ -82,7 +82,7 @@ public:
     void CloseConversation() override;
     void RunCutScene(const std::string& caption, const std::string& html) override;
     GameOverChoice RunGameOver() override;
-    void FillNameList(int list) override;
+    void FillNameList(TNameListNumber list) override;
     bool IsViewProceduresChecked() override;
     bool IsDebugAutoProcsChecked() override;
 

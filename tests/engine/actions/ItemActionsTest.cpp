@@ -29,7 +29,7 @@ protected:
         for (const Case& c : cases)
             isolated([&] {
                 act(c.code, c.params);
-                EXPECT_EQ(ReadItemData(dm, c.item, c.kind, c.verb), c.expected) << c.what;
+                EXPECT_EQ(ReadItemData(dm, {c.item, c.kind}, c.verb), c.expected) << c.what;
             });
     }
 };

@@ -76,7 +76,7 @@ TEST_F(PresentationActionsTest, OverwriteAndAppendMessage) {
         dm.SkeletonDB.run("UPDATE m SET MsgText = 'The sign reads:' WHERE MsgNum = 960");
         dm.SkeletonDB.run("UPDATE m SET MsgText = 'apple' WHERE MsgNum = 30");
         dm.SkeletonDB.run("UPDATE m SET MsgText = '(bitten)' WHERE MsgNum = 31");
-        dm.UpdateItemName(4, KindObject);
+        dm.UpdateItemName({4, KindObject});
         act(24, c.params);
         EXPECT_EQ(firstRow(text, {c.message}), c.text) << c.what;
         EXPECT_EQ(firstRow(appleName), c.appleName) << c.what;

@@ -181,8 +181,8 @@ TEST_F(WeightActionsTest, AContainerRevealsWhatThePlayerCanSee) {
         isolated([&] {
             act(61, c.params);
             EXPECT_EQ(numbers(c.query), c.containers) << c.what;
-            EXPECT_EQ(HasProperty(dm, 33, 1, BitSeen), c.beadSeen) << c.what;
-            EXPECT_EQ(HasProperty(dm, 32, 1, BitSeen), c.seedSeen) << c.what;
+            EXPECT_EQ(HasProperty(dm, {33, 1}, BitSeen), c.beadSeen) << c.what;
+            EXPECT_EQ(HasProperty(dm, {32, 1}, BitSeen), c.seedSeen) << c.what;
         });
 }
 

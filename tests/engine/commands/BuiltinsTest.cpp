@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandTest, ExamineAndTalkMarkTheItemExaminedOrTalkedTo) {
     DoExamine(ctx, {4, KindObject}); // without a procedure
-    EXPECT_TRUE(HasProperty(dm, 4, 1, BitVisited));
+    EXPECT_TRUE(HasProperty(dm, {4, 1}, BitVisited));
     DoExamine(ctx, {1, KindObject}); // with one
-    EXPECT_TRUE(HasProperty(dm, 1, 1, BitVisited));
+    EXPECT_TRUE(HasProperty(dm, {1, 1}, BitVisited));
     DoTalk(ctx, {3, KindPerson}); // without a procedure
-    EXPECT_TRUE(HasProperty(dm, 3, 3, BitVisited));
+    EXPECT_TRUE(HasProperty(dm, {3, 3}, BitVisited));
 }
 
 TEST_F(CommandTest, TakingAnObjectWeighsItAgainstTheStrength) {
@@ -208,14 +208,14 @@ TEST_F(CommandTest, TakingAnObjectWeighsItAgainstTheStrength) {
     DoTake(ctx, {4, KindObject});
     EXPECT_EQ(narrativeText(),
               std::vector<std::string>{"apple (bitten) is too heavy for you.<BR>"});
-    EXPECT_EQ(ItemRoom(dm, 4, 1), 3);
+    EXPECT_EQ(ItemRoom(dm, {4, 1}), 3);
     EXPECT_EQ(state.GameTurn, 6) << "trying takes a turn";
 
     state.NarrativeList.clear();
     state.Strength = 11;
     DoTake(ctx, {4, KindObject});
     EXPECT_EQ(narrativeText(), std::vector<std::string>{"You take apple (bitten).<BR>"});
-    EXPECT_EQ(ItemRoom(dm, 4, 1), 1);
+    EXPECT_EQ(ItemRoom(dm, {4, 1}), 1);
     EXPECT_EQ(state.GameTurn, 7);
 }
 

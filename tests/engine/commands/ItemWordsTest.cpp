@@ -68,7 +68,7 @@ TEST_F(ItemWordsTest, TheMatchGivesTheNameAsKwHoldsIt) {
 TEST_F(ItemWordsTest, WordsFollowTheNamesAsPlayChangesThem) {
     auto renameLamp = [&](const char* name) {
         dm.SkeletonDB.run("UPDATE m SET MsgText = ?1 WHERE MsgNum = 21", {Value(name)});
-        dm.UpdateItemName(Lamp, KindObject);
+        dm.UpdateItemName({Lamp, KindObject});
     };
     EXPECT_EQ(match({"lamp"}), (Item{Lamp, KindObject}));
     renameLamp("silver lantern");

@@ -164,7 +164,7 @@ TEST_F(MovementTest, OtherPeopleMoveWithoutTheirOwnLinesOrTheExitsStatus) {
         dm.SkeletonDB.run("UPDATE pp SET PRm = 4, PLastDir = 0 WHERE PNum = 3");
         state.NarrativeList.clear();
         MovePerson(ctx, c.person, c.direction, c.obey);
-        EXPECT_EQ(ItemRoom(dm, c.person, 3), c.room) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.person, 3}), c.room) << c.what;
         EXPECT_EQ(column(dm.tblPeople, {c.person}, "PLastDir"), c.lastDirection) << c.what;
         EXPECT_EQ(narrativeText(), c.lines) << c.what;
         EXPECT_EQ(state.CurrentRoom, 3) << c.what;
@@ -200,7 +200,7 @@ TEST_F(MovementTest, AllowAndPreventMoveSetTheVerdict) {
     };
     for (const auto& c : cases) {
         TEvalObj step;
-        step.GType = 5;
+        step.GType = StepAction;
         step.GFunc = 6;
         step.GParam = {c.p0, c.p1, 0, 0, 0, 0};
         EXPECT_EQ(ExecuteAction(ctx, step), FlowDone);

@@ -29,7 +29,7 @@ TEST_F(ConversationRunTest, ClosingWithoutTheExitLinkAsksWhetherToAbort) {
     windows.queueConversationClicks({"2:1"});
     windows.answers.push_back(DialogResult::No);
     windows.queueConversationClicks({"1:1", "1:2", "0:-1"});
-    PlayConversation(ctx, 1, 2, 3, true);
+    PlayConversation(ctx, 1, {2, 3}, true);
 
     Lines expected{"SetConversationCaption: Chat with Zoë", "ShowConversationSpeaker true",
                    "SetConversationName:   Zoë ", "ShowAttitude 1", "ClearConversation"};
@@ -64,7 +64,7 @@ TEST_F(ConversationRunTest, ClosingWithoutTheExitLinkAsksWhetherToAbort) {
     windows.calls.clear();
     windows.queueConversationClicks({});
     windows.answers.push_back(DialogResult::Yes);
-    PlayConversation(ctx, 1, 2, 3, true);
+    PlayConversation(ctx, 1, {2, 3}, true);
     EXPECT_EQ(windows.callsTo("RunConversation").size(), 1u);
     EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{abortQuestion});
     EXPECT_EQ(state.GameState, GameAborted);
@@ -93,7 +93,7 @@ TEST_F(ConversationCommandTest, AnAbortedConversationLeavesTheGameAtTheEndOfTheT
 }
 
 TEST_F(ConversationRunTest, TheExitLinkClosesOnlyAShowingWindow) {
-    StartConversation(ctx, 1, 2, 3, false);
+    StartConversation(ctx, 1, {2, 3}, false);
     windows.calls.clear();
     ClickChoiceLink(ctx, "0:-1");
     EXPECT_TRUE(windows.calls.empty());
@@ -134,7 +134,7 @@ TEST_F(ConversationRunTest, OpenConversationInsideAConversationDoesNothing) {
     // Choice 2 of layer 2 plays response 48, whose procedure opens a conversation.
     add(630, "action 1: 900\naction 23: 1 0 1\naction 1: 901\n");
     windows.queueConversationClicks({"2:1", "2:2", "0:-1"});
-    PlayConversation(ctx, 4, 2, 3, false);
+    PlayConversation(ctx, 4, {2, 3}, false);
     EXPECT_EQ(state.DeferredMessage, "a b");
     EXPECT_EQ(windows.callsTo("RunConversation").size(), 1u);
     EXPECT_EQ(windows.callsTo("SetConversationCaption").size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(ConversationRunTest, EndGameInsideAConversationEndsItWithOk) {
     add(630, "action 1: 900\naction 32: 0\naction 1: 901\n");
     windows.gameOverChoices.push_back(GameOverChoice::Restart);
     windows.queueConversationClicks({"2:1", "2:2"});
-    PlayConversation(ctx, 4, 2, 3, false);
+    PlayConversation(ctx, 4, {2, 3}, false);
     const Lines calls = windows.calls;
     const auto clicked = std::find(calls.begin(), calls.end(), "ClickChoiceLink: 2:2");
     ASSERT_NE(clicked, calls.end());
@@ -164,7 +164,7 @@ TEST_F(ConversationRunTest, EndGameInsideAConversationEndsItWithOk) {
     windows.calls.clear();
     windows.gameOverChoices.push_back(GameOverChoice::Exit);
     add(620, "action 32: 0\n");
-    PlayConversation(ctx, 6, 2, 3, false);
+    PlayConversation(ctx, 6, {2, 3}, false);
     EXPECT_EQ(windows.callsTo("RunGameOver").size(), 1u);
     EXPECT_TRUE(windows.callsTo("ShowChoices").empty());
     EXPECT_TRUE(windows.callsTo("RunConversation").empty());
@@ -210,7 +210,7 @@ TEST_F(ConversationRunTest, TheConversationsProceduresRunWithThePlayerAsSubject)
     for (const auto& c : cases) {
         state.ProcContext = {9, 9, 9, 9, 9, 9, 9};
         state.DeferredMessage.clear();
-        StartConversation(ctx, 6, c.partner, c.kind, false);
+        StartConversation(ctx, 6, {c.partner, c.kind}, false);
         EXPECT_EQ(state.DeferredMessage, "a a a") << c.what;
         EXPECT_EQ(state.ProcContext, c.context) << c.what;
     }
@@ -221,7 +221,7 @@ TEST_F(ConversationRunTest, ALongConversationKeepsRunningItsConditions) {
     // clicks, more than the 1000 runs a turn allows.
     add(620, "action 7: 10 1 1 0 1\n");
     state.TestingMode = true;
-    StartConversation(ctx, 6, 2, 3, false);
+    StartConversation(ctx, 6, {2, 3}, false);
     for (int clicks = 0; clicks < 400; ++clicks)
         click("1:1");
     EXPECT_EQ(gv(10), 1203);
@@ -260,7 +260,7 @@ TEST(ChoiceLinkTest, OnlyTwoWholeNumbersMakeALink) {
 }
 
 TEST_F(ConversationRunTest, AMalformedLinkIsIgnored) {
-    StartConversation(ctx, 1, 2, 3, false);
+    StartConversation(ctx, 1, {2, 3}, false);
     windows.calls.clear();
     state.ProcCallCount = 17;
     for (const char* address : {"2", "2:1x", "x"})

@@ -76,7 +76,7 @@ TEST_F(ConversationTest, TheOpeningSetsCaptionAndSpeaker) {
     };
     for (const auto& c : cases) {
         windows.calls.clear();
-        StartConversation(ctx, c.conversation, c.partner, c.kind, c.showAttitude);
+        StartConversation(ctx, c.conversation, {c.partner, c.kind}, c.showAttitude);
         EXPECT_EQ(openingLines(), c.opening) << c.what;
         EXPECT_EQ(state.Conversation.Number, c.conversation) << c.what;
         EXPECT_EQ(state.Conversation.Partner, c.partner) << c.what;
@@ -86,7 +86,7 @@ TEST_F(ConversationTest, TheOpeningSetsCaptionAndSpeaker) {
 }
 
 TEST_F(ConversationTest, WithoutAValidChoiceOnLayer0TheConversationOpensOnLayer1) {
-    StartConversation(ctx, 1, 2, 3, true);
+    StartConversation(ctx, 1, {2, 3}, true);
     Lines expected{"SetConversationCaption: Chat with Zoë", "ShowConversationSpeaker true",
                    "SetConversationName:   Zoë ", "ShowAttitude 1", "ClearConversation"};
     for (const std::string& line : offered(gardenerLayer1))
@@ -97,7 +97,7 @@ TEST_F(ConversationTest, WithoutAValidChoiceOnLayer0TheConversationOpensOnLayer1
 
     // A conversation without any choice offers an empty pane.
     windows.calls.clear();
-    StartConversation(ctx, 9, 2, 3, false);
+    StartConversation(ctx, 9, {2, 3}, false);
     EXPECT_EQ(windows.callsTo("ShowChoices"), Lines{"ShowChoices: <body> | </body>"});
 }
 
@@ -114,7 +114,7 @@ TEST_F(ConversationTest, ChoicesAreOfferedAsLinksInVSeqOrder) {
     for (const auto& c : cases) {
         isolated([&] {
             state.FlagNewChoices = c.flagNew;
-            StartConversation(ctx, 2, 4, 3, false);
+            StartConversation(ctx, 2, {4, 3}, false);
             // Choice 2 loses its leading paragraph break, choice 3 has no text, choice 4 is
             // inactive.
             EXPECT_EQ(windows.callsTo("ShowChoices"),
@@ -165,7 +165,7 @@ TEST_F(ConversationTest, ATakenChoiceIsEchoedAndCountedAtOnce) {
     add(601, "action 29: 0");
     for (const auto& c : cases) {
         isolated([&] {
-            StartConversation(ctx, 2, 4, 3, false);
+            StartConversation(ctx, 2, {4, 3}, false);
             windows.calls.clear();
             click(c.link);
             EXPECT_EQ(conversationLines(), c.lines) << c.what;
@@ -176,7 +176,7 @@ TEST_F(ConversationTest, ATakenChoiceIsEchoedAndCountedAtOnce) {
     }
 
     // A choice that does not exist changes nothing.
-    StartConversation(ctx, 2, 4, 3, false);
+    StartConversation(ctx, 2, {4, 3}, false);
     windows.calls.clear();
     click("9:1");
     click("1:7");
@@ -213,7 +213,7 @@ TEST_F(ConversationTest, TheResponseIsPickedByTypeFrequencyAndAttitude) {
         isolated([&] {
             dm.SkeletonDB.run("UPDATE vc SET VCFreq = ? WHERE VNum = 3 AND VChoice = ?",
                               {c.storedFrequency, c.choice});
-            StartConversation(ctx, 3, c.partner, c.kind, false);
+            StartConversation(ctx, 3, {c.partner, c.kind}, false);
             windows.calls.clear();
             click(std::to_string(c.choice) + ":1");
             const std::string response = c.response;
@@ -227,7 +227,7 @@ TEST_F(ConversationTest, TheResponseIsPickedByTypeFrequencyAndAttitude) {
 
     // An attitude outside -1..1 picks none.
     dm.SkeletonDB.run("UPDATE v SET ProgNum = 2 WHERE INum = 3 AND IType = 3 AND VerbNum = 16");
-    StartConversation(ctx, 3, 3, 3, false);
+    StartConversation(ctx, 3, {3, 3}, false);
     windows.calls.clear();
     click("3:1");
     EXPECT_TRUE(conversationLines().empty());
@@ -247,7 +247,7 @@ TEST_F(ConversationTest, AProcedurePicksTheResponseOfType4) {
         isolated([&] {
             add(610, std::string(c.procedure) + "\n");
             setGv(10, 38);
-            StartConversation(ctx, 3, 2, 3, false);
+            StartConversation(ctx, 3, {2, 3}, false);
             windows.calls.clear();
             state.ConversationResponse = 31;
             click("5:1");
@@ -282,7 +282,7 @@ TEST_F(ConversationTest, TheFirstValidChoiceIsTakenAutomatically) {
         isolated([&] {
             add(701, std::string(c.first) + "\n");
             add(702, std::string(c.second) + "\n");
-            StartConversation(ctx, 7, 2, 3, false);
+            StartConversation(ctx, 7, {2, 3}, false);
             Lines echoes;
             for (const std::string& echo : c.echoes)
                 echoes.push_back("AddConversationLine highlighted: " + echo);
@@ -332,7 +332,7 @@ TEST_F(ConversationTest, TheResponseLeadsOnByTFollowAndTAuto) {
     };
     for (const auto& c : cases) {
         isolated([&] {
-            StartConversation(ctx, 4, 2, 3, false);
+            StartConversation(ctx, 4, {2, 3}, false);
             windows.calls.clear();
             click(c.link);
             Lines echoes;
@@ -358,7 +358,7 @@ TEST_F(ConversationTest, TenAutomaticChoicesInARowAndThenOnlyTheExitLink) {
     for (int leftOver : {0, 7}) {
         state.ChoiceCount = leftOver;
         windows.calls.clear();
-        StartConversation(ctx, 5, 2, 3, false);
+        StartConversation(ctx, 5, {2, 3}, false);
         const Lines calls(windows.calls.begin() + 3, windows.calls.end());
         EXPECT_EQ(calls, expected) << leftOver;
         EXPECT_EQ(state.Conversation.Layer, -1) << leftOver;

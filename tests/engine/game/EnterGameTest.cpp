@@ -42,8 +42,8 @@ TEST_F(EnterGameTest, ANewGameRunsItsStartUpOnceAndBeginsTurnOne) {
     EXPECT_EQ(state.GameTurn, 1);
     EXPECT_EQ(windows.callsTo("SetStatusText"), Lines{"SetStatusText 3: Turn 1"});
     EXPECT_EQ(windows.callsTo("ApplyNarrativeStyle"), Lines{"ApplyNarrativeStyle 0"});
-    EXPECT_TRUE(HasProperty(dm, 3, 4, 0)) << "the garden is visited";
-    EXPECT_TRUE(HasProperty(dm, 4, 1, 2)) << "the apple in the garden is seen";
+    EXPECT_TRUE(HasProperty(dm, {3, 4}, 0)) << "the garden is visited";
+    EXPECT_TRUE(HasProperty(dm, {4, 1}, 2)) << "the apple in the garden is seen";
     EXPECT_EQ(state.ProcContext.PersonRoom, 3);
     EXPECT_EQ(state.ProcDepth, -1);
     EXPECT_EQ(linesWith("You stand in a small walled garden."), 1);

@@ -487,7 +487,7 @@ TEST(StepSearches, FindCaseStepStaysAmongTheSwitchsChildren) {
     auto step = [](int level, int type, int p0 = 0, int p1 = 0) {
         TEvalObj s;
         s.GLevel = level;
-        s.GType = type;
+        s.GType = static_cast<TStepType>(type);
         s.GParam[0] = p0;
         s.GParam[1] = p1;
         return s;

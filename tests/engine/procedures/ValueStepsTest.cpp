@@ -13,7 +13,7 @@ using ValueStepsTest = ProcedureTest;
 
 TEvalObj stepOf(int type, int code, std::array<std::int32_t, 6> params) {
     TEvalObj step;
-    step.GType = type;
+    step.GType = static_cast<TStepType>(type);
     step.GFunc = code;
     step.GParam = params;
     return step;

@@ -64,13 +64,13 @@ TEST_F(ItemListsTest, SentencesListObjectsSceneryAndPeopleWithArticlesAndLinks) 
 }
 
 TEST_F(ItemListsTest, TheInventoryBoxKeepsTableOrderAndRevealsWhatIsCarried) {
-    ASSERT_FALSE(HasProperty(dm, 6, KindObject, BitSeen));
+    ASSERT_FALSE(HasProperty(dm, {6, KindObject}, BitSeen));
     BuildItemList(ctx, ItemListBox::Inventory);
     const std::vector<ItemListEntry> carried{{"brass lamp", {1, 1}}, {"rope", {6, 1}}};
     EXPECT_EQ(state.InventoryItems, carried);
     EXPECT_EQ(windows.calls,
               (std::vector<std::string>{"SetItemList Inventory: brass lamp [1:1] | rope [1:6]"}));
-    EXPECT_TRUE(HasProperty(dm, 6, KindObject, BitSeen)) << "the rope is seen once listed";
+    EXPECT_TRUE(HasProperty(dm, {6, KindObject}, BitSeen)) << "the rope is seen once listed";
 }
 
 TEST_F(ItemListsTest, TheEnvironmentBoxIsSortedByNameWithoutRegardToCase) {
@@ -108,9 +108,9 @@ TEST_F(ItemListsTest, TheEnvironmentBoxIsSortedByNameWithoutRegardToCase) {
 TEST_F(ItemListsTest, RefillingTheEnvironmentBoxRevealsItsItems) {
     state.CurrentRoom = 4;
     BuildItemList(ctx, ItemListBox::Environment);
-    EXPECT_FALSE(HasProperty(dm, 3, KindObject, BitSeen)) << "building reveals nothing";
+    EXPECT_FALSE(HasProperty(dm, {3, KindObject}, BitSeen)) << "building reveals nothing";
     RefillEnvironmentList(ctx);
-    EXPECT_TRUE(HasProperty(dm, 3, KindObject, BitSeen)) << "the chest is seen once shown";
+    EXPECT_TRUE(HasProperty(dm, {3, KindObject}, BitSeen)) << "the chest is seen once shown";
 }
 
 TEST_F(ItemListsTest, RoomContentsAreListedWithoutLeadingWordsOrClosingStop) {

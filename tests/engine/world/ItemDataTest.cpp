@@ -33,7 +33,7 @@ TEST_F(ItemDataTest, BitsReadFromTheirRows) {
         {"bit -1", 1, 1, -1, false},
     };
     for (const auto& c : properties)
-        EXPECT_EQ(HasProperty(dm, c.item, c.kind, c.bit), c.set) << c.what;
+        EXPECT_EQ(HasProperty(dm, {c.item, c.kind}, c.bit), c.set) << c.what;
 
     EXPECT_TRUE(HasKnowledge(dm, 2, 0)) << "the gardener knows about the key";
     EXPECT_FALSE(HasKnowledge(dm, 2, 1));
@@ -43,7 +43,7 @@ TEST_F(ItemDataTest, BitsReadFromTheirRows) {
 
 TEST_F(ItemDataTest, SetAppearanceRenamesTheItemAndFlagsWhereItIs) {
     state.CurrentRoom = 3;
-    SetAppearance(ctx, 4, 1, 0);
+    SetAppearance(ctx, {4, 1}, 0);
     EXPECT_EQ(itemData(4, 1, VerbAppearance), 0);
     EXPECT_EQ(kwName(4, 1), "apple");
     EXPECT_EQ(raisedFlags(), std::vector<int>{RefreshEnvironment});
@@ -66,7 +66,7 @@ TEST_F(ItemDataTest, SetAppearanceFlagsTheListOrDescriptionThatShowsTheItem) {
     for (const auto& c : cases) {
         state.RefreshFlags = {};
         state.CurrentRoom = c.currentRoom;
-        SetAppearance(ctx, c.item, c.kind, 1);
+        SetAppearance(ctx, {c.item, c.kind}, 1);
         EXPECT_EQ(itemData(c.item, c.kind, VerbAppearance), 1) << c.what;
         EXPECT_EQ(raisedFlags(), c.flags) << c.what;
     }
@@ -84,7 +84,7 @@ TEST_F(ItemDataTest, UnnamedOrOutOfRangeValuesAndMissingRowsChangeNothing) {
         {"the apple's appearance as scenery", 4, 2, 0},
     };
     for (const auto& c : cases) {
-        SetAppearance(ctx, c.item, c.kind, c.value);
+        SetAppearance(ctx, {c.item, c.kind}, c.value);
         EXPECT_EQ(kwName(4, 1), "apple (bitten)") << c.what;
         EXPECT_EQ(raisedFlags(), std::vector<int>{}) << c.what;
     }
@@ -94,11 +94,11 @@ TEST_F(ItemDataTest, UnnamedOrOutOfRangeValuesAndMissingRowsChangeNothing) {
 
 TEST_F(ItemDataTest, SetStateWritesANamedStateOnly) {
     state.CurrentRoom = 4;
-    SetState(ctx, 3, 1, 1);
+    SetState(ctx, {3, 1}, 1);
     EXPECT_EQ(itemData(3, 1, VerbState), 1);
-    SetState(ctx, 3, 1, 2);
+    SetState(ctx, {3, 1}, 2);
     EXPECT_EQ(itemData(3, 1, VerbState), 1) << "state 2 of the chest is not named";
-    SetState(ctx, 4, 1, 0);
+    SetState(ctx, {4, 1}, 0);
     EXPECT_EQ(itemData(4, 1, VerbState), std::nullopt) << "the apple has no state row";
     EXPECT_EQ(raisedFlags(), std::vector<int>{});
     EXPECT_EQ(kwName(3, 1), "oak chest");
@@ -122,7 +122,7 @@ TEST_F(ItemDataTest, RenamingThePartnerOfTheShowingConversation) {
         state.Conversation.Partner = c.partner;
         state.Conversation.PartnerKind = c.partnerKind;
         windows.calls.clear();
-        SetAppearance(ctx, 2, 3, 1);
+        SetAppearance(ctx, {2, 3}, 1);
         EXPECT_EQ(windows.calls, c.calls) << c.what;
     }
 }
@@ -145,21 +145,21 @@ TEST_F(ItemDataTest, SettingAndClearingABitAreIdempotent) {
         {"the coin has no row 14", 5, 1, 2, true, std::nullopt},
     };
     for (const auto& s : steps) {
-        SetProperty(ctx, s.item, s.kind, s.bit, s.on);
+        SetProperty(ctx, {s.item, s.kind}, s.bit, s.on);
         EXPECT_EQ(itemData(s.item, s.kind, VerbProperties), s.value) << s.what;
     }
 }
 
 TEST_F(ItemDataTest, OnlyTheLightBitRefreshesTheViews) {
     state.CurrentRoom = 3;
-    SetProperty(ctx, 1, 1, 0, true);
+    SetProperty(ctx, {1, 1}, 0, true);
     EXPECT_EQ(raisedFlags(), std::vector<int>{}) << "examined";
-    SetProperty(ctx, 1, 1, 1, false);
-    EXPECT_FALSE(HasProperty(dm, 1, 1, 1));
+    SetProperty(ctx, {1, 1}, 1, false);
+    EXPECT_FALSE(HasProperty(dm, {1, 1}, 1));
     EXPECT_EQ(raisedFlags(), std::vector<int>{RefreshInventory}) << "the carried lamp goes out";
     state.RefreshFlags = {};
-    SetProperty(ctx, 5, 4, 1, false);
-    EXPECT_FALSE(HasProperty(dm, 5, 4, 1));
+    SetProperty(ctx, {5, 4}, 1, false);
+    EXPECT_FALSE(HasProperty(dm, {5, 4}, 1));
     EXPECT_EQ(raisedFlags(), std::vector<int>{}) << "the shed is not the current room";
 }
 

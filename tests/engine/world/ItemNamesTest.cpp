@@ -31,7 +31,7 @@ TEST_F(ItemNameTest, NamesComeFromTheListMessageBuiltWithTheAppearance) {
     };
     for (const auto& c : cases) {
         state.MessageText = "left over";
-        EXPECT_EQ(ItemName(ctx, c.item, c.kind), c.name) << c.what;
+        EXPECT_EQ(ItemName(ctx, {c.item, c.kind}), c.name) << c.what;
         EXPECT_EQ(state.MessageText, c.name) << c.what;
     }
 }
@@ -56,7 +56,7 @@ TEST_F(ItemNameTest, OpeningTheGameFillsTheNameTableWithTheEngineNames) {
 
 TEST_F(ItemNameTest, TheInstalledNamerRenamesAnItem) {
     dm.SkeletonDB.run("UPDATE v SET ProgNum = 0 WHERE INum = 4 AND IType = 1 AND VerbNum = 12");
-    dm.UpdateItemName(4, 1);
+    dm.UpdateItemName({4, 1});
     EXPECT_EQ(kwName(4, 1), "apple");
 }
 

@@ -51,7 +51,7 @@ TEST_F(LocationTest, ThePlayersOwnLightCountsOnlyInTheCurrentRoom) {
 }
 
 TEST_F(LocationTest, ContainersInsideEachOtherAreReadOnce) {
-    SetItemContainer(dm, 2, 1, 4); // the key in the chest holds the hall
+    SetItemContainer(dm, {2, 1}, 4); // the key in the chest holds the hall
     state.CurrentRoom = 3;
     EXPECT_FALSE(RoomHasLightSource(ctx, 4));
 }

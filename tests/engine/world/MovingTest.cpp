@@ -31,9 +31,9 @@ TEST_F(MovingTest, ObjectsAndPeopleFlagTheViewsOfTheRoomsTheyLeaveAndEnter) {
         Transaction undone(dm.SkeletonDB); // rolled back after the case
         state.RefreshFlags = {};
         state.CurrentRoom = c.currentRoom;
-        MoveItem(ctx, c.item, c.kind, c.room);
+        MoveItem(ctx, {c.item, c.kind}, c.room);
         EXPECT_EQ(raisedFlags(), c.flags) << c.what;
-        EXPECT_EQ(ItemRoom(dm, c.item, c.kind), c.room) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.item, c.kind}), c.room) << c.what;
         EXPECT_EQ(state.CurrentRoom, c.currentRoom) << c.what;
     }
     EXPECT_TRUE(windows.calls.empty());
@@ -41,7 +41,7 @@ TEST_F(MovingTest, ObjectsAndPeopleFlagTheViewsOfTheRoomsTheyLeaveAndEnter) {
 
 TEST_F(MovingTest, APersonRemembersTheRoomLeft) {
     state.CurrentRoom = 3;
-    MoveItem(ctx, 3, 3, 5); // the ghost leaves the hall for the shed
+    MoveItem(ctx, {3, 3}, 5); // the ghost leaves the hall for the shed
     EXPECT_EQ(column(dm.tblPeople, {3}, "PRm"), 5);
     EXPECT_EQ(column(dm.tblPeople, {3}, "PPrevRm"), 4);
     EXPECT_EQ(column(dm.tblPeople, {3}, "PPreRm"), 4) << "the room before the turn stays";
@@ -57,7 +57,7 @@ TEST_F(MovingTest, MissingRowsAndOtherKindsChangeNothing) {
         {"no kind", 1, 0, 1},           {"a class of objects", 1, 5, 1},
     };
     for (const auto& c : cases) {
-        MoveItem(ctx, c.item, c.kind, c.room);
+        MoveItem(ctx, {c.item, c.kind}, c.room);
         EXPECT_EQ(raisedFlags(), std::vector<int>{}) << c.what;
     }
     EXPECT_FALSE(dm.tblObj.findKey({99}));
@@ -66,7 +66,7 @@ TEST_F(MovingTest, MissingRowsAndOtherKindsChangeNothing) {
 
 TEST_F(MovingTest, ThePlayerLeavesTheGardenThenEntersTheAttic) {
     state.CurrentRoom = 3;
-    MoveItem(ctx, 1, 3, 6);
+    MoveItem(ctx, {1, 3}, 6);
     // Procedure 12 (the garden's leave) shows message 75, procedure 11 (the attic's enter)
     // message 62, which begins a new paragraph.
     EXPECT_EQ(state.DeferredMessage, "You leave the roses behind.<BR><BR>Cobwebs brush your face.");
@@ -88,7 +88,7 @@ TEST_F(MovingTest, ThePlayerLeavesTheGardenThenEntersTheAttic) {
 
 TEST_F(MovingTest, TheLeaveProcedureRunsWithTheOldRoomAsActionRoom) {
     state.CurrentRoom = 3;
-    MoveItem(ctx, 1, 3, 4); // the hall has no enter procedure
+    MoveItem(ctx, {1, 3}, 4); // the hall has no enter procedure
     EXPECT_EQ(state.DeferredMessage, "You leave the roses behind.");
     EXPECT_EQ(state.ProcContext, (TProcedureContext{1, 3, 0, 0, 3, 4, 0}));
 }
@@ -116,10 +116,10 @@ TEST_F(MovingTest, AFirstVisitSetsTheVisitedBitAndAsksForThePicture) {
     };
     for (const auto& m : moves) {
         state.RefreshFlags = {};
-        MoveItem(ctx, 1, 3, m.room);
+        MoveItem(ctx, {1, 3}, m.room);
         EXPECT_EQ(state.CurrentRoom, m.room) << m.what;
         EXPECT_EQ(raisedFlags(), m.flags) << m.what;
-        EXPECT_EQ(HasProperty(dm, m.room, 4, BitVisited), m.visited) << m.what;
+        EXPECT_EQ(HasProperty(dm, {m.room, 4}, BitVisited), m.visited) << m.what;
         EXPECT_EQ(column(dm.tblRooms, {m.room}, "RStatus"), m.status) << m.what;
     }
 }
@@ -226,7 +226,7 @@ TEST_F(MovingTest, TheMapShowsTheRoomEntered) {
         windows.mapLocked = c.locked;
         state.SelectedRoom.Level = c.selectedLevel;
         windows.calls.clear();
-        MoveItem(ctx, 1, 3, c.room);
+        MoveItem(ctx, {1, 3}, c.room);
         EXPECT_EQ(windows.calls, c.calls) << c.what;
         EXPECT_EQ(state.CurrentRoomParent, c.parent) << c.what;
         if (c.cell) {
@@ -247,7 +247,7 @@ TEST_F(MovingTest, RowsAreFoundAgainAfterTheMapHasReadTheGameData) {
         dm.tblPeople.findKey({2});
     };
     state.CurrentRoom = 3;
-    MoveItem(ctx, 1, 3, 6);
+    MoveItem(ctx, {1, 3}, 6);
     EXPECT_EQ(column(dm.tblRooms, {6}, "RStatus"), 1);
     EXPECT_EQ(column(dm.tblRooms, {6}, "RDrawType"), 2);
     EXPECT_EQ(column(dm.tblRooms, {-2}, "RDrawType"), 2);
@@ -264,7 +264,7 @@ TEST_F(MovingTest, ThePlayerNeverMovesOffTheMap) {
     } cases[] = {
         {"limbo", 2}, {"the carried room", 1}, {"inside the chest", 20}, {"no such room", 99}};
     for (const auto& c : cases) {
-        MoveItem(ctx, 1, 3, c.room);
+        MoveItem(ctx, {1, 3}, c.room);
         EXPECT_EQ(state.CurrentRoom, 3) << c.what;
         EXPECT_EQ(column(dm.tblPeople, {1}, "PRm"), 3) << c.what;
         EXPECT_EQ(raisedFlags(), std::vector<int>{}) << c.what;

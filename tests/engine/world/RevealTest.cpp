@@ -24,7 +24,7 @@ TEST_F(RevealTest, WhatIsCarriedAndInTheRoomIsSeenDownIntoContainers) {
 }
 
 TEST_F(RevealTest, ContainersInsideEachOtherAreReadOnce) {
-    SetItemContainer(dm, 2, 1, 4); // the key in the chest holds the hall
+    SetItemContainer(dm, {2, 1}, 4); // the key in the chest holds the hall
     state.CurrentRoom = 4;
     RevealVisibleItems(ctx);
     EXPECT_EQ(itemData(2, 1, VerbProperties), 4);
@@ -33,13 +33,13 @@ TEST_F(RevealTest, ContainersInsideEachOtherAreReadOnce) {
 
 TEST_F(RevealTest, RevealingAContainerRevealsItsContents) {
     state.ProcCallCount = 500;
-    RevealItem(ctx, 3, 1);
+    RevealItem(ctx, {3, 1});
     EXPECT_EQ(itemData(3, 1, VerbProperties), 4);
     EXPECT_EQ(itemData(2, 1, VerbProperties), 4);
     EXPECT_EQ(state.ProcCallCount, 1) << "reset, then room 20 read";
 
     dm.SkeletonDB.run("UPDATE v SET ProgNum = 0 WHERE INum = 2 AND IType = 1 AND VerbNum = 14");
-    RevealItem(ctx, 2, 1);
+    RevealItem(ctx, {2, 1});
     EXPECT_EQ(itemData(2, 1, VerbProperties), 4);
     EXPECT_EQ(state.ProcCallCount, 1) << "no container: the counter is not reset";
 }

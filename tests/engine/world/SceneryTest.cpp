@@ -28,7 +28,7 @@ TEST_F(SceneryTest, MovingScenery) {
         Transaction undone(dm.SkeletonDB); // rolled back after the case
         state.RefreshFlags = {};
         state.CurrentRoom = 3;
-        MoveItem(ctx, c.item, 2, c.room);
+        MoveItem(ctx, {c.item, 2}, c.room);
         EXPECT_EQ(SceneryRooms(dm, c.item), c.rooms) << c.what;
         EXPECT_EQ(raisedFlags(), c.flags) << c.what;
     }

@@ -25,11 +25,11 @@ TEST_F(WorldReadsTest, AppearanceAndStateReadZeroWithoutARowOrOutOfRange) {
         {"the rope as scenery", 6, 2, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GetAppearance(dm, c.item, c.kind), c.appearance) << c.what;
-        EXPECT_EQ(GetState(dm, c.item, c.kind), c.state) << c.what;
+        EXPECT_EQ(GetAppearance(dm, {c.item, c.kind}), c.appearance) << c.what;
+        EXPECT_EQ(GetState(dm, {c.item, c.kind}), c.state) << c.what;
     }
-    EXPECT_EQ(ReadItemData(dm, 5, 1, VerbAppearance), 40000);
-    EXPECT_EQ(ReadItemData(dm, 5, 1, VerbState), std::nullopt);
+    EXPECT_EQ(ReadItemData(dm, {5, 1}, VerbAppearance), 40000);
+    EXPECT_EQ(ReadItemData(dm, {5, 1}, VerbState), std::nullopt);
 }
 
 TEST_F(WorldReadsTest, WhereItemsStand) {
@@ -46,7 +46,7 @@ TEST_F(WorldReadsTest, WhereItemsStand) {
         {"a room", 3, 4, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ItemRoom(dm, c.item, c.kind), c.room) << c.what;
+        EXPECT_EQ(ItemRoom(dm, {c.item, c.kind}), c.room) << c.what;
 }
 
 TEST_F(WorldReadsTest, ItemsInRooms) {
@@ -69,18 +69,18 @@ TEST_F(WorldReadsTest, ItemsInRooms) {
         {"a room", 3, 4, 3, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsItemDirectlyInRoom(dm, c.item, c.kind, c.room), c.directly) << c.what;
-        EXPECT_EQ(IsItemInRoom(ctx, c.item, c.kind, c.room), c.inRoom) << c.what;
+        EXPECT_EQ(IsItemDirectlyInRoom(dm, {c.item, c.kind}, c.room), c.directly) << c.what;
+        EXPECT_EQ(IsItemInRoom(ctx, {c.item, c.kind}, c.room), c.inRoom) << c.what;
     }
 }
 
 TEST_F(WorldReadsTest, ContainersInsideEachOtherEndTheSearch) {
     // The key (in the chest's room 20) becomes a container whose contents lie in the hall, where
     // the chest stands: room 4 holds room 20, which holds room 4 again.
-    SetItemContainer(dm, 2, 1, 4);
+    SetItemContainer(dm, {2, 1}, 4);
     state.CurrentRoom = 3;
-    EXPECT_FALSE(IsItemInRoom(ctx, 5, 1, 4)); // the coin is in the garden
-    EXPECT_TRUE(IsItemInRoom(ctx, 3, 3, 20)); // the ghost stands in the hall, inside the key
+    EXPECT_FALSE(IsItemInRoom(ctx, {5, 1}, 4)); // the coin is in the garden
+    EXPECT_TRUE(IsItemInRoom(ctx, {3, 3}, 20)); // the ghost stands in the hall, inside the key
 }
 
 TEST_F(WorldReadsTest, DrawnRoomsInvalidateTheirMapLevel) {
