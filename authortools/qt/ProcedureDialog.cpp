@@ -1,6 +1,7 @@
 #include "qt/ProcedureDialog.h"
 
 #include "commands/CommandErrors.h"
+#include "qt/GuardedConnection.h"
 #include "qt/StepIcons.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
     timerProg_->setObjectName("timerProg");
     timerProg_->setSingleShot(true);
     timerProg_->setInterval(UsualTickInterval);
-    connect(timerProg_, &QTimer::timeout, this, [this] { handleEvent(&ProcedureDialog::tick); });
+    ConnectGuarded(timerProg_, &QTimer::timeout, this, ctx_, [this] { tick(); });
 
     buildActions();
     buildToolPanel();
@@ -84,8 +85,8 @@ ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
     layout->addWidget(statusPgmText_);
     buildMenus();
 
-    connect(treeCondition_, &QTreeWidget::itemSelectionChanged, this,
-            [this] { handleEvent(&ProcedureDialog::followSelection); });
+    ConnectGuarded(treeCondition_, &QTreeWidget::itemSelectionChanged, this, ctx_,
+                   [this] { followSelection(); });
     connect(treeCondition_, &QWidget::customContextMenuRequested, this,
             &ProcedureDialog::openPopup);
     enableCommands({});
@@ -112,8 +113,8 @@ void ProcedureDialog::buildActions() {
         {collapseAll_, &ProcedureDialog::collapseAll},
     };
     for (const auto& entry : commands)
-        connect(entry.action, &QAction::triggered, this,
-                [this, command = entry.command] { handleEvent(command); });
+        ConnectGuarded(entry.action, &QAction::triggered, this, ctx_,
+                       [this, command = entry.command] { (this->*command)(); });
 }
 
 void ProcedureDialog::buildMenus() {
@@ -174,12 +175,10 @@ int ProcedureDialog::runModal() {
     return exec();
 }
 
+// Closing the window aborts the procedure, as one window event: a database error ends it with an
+// error message, and the window stays as it was.
 void ProcedureDialog::reject() {
-    handleEvent(&ProcedureDialog::abortProcedure);
-}
-
-void ProcedureDialog::handleEvent(void (ProcedureDialog::*handler)()) {
-    RunShowingDatabaseErrors(ctx_, [&] { (this->*handler)(); });
+    RunShowingDatabaseErrors(ctx_, [this] { abortProcedure(); });
 }
 
 void ProcedureDialog::done(int result) {

@@ -24,7 +24,9 @@ struct EngineContext;
 // and what the selected step refers to below (plain text), the command buttons, the Edit,
 // View and Run menus and the tree's popup, one action per command shared by all three. It
 // shows what its stepper holds and forwards every command to it; the tree is read-only. The
-// player makes one at start and keeps it for the program's life.
+// player makes one at start and keeps it for the program's life. Each command is one window
+// event: a database error (from reading the game or from a step executed) ends it with an error
+// message, and the window stays as it was.
 class ProcedureDialog : public QDialog {
     Q_OBJECT
 public:
@@ -95,9 +97,6 @@ private:
     void enableCommands(StepCommands commands);
     void followSelection();
     void openPopup(const QPoint& position);
-    // Runs the handler of a window event: a database error (from reading the game or from a
-    // step executed) ends it with an error message, and the window stays as it was.
-    void handleEvent(void (ProcedureDialog::*handler)());
 
     EngineContext& ctx_;
     ProcedureStepper stepper_;

@@ -4,6 +4,7 @@
 #include "commands/CommandErrors.h"
 #include "itemlist/ItemTree.h"
 #include "itemlist/Report.h"
+#include "qt/GuardedConnection.h"
 #include "qt/ItemListWindow.h"
 #include "qt/ProcedureDialog.h"
 #include "qt/ReportDialog.h"
@@ -19,8 +20,10 @@ TestingViews::TestingViews(EngineContext& ctx, QWidget* mainWindow, CentreMapFun
     itemList_ = new ItemListWindow(mainWindow);
     report_ = new ReportDialog(itemList_);
     procedures_ = new ProcedureDialog(ctx_, mainWindow);
-    connect(itemList_->moveToAction(), &QAction::triggered, this, &TestingViews::moveTo);
-    connect(itemList_->takeDropAction(), &QAction::triggered, this, &TestingViews::takeDrop);
+    ConnectGuarded(itemList_->moveToAction(), &QAction::triggered, this, ctx_,
+                   [this] { moveTo(); });
+    ConnectGuarded(itemList_->takeDropAction(), &QAction::triggered, this, ctx_,
+                   [this] { takeDrop(); });
     connect(itemList_->viewDetailsAction(), &QAction::triggered, this, &TestingViews::viewDetails);
     connect(itemList_->reportGVsAction(), &QAction::triggered, this, &TestingViews::reportGlobals);
 }
@@ -48,12 +51,12 @@ void TestingViews::RunStepDebugger() {
 
 void TestingViews::moveTo() {
     if (const std::optional<TTreeData2> node = itemList_->selectedNode())
-        RunShowingDatabaseErrors(ctx_, [&] { TestingMoveTo(ctx_, *node, centreMap_); });
+        TestingMoveTo(ctx_, *node, centreMap_);
 }
 
 void TestingViews::takeDrop() {
     if (const std::optional<TTreeData2> node = itemList_->selectedNode())
-        RunShowingDatabaseErrors(ctx_, [&] { TestingTakeDrop(ctx_, *node); });
+        TestingTakeDrop(ctx_, *node);
 }
 
 void TestingViews::viewDetails() {

@@ -31,6 +31,7 @@ void RunCommandLine(EngineContext& ctx, const std::string& line) {
         if (!done || state.GameSerial != game)
             break;
     }
+    ctx.Windows.LoadNarrative(state.NarrativeList);
 }
 
 void RunTypedCommand(EngineContext& ctx) {

@@ -13,9 +13,9 @@ struct EngineContext;
 // (RunTypedCommand), with its own end of turn and its own transaction of the game database
 // (RunBoundedCommand). The line stops after a part that was undone at its bound, and after a
 // part whose end of turn left the game (a restart or the way back to the start screen moved the
-// game serial on). The narrative is not loaded here: the main window shows it. Procedures may
-// open modal windows and run the engine again. Database errors propagate; what the line did
-// before the error stays done.
+// game serial on). Then the narrative is loaded into its pane, as after a clicked command.
+// Procedures may open modal windows and run the engine again. Database errors propagate
+// before the narrative is loaded; what the line did before the error stays done.
 void RunCommandLine(EngineContext& ctx, const std::string& line);
 
 // Parses CurrentCommand (ParseCommand) and runs it from the top level of the interpreter
@@ -32,7 +32,7 @@ void RunTypedCommand(EngineContext& ctx);
 // for one item), after EchoText has been echoed (nothing is echoed while it is empty). Then the
 // narrative is loaded into its pane. The command runs bounded and undoable, in one transaction
 // of the game database (RunBoundedCommand). Procedures may open modal windows and run the
-// engine again. Database errors propagate.
+// engine again. Database errors propagate before the narrative is loaded.
 void RunClickedCommand(EngineContext& ctx, int verb, ItemRef first, ItemRef second);
 
 } // namespace vesk

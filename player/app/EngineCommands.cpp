@@ -32,14 +32,17 @@ constexpr auto defaultVerbColumns = MakeCodeTable<DefaultVerbColumn, KindPerson 
 // Every call comes from a window event: a database error ends it with an error message.
 
 void EngineCommands::RunCommandLine(const std::string& line) {
-    RunShowingDatabaseErrors(engine_, [&] { vesk::RunCommandLine(engine_, line); });
+    runCommand([&] { vesk::RunCommandLine(engine_, line); });
 }
 
 void EngineCommands::RunClickedCommand(int verb, ItemRef first, ItemRef second) {
-    const bool ran = RunShowingDatabaseErrors(
-        engine_, [&] { vesk::RunClickedCommand(engine_, verb, first, second); });
-    // What the command wrote before it failed is shown all the same.
-    if (!ran)
+    runCommand([&] { vesk::RunClickedCommand(engine_, verb, first, second); });
+}
+
+// The engine loads the narrative after a command; what a failed command wrote before it failed
+// is shown all the same.
+void EngineCommands::runCommand(const std::function<void()>& command) {
+    if (!RunShowingDatabaseErrors(engine_, command))
         engine_.Windows.LoadNarrative(engine_.State.NarrativeList);
 }
 

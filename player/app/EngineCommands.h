@@ -2,6 +2,8 @@
 
 #include "mainwindow/CommandEngine.h"
 
+#include <functional>
+
 namespace vesk {
 
 struct EngineContext;
@@ -10,7 +12,7 @@ struct EngineContext;
 // on the program's engine context, and the lookups in the open game's tables. Without an open
 // game the lookups find nothing; a conjunction written "Null" is none. Each call comes from a
 // window event: a DatabaseError ends it with an error message dialog and goes no further (a
-// lookup then finds nothing, a failed clicked command still shows the narrative).
+// lookup then finds nothing, a failed command still shows the narrative).
 class EngineCommands final : public CommandEngine {
 public:
     explicit EngineCommands(EngineContext& engine) : engine_(engine) {}
@@ -26,6 +28,9 @@ public:
     int ItemDefaultVerb(ItemRef item) override;
 
 private:
+    // Runs a typed line or a clicked command, which the engine ends by loading the narrative.
+    void runCommand(const std::function<void()>& command);
+
     EngineContext& engine_;
 };
 

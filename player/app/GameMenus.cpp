@@ -2,12 +2,12 @@
 
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "commands/CommandErrors.h"
 #include "folder/DataFolder.h"
 #include "help/DesktopOpener.h"
 #include "help/GameLinks.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
+#include "qt/GuardedConnection.h"
 #include "settings/InitialPosition.h"
 #include "start/StartScreen.h"
 
@@ -28,8 +28,7 @@ constexpr const char* newGameTranscriptLine = "------------------------------";
 void GameMenus::connectTo(MainWindow& window) {
     // Each menu item is a window event: a database error ends it with an error message.
     auto on = [this, &window](QAction* item, auto command) {
-        QObject::connect(item, &QAction::triggered, &window,
-                         [this, command] { RunShowingDatabaseErrors(program_.engine(), command); });
+        ConnectGuarded(item, &QAction::triggered, &window, program_.engine(), command);
     };
     on(window.newMenuAction(), [this] { newGame(); });
     on(window.openMenuAction(), [this] { open(); });

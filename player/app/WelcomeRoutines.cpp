@@ -2,7 +2,6 @@
 
 #include "PlayerWindows.h"
 #include "app/PlayerProgram.h"
-#include "commands/CommandErrors.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
 #include "game/Settings.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
 #include "procedures/SystemValues.h"
+#include "qt/GuardedConnection.h"
 #include "resources/Resources.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
@@ -73,8 +73,7 @@ private:
 void WelcomeRoutines::connectTo(StartScreen& screen) {
     // Each button is a window event: a database error ends it with an error message.
     auto on = [this, &screen](QPushButton* button, auto routine) {
-        QObject::connect(button, &QPushButton::clicked, &screen,
-                         [this, routine] { RunShowingDatabaseErrors(program_.engine(), routine); });
+        ConnectGuarded(button, &QPushButton::clicked, &screen, program_.engine(), routine);
     };
     on(screen.installButton(), [this] { install(); });
     on(screen.newButton(), [this] { newGame(); });

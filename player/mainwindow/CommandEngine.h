@@ -23,7 +23,7 @@ public:
     virtual ~CommandEngine() = default;
 
     // Parses and runs a typed line, each comma-separated part as a command with its own end of
-    // turn.
+    // turn, then shows the narrative.
     virtual void RunCommandLine(const std::string& line) = 0;
     // The echo of a clicked command, built in one or two calls before it runs: the verb word
     // alone; the verb word and an item's name; the verb's conjunction and a second item's name

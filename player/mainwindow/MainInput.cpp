@@ -147,7 +147,6 @@ void MainInput::submitCommand() {
         return;
     tools_.setVerbCursor(true);
     engine_.RunCommandLine(line);
-    window_.showNarrative(state_.NarrativeList, state_.NarrativeLinesAdded);
     if (state_.GameState == GameRunning)
         box->clearEditText();
 }

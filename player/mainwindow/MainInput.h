@@ -31,8 +31,8 @@ public:
 
     VerbTools& verbTools() { return tools_; }
 
-    // Runs the typed line of the command box, shows the narrative and, while the game goes on,
-    // empties the box. A blank line does nothing.
+    // Runs the typed line of the command box (the engine shows the narrative after it) and,
+    // while the game goes on, empties the box. A blank line does nothing.
     void submitCommand();
     // Opens the object popup for an item at the last mouse position over the lists or the
     // narrative.

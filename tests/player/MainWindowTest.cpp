@@ -12,6 +12,9 @@ MainWindowTest::MainWindowTest() {
     state.FirstItemKind = -1;
     state.FirstItemNumber = -1;
     window.attachEngine(state, engine, cursors);
+    engine.showNarrative = [this] {
+        window.showNarrative(state.NarrativeList, state.NarrativeLinesAdded);
+    };
     window.environmentList()->setEntries(
         {{"apple", {4, 1}}, {"gardener", {2, 3}}, {"stone well", {1, 2}}});
     window.inventoryList()->setEntries(

@@ -13,7 +13,8 @@ namespace vesk::test {
 
 // The engine of the main window's commands as the click tests see it: every call is noted as
 // a line ("EchoVerb 8", "RunClickedCommand 51 6 1 1 4"), the verb words and the items' default
-// verbs come from the test's own tables, and a typed line runs what the test wants.
+// verbs come from the test's own tables, and a typed line runs what the test wants and shows the
+// narrative.
 class RecordingCommandEngine final : public CommandEngine {
 public:
     explicit RecordingCommandEngine(SharedState& state) : state_(state) {}
@@ -23,6 +24,8 @@ public:
     std::map<std::pair<int, int>, int> defaultVerbs; // by (kind, number)
     // Runs for each typed line, after it was noted.
     std::function<void()> onCommandLine;
+    // Shows the narrative after a typed line has run, as the engine's windows do.
+    std::function<void()> showNarrative;
 
     // The calls noted since the last look, which are forgotten.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
@@ -32,6 +35,8 @@ public:
         note("RunCommandLine " + line);
         if (onCommandLine)
             onCommandLine();
+        if (showNarrative)
+            showNarrative();
     }
     void EchoVerb(int verb) override { note("EchoVerb", {verb}); }
     void EchoVerbAndObject(int verb, ItemRef item) override {

@@ -31,6 +31,14 @@ protected:
     void type(const std::string& line) { RunCommandLine(ctx, line); }
 
     int storedTurn() { return ReadSystemValue(dm, SystemTurn).value_or(-1); }
+
+    // The windows' call that loads the narrative as it stands now.
+    std::string narrativeLoaded() const {
+        std::string shown = "LoadNarrative: ";
+        for (const std::string& line : state.NarrativeList)
+            shown += (&line == &state.NarrativeList.front() ? "" : " | ") + line;
+        return shown;
+    }
 };
 
 TEST_F(CommandLineTest, CommandsThatTakeTimeEndTheTurn) {
@@ -217,9 +225,7 @@ TEST_F(CommandLineTest, AClickedCommandRunsItsParentVerbAndShowsTheNarrative) {
     RunClickedCommand(ctx, 100, {1, KindObject}, NoItemRef); // X stands for Examine
     EXPECT_EQ(narrativeText(), (std::vector<std::string>{echo("X the brass lamp"),
                                                          "The lamp is polished brass.<BR>"}));
-    std::string shown = "LoadNarrative: ";
-    for (const std::string& line : state.NarrativeList)
-        shown += (&line == &state.NarrativeList.front() ? "" : " | ") + line;
+    const std::string shown = narrativeLoaded();
     EXPECT_EQ(windows.calls.back(), shown);
     EXPECT_EQ(state.GameTurn, 6);
     EXPECT_FALSE(dm.SkeletonDB.inTransaction());
@@ -230,6 +236,15 @@ TEST_F(CommandLineTest, AClickedCommandRunsItsParentVerbAndShowsTheNarrative) {
     RunClickedCommand(ctx, 42, NoItemRef, NoItemRef);
     EXPECT_EQ(narrativeText(), std::vector<std::string>{"Time passes.<BR>"});
     EXPECT_EQ(state.GameTurn, 7);
+}
+
+// A typed line reaches the narrative pane as a click does: loaded once, after its last part.
+TEST_F(CommandLineTest, ATypedLineShowsTheNarrativeOnceAfterItsLastPart) {
+    windows.calls.clear();
+    type("wait, look");
+    ASSERT_FALSE(windows.calls.empty());
+    EXPECT_EQ(windows.calls.back(), narrativeLoaded());
+    EXPECT_EQ(windows.callsTo("LoadNarrative").size(), 1u);
 }
 
 // A word the player typed is shown as typed wherever a reply carries it: written with entities,
