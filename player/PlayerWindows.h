@@ -3,7 +3,6 @@
 #include "GameWindows.h"
 #include "PlayerWindowsTies.h"
 #include "game/NarrativeStyle.h"
-#include "map/MapRenderer.h"
 #include "sound/GameWaves.h"
 
 #include <QImage>
@@ -13,6 +12,7 @@
 namespace vesk {
 
 class HtmlPane;
+class MapRenderer;
 class PanelStatusBar;
 struct EngineContext;
 struct PlayerServices;
@@ -34,10 +34,11 @@ std::string ApplicationTitleOf(const std::string& gameTitle);
 class PlayerWindows final : public GameWindows {
 public:
     // `windows` are the windows as the program makes them; `engine` is only used once the
-    // program is made, so it may still be in the making.
+    // program is made, so it may still be in the making. `map` paints the map's level pictures,
+    // which the adapter shows on the Map page; its warnings become the adapter's messages.
     PlayerWindows(SharedState& state, TSKELDM& data, EngineContext& engine,
                   PlayerServices& services, const PlayerWindowSet& windows,
-                  ProgramRoutines& program);
+                  ProgramRoutines& program, MapRenderer& map);
 
     // ----- Beyond the interface: what the menus open -----
 
@@ -71,8 +72,6 @@ public:
     const PaneStyle& NarrativeStyle() const { return style_; }
     // The painter of the map's level pictures, which the Map page shows.
     MapRenderer& Map() { return map_; }
-    // Sizes the picture of map level 1 to 10 for its scroll area and shows it.
-    void SetupMapLevel(int level);
 
     // ----- StoreWindows -----
 
@@ -170,6 +169,8 @@ private:
     void dressStyledPanes();
     // Shows a level's picture as it is now on the Map page.
     void showMapLevel(int level);
+    // Sizes the picture of map level 1 to 10 for its scroll area and shows it.
+    void setupMapLevel(int level);
 
     SharedState& state_;
     TSKELDM& data_;
@@ -182,7 +183,7 @@ private:
     PaneStyle style_;
     std::vector<HtmlPane*> styledPanes_;
     GameWaves waves_;
-    MapRenderer map_;
+    MapRenderer& map_;
 };
 
 } // namespace vesk

@@ -5,8 +5,9 @@
 #include "map/MapActions.h"
 #include "map/MapController.h"
 #include "map/MapLevelRedraw.h"
+#include "map/MapLevelShow.h"
 #include "map/MapPage.h"
-#include "settings/SystemColours.h"
+#include "map/MapRenderer.h"
 #include "widgets/PanelStatusBar.h"
 
 #include <QAction>
@@ -14,24 +15,20 @@
 namespace vesk {
 
 void PlayerWindows::showMapLevel(int level) {
-    MainWindow* main = windows_.Main;
-    if (!main || level < 1 || level > MapLevelCount)
-        return;
-    const TColor background = state_.MapColours[static_cast<std::size_t>(level)].Background;
-    main->mapLevels()->showLevel(level, &map_.LevelImage(level), ToQColor(background));
+    if (MainWindow* main = windows_.Main)
+        ShowLevelPicture(*main->mapLevels(), map_, state_, level);
 }
 
-void PlayerWindows::SetupMapLevel(int level) {
-    MainWindow* main = windows_.Main;
-    const QSize area = main ? main->mapLevels()->scrollAreaSize(level) : QSize();
-    if (const std::optional<std::string> caption = map_.SetupMapLevel(level, area); caption && main)
-        main->mapLevels()->setLevelCaption(level, QString::fromStdString(*caption));
-    showMapLevel(level);
+void PlayerWindows::setupMapLevel(int level) {
+    if (MainWindow* main = windows_.Main)
+        SetUpLevelPicture(*main->mapLevels(), map_, state_, level);
+    else
+        map_.SetupMapLevel(level, QSize());
 }
 
 void PlayerWindows::SetupAllMapLevels() {
     for (int level = 1; level <= MapLevelCount; ++level)
-        SetupMapLevel(level);
+        setupMapLevel(level);
 }
 
 TMapColours PlayerWindows::MeasureMapColours(const TMapColours& colours) {

@@ -7,6 +7,7 @@
 #include "game/SetUp.h"
 #include "game/Settings.h"
 #include "mainwindow/MainWindow.h"
+#include "map/MapRenderer.h"
 #include "start/StartScreen.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
@@ -45,9 +46,9 @@ void paintShownWindow(QWidget* window) {
 
 PlayerWindows::PlayerWindows(SharedState& state, TSKELDM& data, EngineContext& engine,
                              PlayerServices& services, const PlayerWindowSet& windows,
-                             ProgramRoutines& program)
+                             ProgramRoutines& program, MapRenderer& map)
     : state_(state), data_(data), engine_(engine), services_(services), windows_(windows),
-      program_(program), waves_(services.Sounds), map_(state, data) {
+      program_(program), waves_(services.Sounds), map_(map) {
     map_.Warn = [this](const std::string& warning) {
         MessageDlg(warning, DialogType::Warning, DialogButtons::Ok);
     };

@@ -11,6 +11,8 @@
 #include "mainwindow/MainInput.h"
 #include "mainwindow/MainWindow.h"
 #include "map/MapController.h"
+#include "map/MapHost.h"
+#include "map/MapToolWindows.h"
 #include "modals/ConversationWindow.h"
 #include "modals/CutSceneWindow.h"
 #include "modals/GameOverDialog.h"
@@ -66,13 +68,24 @@ private:
     PlayerProgram& program_;
 };
 
+// The main window's parts that the Map page at work reaches.
+MapHost MapHostOf(MainWindow& main) {
+    return {main,
+            *main.pages(),
+            *main.mainGamePage(),
+            *main.mapPage(),
+            *main.mapLevels(),
+            *main.mapActions(),
+            [&main](bool mainPageShown) { main.showPageControls(mainPageShown); }};
+}
+
 } // namespace
 
 PlayerProgram::PlayerProgram(fs::path appDir, QStringList arguments, PlayerServices services)
     : appDir_(std::move(appDir)), arguments_(std::move(arguments)), services_(services),
-      routines_(std::make_unique<RoutinesOf>(*this)),
-      windows_(
-          std::make_unique<PlayerWindows>(state_, data_, engine_, services_, shown_, *routines_)),
+      mapRenderer_(state_, data_), routines_(std::make_unique<RoutinesOf>(*this)),
+      windows_(std::make_unique<PlayerWindows>(state_, data_, engine_, services_, shown_,
+                                               *routines_, mapRenderer_)),
       database_(data_, state_, *windows_), store_{data_, state_, database_, *windows_},
       engine_{state_, data_, *windows_, database_}, positions_(store_), installer_(store_),
       commands_(engine_), menus_(*this), welcome_(*this) {
@@ -146,8 +159,14 @@ void PlayerProgram::createMainWindow() {
 // windows of the map, the conversations, the cut scenes, the end of a game, the tutorial offer
 // and the testing views take their places among them as they come.
 void PlayerProgram::createWindows() {
-    map_ = std::make_unique<MapController>(*windows_, engine_, *mainWindow_, cursors_.Hand);
+    map_ = std::make_unique<MapController>(engine_, mapRenderer_, MapHostOf(*mainWindow_),
+                                           cursors_.Hand);
     shown_.Map = map_.get();
+    // The selected room's description shows the game's pictures, dressed as the narrative.
+    HtmlPane* description = map_->descriptionWindow().pane();
+    description->setPictureSource(
+        [this](const QString& name) { return windows_->GamePicture(name); });
+    windows_->AddStyledPane(description);
     // The floating compass runs the main window's compass buttons.
     map_->runDirection = [this](int verb) {
         if (MainInput* input = mainWindow_->input())

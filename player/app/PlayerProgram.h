@@ -11,6 +11,7 @@
 #include "folder/DataFolderLock.h"
 #include "gamedb/Data.h"
 #include "gamedb/GameDatabase.h"
+#include "map/MapRenderer.h"
 #include "positions/GameInstall.h"
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
@@ -130,7 +131,8 @@ private:
 
     SharedState state_;
     TSKELDM data_;
-    PlayerWindowSet shown_; // the windows below as the adapter reaches them
+    MapRenderer mapRenderer_; // the map's level pictures, which the adapter and the map show
+    PlayerWindowSet shown_;   // the windows below as the adapter reaches them
     std::unique_ptr<ProgramRoutines> routines_;
     std::unique_ptr<PlayerWindows> windows_;
     GameDatabase database_;

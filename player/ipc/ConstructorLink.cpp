@@ -2,7 +2,7 @@
 
 #include "EngineContext.h"
 #include "FlagScope.h"
-#include "PlayerWindows.h"
+#include "StoreWindows.h"
 #include "ipc/BusFolder.h"
 #include "ipc/HandedOverDatabase.h"
 #include "ipc/ReceivedTexts.h"
@@ -22,7 +22,7 @@ QString JoinedCommandLine(const QStringList& arguments) {
     return line.trimmed();
 }
 
-ConstructorLink::ConstructorLink(PlayerWindows& windows, EngineContext& engine,
+ConstructorLink::ConstructorLink(StoreWindows& windows, EngineContext& engine,
                                  std::filesystem::path appDir, std::function<bool()> programReady,
                                  std::function<void()> nameGame)
     : windows_(windows), engine_(engine), appDir_(std::move(appDir)),

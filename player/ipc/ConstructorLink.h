@@ -9,9 +9,9 @@
 
 namespace vesk {
 
-class PlayerWindows;
 class ReceivedTexts;
 class SimpleIpc;
+class StoreWindows;
 struct EngineContext;
 
 // The text the player sends to the constructor program once it has started a game for it.
@@ -40,7 +40,7 @@ public:
     // handed over; `programReady` says whether the program can take a game now (its start
     // screen made and the program not ending); `nameGame` names a game set up here in the
     // application's title and the main window's caption before it is entered.
-    ConstructorLink(PlayerWindows& windows, EngineContext& engine, std::filesystem::path appDir,
+    ConstructorLink(StoreWindows& windows, EngineContext& engine, std::filesystem::path appDir,
                     std::function<bool()> programReady, std::function<void()> nameGame);
     ~ConstructorLink() override;
 
@@ -73,7 +73,7 @@ private:
     void enterSetUpGame();
     void sayInvalid();
 
-    PlayerWindows& windows_;
+    StoreWindows& windows_;
     EngineContext& engine_;
     std::filesystem::path appDir_;
     std::function<bool()> programReady_;

@@ -1,16 +1,16 @@
 #include "map/MapController.h"
 
 #include "EngineContext.h"
-#include "PlayerWindows.h"
+#include "GameWindows.h"
 #include "commands/CommandErrors.h"
-#include "mainwindow/MainWindow.h"
 #include "map/MapActions.h"
 #include "map/MapGeometry.h"
+#include "map/MapLevelShow.h"
 #include "map/MapPage.h"
+#include "map/MapRenderer.h"
 #include "map/MapToolWindows.h"
 #include "settings/SystemColours.h"
 #include "view/MapRoomText.h"
-#include "widgets/HtmlPane.h"
 #include "world/Map.h"
 
 #include <QAction>
@@ -33,22 +33,19 @@ int centredPosition(int cellStart, int cellSize, int viewSize) {
 
 } // namespace
 
-MapController::MapController(PlayerWindows& windows, EngineContext& engine, MainWindow& main,
+MapController::MapController(EngineContext& engine, MapRenderer& renderer, const MapHost& host,
                              const QCursor& hand)
-    : windows_(windows), engine_(engine), state_(engine.State), main_(main),
-      actions_(*main.mapActions()), description_(std::make_unique<MapDescriptionWindow>()),
+    : engine_(engine), windows_(engine.Windows), state_(engine.State), renderer_(renderer),
+      host_(host), description_(std::make_unique<MapDescriptionWindow>()),
       notes_(std::make_unique<MapNotesWindow>()), compass_(std::make_unique<CompassWindow>()) {
-    HtmlPane* pane = description_->pane();
-    pane->setPictureSource([this](const QString& name) { return windows_.GamePicture(name); });
-    windows_.AddStyledPane(pane);
     compass_->setButtonCursor(hand);
 
     connect(description_.get(), &MapToolWindow::hidden, this,
-            [this] { windowHidden(description_->guard, actions_.description()); });
+            [this] { windowHidden(description_->guard, host_.Actions.description()); });
     connect(notes_.get(), &MapToolWindow::hidden, this,
-            [this] { windowHidden(description_->guard, actions_.notes()); });
+            [this] { windowHidden(description_->guard, host_.Actions.notes()); });
     connect(compass_.get(), &MapToolWindow::hidden, this,
-            [this] { windowHidden(compass_->guard, actions_.compass()); });
+            [this] { windowHidden(compass_->guard, host_.Actions.compass()); });
     connect(compass_.get(), &CompassWindow::directionClicked, this,
             [this](int verb) { handleEvent([&] { compassClicked(verb); }); });
     connect(notes_.get(), &MapNotesWindow::edited, this,
@@ -59,29 +56,29 @@ MapController::MapController(PlayerWindows& windows, EngineContext& engine, Main
             [this] { handleEvent([this] { resetNote(); }); });
     connect(notes_.get(), &MapNotesWindow::clearAllAsked, this, &MapController::clearAllNote);
 
-    connect(actions_.centreCurrent(), &QAction::triggered, this,
+    connect(host_.Actions.centreCurrent(), &QAction::triggered, this,
             [this] { handleEvent([this] { centreOnCurrentRoom(); }); });
-    connect(actions_.centreSelected(), &QAction::triggered, this,
+    connect(host_.Actions.centreSelected(), &QAction::triggered, this,
             [this] { handleEvent([this] { centreOnSelectedRoom(); }); });
-    connect(actions_.lock(), &QAction::triggered, this,
+    connect(host_.Actions.lock(), &QAction::triggered, this,
             [this](bool locked) { handleEvent([&] { lockToggled(locked); }); });
-    connect(actions_.description(), &QAction::triggered, this,
+    connect(host_.Actions.description(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*description_, description_->guard, shown); });
-    connect(actions_.notes(), &QAction::triggered, this,
+    connect(host_.Actions.notes(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*notes_, description_->guard, shown); });
-    connect(actions_.compass(), &QAction::triggered, this,
+    connect(host_.Actions.compass(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*compass_, compass_->guard, shown); });
-    connect(&actions_, &MapActions::zoomChosen, this,
+    connect(&host_.Actions, &MapActions::zoomChosen, this,
             [this](int code) { handleEvent([&] { zoomChosen(code); }); });
 
-    QTabWidget* pages = main_.pages();
+    QTabWidget* pages = &host_.Pages;
     shownPage_ = pages->currentIndex();
     connect(pages, &QTabWidget::currentChanged, this,
             [this](int index) { handleEvent([&] { mainPageChanged(index); }); });
-    MapPage* levels = main_.mapLevels();
+    MapPage* levels = &host_.Levels;
     // The user picks another level: the note of the room shown so far is dealt with first.
     connect(levels->levelTabs()->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != main_.mapLevels()->levelTabs()->currentIndex())
+        if (index >= 0 && index != host_.Levels.levelTabs()->currentIndex())
             handleEvent([this] { showSelectedRoom(); });
     });
     connect(levels->levelTabs(), &QTabWidget::currentChanged, this, [this] {
@@ -98,7 +95,7 @@ MapController::MapController(PlayerWindows& windows, EngineContext& engine, Main
 
 bool MapController::eventFilter(QObject* watched, QEvent* event) {
     // The page's scroll areas take their new sizes after this: the view moves once they have.
-    if (watched == main_.mapLevels() && event->type() == QEvent::Resize)
+    if (watched == &host_.Levels && event->type() == QEvent::Resize)
         QMetaObject::invokeMethod(
             this, [this] { handleEvent([this] { pageResized(); }); }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
@@ -107,7 +104,7 @@ bool MapController::eventFilter(QObject* watched, QEvent* event) {
 // The pictures keep their size; the room the player looks at stays in the middle of the view:
 // the selected room when it is on the shown level, else the current room when it is.
 void MapController::pageResized() {
-    if (!isMapPageActive() || !main_.isVisible())
+    if (!isMapPageActive() || !host_.Window.isVisible())
         return;
     const int level = shownLevel();
     const TSelectedRoom& selected = state_.SelectedRoom;
@@ -137,30 +134,30 @@ std::optional<TSelectedRoom> MapController::currentRoomCell(CellOf cell) const {
 }
 
 bool MapController::isMapPageActive() const {
-    return main_.pages()->currentWidget() == main_.mapPage();
+    return host_.Pages.currentWidget() == &host_.MapTab;
 }
 
 bool MapController::isLocked() const {
-    return actions_.lock()->isChecked();
+    return host_.Actions.lock()->isChecked();
 }
 
 int MapController::shownLevel() const {
-    return main_.mapLevels()->levelTabs()->currentIndex() + 1;
+    return host_.Levels.levelTabs()->currentIndex() + 1;
 }
 
 QScrollArea* MapController::scrollArea(int level) const {
-    return main_.mapLevels()->scrollArea(level);
+    return host_.Levels.scrollArea(level);
 }
 
 // ----- The selection frame -----
 
 void MapController::eraseFrame() {
-    if (windows_.Map().IsSelectionFramed())
+    if (renderer_.IsSelectionFramed())
         windows_.ToggleMapSelection();
 }
 
 void MapController::drawFrame() {
-    if (!windows_.Map().IsSelectionFramed() && state_.SelectedRoom.Level >= 0)
+    if (!renderer_.IsSelectionFramed() && state_.SelectedRoom.Level >= 0)
         windows_.ToggleMapSelection();
 }
 
@@ -183,9 +180,9 @@ void MapController::zoomChosen(int code) {
     if (view.Zoom == code)
         return;
     view.Zoom = code;
-    actions_.showZoom(code);
+    host_.Actions.showZoom(code);
     windows_.SetScreenCursor(ScreenCursor::Hourglass);
-    windows_.SetupMapLevel(level);
+    SetUpLevelPicture(host_.Levels, renderer_, state_, level);
     windows_.RedrawMapLevel(level);
     if (state_.SelectedRoom.Level == level) {
         drawFrame();
@@ -200,7 +197,7 @@ void MapController::zoomChosen(int code) {
 void MapController::levelPressed(int level, QPoint position) {
     if (isLocked() || !IsMapLevel(level))
         return;
-    const QImage& picture = windows_.Map().LevelImage(level);
+    const QImage& picture = renderer_.LevelImage(level);
     if (!picture.valid(position))
         return;
     const TColor pixel = FromQColor(QColor(picture.pixel(position)));
@@ -246,8 +243,8 @@ void MapController::centreOnSelectedRoom() {
 void MapController::centreOnCell(int level, int col, int row) {
     {
         // The tab is chosen here, and its handlers run below in their order.
-        const QSignalBlocker quiet(main_.mapLevels()->levelTabs());
-        main_.mapLevels()->levelTabs()->setCurrentIndex(level - 1);
+        const QSignalBlocker quiet(host_.Levels.levelTabs());
+        host_.Levels.levelTabs()->setCurrentIndex(level - 1);
     }
     showSelectedRoom();
     levelTabShown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StateTypes.h"
+#include "map/MapHost.h"
 
 #include <QObject>
 #include <QPoint>
@@ -17,12 +18,11 @@ namespace vesk {
 
 class CompassWindow;
 struct EngineContext;
-class MainWindow;
-class MapActions;
+class GameWindows;
 class MapDescriptionWindow;
 class MapNotesWindow;
+class MapRenderer;
 class MapToolWindow;
-class PlayerWindows;
 struct SharedState;
 
 // The state of the note in the notes window: as stored, or edited since.
@@ -41,10 +41,12 @@ enum class NoteState { AsStored, Edited };
 class MapController : public QObject {
     Q_OBJECT
 public:
-    // Made after the main window and the windows adapter; makes the three windows (hidden)
-    // and connects to the main window's Map page and map commands. `hand` is the floating
-    // compass's button cursor.
-    MapController(PlayerWindows& windows, EngineContext& engine, MainWindow& main,
+    // Made after the main window; makes the three windows (hidden) and connects to the host's
+    // Map page and map commands. It reaches the game's windows through `engine.Windows` and
+    // sizes and frames the level pictures with `renderer`, whose pictures those windows show
+    // too. The description window's pane is left for the program to give the game's pictures
+    // and the narrative's style. `hand` is the floating compass's button cursor.
+    MapController(EngineContext& engine, MapRenderer& renderer, const MapHost& host,
                   const QCursor& hand);
     ~MapController() override;
 
@@ -136,11 +138,11 @@ private:
     void placeWindows();
     void askToSaveEditedNote();
 
-    PlayerWindows& windows_;
     EngineContext& engine_;
+    GameWindows& windows_;
     SharedState& state_;
-    MainWindow& main_;
-    MapActions& actions_;
+    MapRenderer& renderer_;
+    const MapHost host_;
     std::unique_ptr<MapDescriptionWindow> description_;
     std::unique_ptr<MapNotesWindow> notes_;
     std::unique_ptr<CompassWindow> compass_;

@@ -1,6 +1,6 @@
 // The Map page at work: the selected room's description and the player's notes on it.
 #include "EngineContext.h"
-#include "PlayerWindows.h"
+#include "GameWindows.h"
 #include "map/MapController.h"
 #include "map/MapToolWindows.h"
 #include "view/MapRoomText.h"

@@ -1,7 +1,6 @@
 // The Map page at work: the main window's pages, the level tabs and the three floating
 // windows with their switches, a new game and an installation.
-#include "PlayerWindows.h"
-#include "mainwindow/MainWindow.h"
+#include "SharedState.h"
 #include "map/MapActions.h"
 #include "map/MapController.h"
 #include "map/MapPage.h"
@@ -19,14 +18,14 @@ namespace vesk {
 // ----- Pages and level tabs -----
 
 void MapController::mainPageChanged(int index) {
-    QTabWidget* pages = main_.pages();
+    QTabWidget* pages = &host_.Pages;
     const QWidget* left = pages->widget(shownPage_);
     shownPage_ = index;
     if (pagesQuiet_)
         return;
-    if (left == main_.mapPage())
+    if (left == &host_.MapTab)
         leaveMapPage();
-    else if (pages->widget(index) == main_.mapPage())
+    else if (pages->widget(index) == &host_.MapTab)
         enterMapPage();
     afterPageChange();
 }
@@ -50,35 +49,35 @@ void MapController::enterMapPage() {
         notes_->room = 0;
         description_->hide();
         notes_->hide();
-        actions_.description()->setChecked(false);
-        actions_.notes()->setChecked(false);
+        host_.Actions.description()->setChecked(false);
+        host_.Actions.notes()->setChecked(false);
         centreOnCurrentRoom();
     } else {
         drawFrame();
     }
-    actions_.description()->setEnabled(selected);
-    actions_.notes()->setEnabled(selected);
+    host_.Actions.description()->setEnabled(selected);
+    host_.Actions.notes()->setEnabled(selected);
 }
 
 void MapController::afterPageChange() {
     const bool onMap = isMapPageActive();
-    main_.showPageControls(!onMap);
+    host_.ShowPageControls(!onMap);
     if (!onMap)
         return;
     for (const auto& [window, action] :
-         {std::pair<MapToolWindow*, QAction*>{description_.get(), actions_.description()},
-          {notes_.get(), actions_.notes()},
-          {compass_.get(), actions_.compass()}})
+         {std::pair<MapToolWindow*, QAction*>{description_.get(), host_.Actions.description()},
+          {notes_.get(), host_.Actions.notes()},
+          {compass_.get(), host_.Actions.compass()}})
         if (action->isChecked())
             showWindow(*window);
-    actions_.centreSelected()->setEnabled(state_.SelectedRoom.Level >= 0);
+    host_.Actions.centreSelected()->setEnabled(state_.SelectedRoom.Level >= 0);
 }
 
 void MapController::levelTabShown() {
     const int level = shownLevel();
     if (!IsMapLevel(level))
         return;
-    actions_.showZoom(state_.MapViews[static_cast<std::size_t>(level)].Zoom);
+    host_.Actions.showZoom(state_.MapViews[static_cast<std::size_t>(level)].Zoom);
     redrawIfDirty(level);
 }
 
@@ -104,12 +103,12 @@ void MapController::showWindow(MapToolWindow& window) {
 // another whichever comes first; afterwards they stay where the user leaves them.
 void MapController::placeWindows() {
     windowsPlaced_ = true;
-    const QScreen* screen = main_.screen();
+    const QScreen* screen = host_.Window.screen();
     if (!screen)
         return;
     const std::array<MapToolWindow*, 3> windows{description_.get(), notes_.get(), compass_.get()};
     // A window not shown yet has no frame: it is taken to get one like the main window's.
-    const QSize decoration = main_.frameGeometry().size() - main_.size();
+    const QSize decoration = host_.Window.frameGeometry().size() - host_.Window.size();
     std::vector<QSize> frames;
     for (MapToolWindow* window : windows) {
         // The compass takes its fixed size from its layout.
@@ -117,10 +116,10 @@ void MapController::placeWindows() {
         frames.push_back(window->isVisible() ? window->frameGeometry().size()
                                              : window->size() + decoration);
     }
-    const QWidget* map = main_.mapLevels();
+    const QWidget* map = &host_.Levels;
     const QRect mapArea(map->mapToGlobal(QPoint(0, 0)), map->size());
-    const std::vector<QPoint> places =
-        ToolWindowPlaces(screen->availableGeometry(), main_.frameGeometry(), mapArea, frames);
+    const std::vector<QPoint> places = ToolWindowPlaces(
+        screen->availableGeometry(), host_.Window.frameGeometry(), mapArea, frames);
     for (std::size_t i = 0; i < windows.size(); ++i)
         windows[i]->move(places[i]);
 }
@@ -150,12 +149,12 @@ void MapController::setCompassButtons(const std::array<bool, 10>& enabled) {
 // ----- A new game and an installation -----
 
 void MapController::resetForNewGame() {
-    actions_.lock()->setChecked(false);
-    actions_.description()->setChecked(false);
-    actions_.notes()->setChecked(false);
+    host_.Actions.lock()->setChecked(false);
+    host_.Actions.description()->setChecked(false);
+    host_.Actions.notes()->setChecked(false);
     {
         pagesQuiet_ = true;
-        main_.pages()->setCurrentWidget(main_.mainGamePage());
+        host_.Pages.setCurrentWidget(&host_.MainGameTab);
         pagesQuiet_ = false;
     }
     // The description guard stays raised until the Map page is next entered without a
@@ -167,11 +166,11 @@ void MapController::resetForNewGame() {
     notes_->room = 0;
     setNoteState(NoteState::AsStored);
     {
-        const QSignalBlocker quiet(main_.mapLevels()->levelTabs());
-        main_.mapLevels()->levelTabs()->setCurrentIndex(0);
+        const QSignalBlocker quiet(host_.Levels.levelTabs());
+        host_.Levels.levelTabs()->setCurrentIndex(0);
     }
-    actions_.showZoom(1);
-    main_.showPageControls(true);
+    host_.Actions.showZoom(1);
+    host_.ShowPageControls(true);
 }
 
 void MapController::hideWindowsForInstall() {
