@@ -51,6 +51,10 @@ public:
               strides_ = bench::CopyWorld(db, copies);
           }) {
         game_.state().MaxNarrativeLines = 1000;
+        // The line ends by loading the narrative into the windows: the player's pane shows it,
+        // which MainWindowBench measures; the stand-in's copy of it into a call line is no part
+        // of the turn.
+        game_.windows().recordsNarrative = false;
         home_ = game_.state().CurrentRoom;
     }
 

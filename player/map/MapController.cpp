@@ -9,6 +9,7 @@
 #include "map/MapPage.h"
 #include "map/MapRenderer.h"
 #include "map/MapToolWindows.h"
+#include "qt/GuardedConnection.h"
 #include "settings/SystemColours.h"
 #include "view/MapRoomText.h"
 #include "world/Map.h"
@@ -46,50 +47,48 @@ MapController::MapController(EngineContext& engine, MapRenderer& renderer, const
             [this] { windowHidden(description_->guard, host_.Actions.notes()); });
     connect(compass_.get(), &MapToolWindow::hidden, this,
             [this] { windowHidden(compass_->guard, host_.Actions.compass()); });
-    connect(compass_.get(), &CompassWindow::directionClicked, this,
-            [this](int verb) { handleEvent([&] { compassClicked(verb); }); });
+    ConnectGuarded(compass_.get(), &CompassWindow::directionClicked, this, engine_,
+                   [this](int verb) { compassClicked(verb); });
     connect(notes_.get(), &MapNotesWindow::edited, this,
             [this] { setNoteState(NoteState::Edited); });
-    connect(notes_.get(), &MapNotesWindow::saveAsked, this,
-            [this] { handleEvent([this] { saveNote(); }); });
-    connect(notes_.get(), &MapNotesWindow::resetAsked, this,
-            [this] { handleEvent([this] { resetNote(); }); });
+    ConnectGuarded(notes_.get(), &MapNotesWindow::saveAsked, this, engine_, [this] { saveNote(); });
+    ConnectGuarded(notes_.get(), &MapNotesWindow::resetAsked, this, engine_,
+                   [this] { resetNote(); });
     connect(notes_.get(), &MapNotesWindow::clearAllAsked, this, &MapController::clearAllNote);
 
-    connect(host_.Actions.centreCurrent(), &QAction::triggered, this,
-            [this] { handleEvent([this] { centreOnCurrentRoom(); }); });
-    connect(host_.Actions.centreSelected(), &QAction::triggered, this,
-            [this] { handleEvent([this] { centreOnSelectedRoom(); }); });
-    connect(host_.Actions.lock(), &QAction::triggered, this,
-            [this](bool locked) { handleEvent([&] { lockToggled(locked); }); });
+    ConnectGuarded(host_.Actions.centreCurrent(), &QAction::triggered, this, engine_,
+                   [this] { centreOnCurrentRoom(); });
+    ConnectGuarded(host_.Actions.centreSelected(), &QAction::triggered, this, engine_,
+                   [this] { centreOnSelectedRoom(); });
+    ConnectGuarded(host_.Actions.lock(), &QAction::triggered, this, engine_,
+                   [this](bool locked) { lockToggled(locked); });
     connect(host_.Actions.description(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*description_, description_->guard, shown); });
     connect(host_.Actions.notes(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*notes_, description_->guard, shown); });
     connect(host_.Actions.compass(), &QAction::triggered, this,
             [this](bool shown) { switchWindow(*compass_, compass_->guard, shown); });
-    connect(&host_.Actions, &MapActions::zoomChosen, this,
-            [this](int code) { handleEvent([&] { zoomChosen(code); }); });
+    ConnectGuarded(&host_.Actions, &MapActions::zoomChosen, this, engine_,
+                   [this](int code) { zoomChosen(code); });
 
     QTabWidget* pages = &host_.Pages;
     shownPage_ = pages->currentIndex();
-    connect(pages, &QTabWidget::currentChanged, this,
-            [this](int index) { handleEvent([&] { mainPageChanged(index); }); });
+    ConnectGuarded(pages, &QTabWidget::currentChanged, this, engine_,
+                   [this](int index) { mainPageChanged(index); });
     MapPage* levels = &host_.Levels;
     // The user picks another level: the note of the room shown so far is dealt with first.
-    connect(levels->levelTabs()->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != host_.Levels.levelTabs()->currentIndex())
-            handleEvent([this] { showSelectedRoom(); });
-    });
-    connect(levels->levelTabs(), &QTabWidget::currentChanged, this, [this] {
+    ConnectGuarded(levels->levelTabs()->tabBar(), &QTabBar::tabBarClicked, this, engine_,
+                   [this](int index) {
+                       if (index >= 0 && index != host_.Levels.levelTabs()->currentIndex())
+                           showSelectedRoom();
+                   });
+    ConnectGuarded(levels->levelTabs(), &QTabWidget::currentChanged, this, engine_, [this] {
         if (isMapPageActive())
-            handleEvent([this] { levelTabShown(); });
+            levelTabShown();
     });
     for (int level = 1; level <= MapLevelCount; ++level)
-        connect(levels->levelView(level), &MapLevelView::pressed, this,
-                [this](int shown, QPoint position) {
-                    handleEvent([&] { levelPressed(shown, position); });
-                });
+        ConnectGuarded(levels->levelView(level), &MapLevelView::pressed, this, engine_,
+                       [this](int shown, QPoint position) { levelPressed(shown, position); });
     levels->installEventFilter(this);
 }
 
@@ -97,7 +96,8 @@ bool MapController::eventFilter(QObject* watched, QEvent* event) {
     // The page's scroll areas take their new sizes after this: the view moves once they have.
     if (watched == &host_.Levels && event->type() == QEvent::Resize)
         QMetaObject::invokeMethod(
-            this, [this] { handleEvent([this] { pageResized(); }); }, Qt::QueuedConnection);
+            this, [this] { RunShowingDatabaseErrors(engine_, [this] { pageResized(); }); },
+            Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -117,10 +117,6 @@ void MapController::pageResized() {
 }
 
 MapController::~MapController() = default;
-
-void MapController::handleEvent(const std::function<void()>& handler) {
-    RunShowingDatabaseErrors(engine_, handler);
-}
 
 bool MapController::gameOpen() const {
     return engine_.Data.tblRooms.active();

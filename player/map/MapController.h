@@ -113,9 +113,6 @@ private:
     void windowHidden(const bool& guard, QAction* item);
     void compassClicked(int verb);
 
-    // Runs the handler of a window event: a database error ends it with an error message.
-    void handleEvent(const std::function<void()>& handler);
-
     // ----- Helpers -----
     // Whether a game's rooms can be read: the Map page works only on an open game.
     bool gameOpen() const;

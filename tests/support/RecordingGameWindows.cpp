@@ -19,6 +19,11 @@ template <typename T> T takeFirst(std::deque<T>& queue, const char* what) {
 
 } // namespace
 
+void RecordingGameWindows::LoadNarrative(const std::vector<std::string>& lines) {
+    if (recordsNarrative)
+        GameCallTextWindows::LoadNarrative(lines);
+}
+
 std::string RecordingGameWindows::ItemListHint(ItemListBox box) {
     return calltext::Text(box);
 }

@@ -50,8 +50,12 @@ public:
     bool debugAutoProcsChecked = false;
     std::set<int> visibleLevelTabs;
     RecordingWaveList waves;
+    // Whether LoadNarrative records its line; a benchmark of the engine's turn turns it off, so
+    // that the copy of the whole narrative into the line is not counted as the turn's work.
+    bool recordsNarrative = true;
 
     // Queries, modal answers and hooks (the other calls only record their line).
+    void LoadNarrative(const std::vector<std::string>& lines) override;
     std::string ItemListHint(ItemListBox box) override;
     void StartNewGame() override;
     void ShowStartScreen() override;
