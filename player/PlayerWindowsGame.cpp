@@ -102,15 +102,15 @@ void PlayerWindows::SetGameWebsiteMenu(const std::string& address) {
         setGameMenuItem(main->gameWebsiteAction(), address);
 }
 
-// The map's half first: it switches to the Main Game page without the page handlers, which
-// must not deal with the note of the game that went. The item list shows nothing of that game
-// either: hidden, its tree made from the lists the set-up has emptied.
 void PlayerWindows::HideGameWindows() {
     if (MapController* map = windows_.Map)
         map->hideWindowsForInstall();
     HideItemList();
 }
 
+// The map's half first: it switches to the Main Game page without the page handlers, which
+// must not deal with the note of the game that went. The item list shows nothing of that game
+// either: hidden, its tree made from the lists the set-up has emptied.
 void PlayerWindows::ResetGameViews() {
     HideGameWindows();
     if (MapController* map = windows_.Map)

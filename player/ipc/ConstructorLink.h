@@ -38,8 +38,9 @@ class ConstructorLink : public QObject {
 public:
     // `appDir` is the player's folder, whose bus it joins and whose data folder takes the games
     // handed over; `programReady` says whether the program can take a game now (its start
-    // screen made and the program not ending); `nameGame` names a game set up here in the
-    // application's title and the main window's caption before it is entered.
+    // screen made and the program not ending); `nameGame` names a game set up here in the main
+    // window's caption before it is entered (its set-up has made the application's title the
+    // game's).
     ConstructorLink(StoreWindows& windows, EngineContext& engine, std::filesystem::path appDir,
                     std::function<bool()> programReady, std::function<void()> nameGame);
     ~ConstructorLink() override;

@@ -89,8 +89,9 @@ public:
     // stays raised), the notes memo empty and without a room, level 1 shown at zoom x4 and the
     // Main Game page's controls shown. The main page is switched without the page handlers.
     void resetForNewGame();
-    // Quick Install from the Map page: the three windows hidden as their frames would hide them
-    // (switches off), the memo emptied and unmodified.
+    // Leaving the game from the Map page (any way out, see PlayerWindows::HideGameWindows): the
+    // three windows hidden as their frames would hide them (switches off), the memo emptied and
+    // unmodified.
     void hideWindowsForInstall();
     // Enables the floating compass's buttons as the main window's.
     void setCompassButtons(const std::array<bool, 10>& enabled);

@@ -80,8 +80,9 @@ private:
     void showDocument(const QString& html);
     // The page of the lines shown, as showLines builds it.
     QString linesPage() const;
-    // Shows the page as the continuation of the lines shown; false, with nothing changed, where
-    // it is none (see showLines).
+    // Shows the page as the continuation of the lines shown; false where it is none (see
+    // showLines): lines may have been dropped from the document by then, and the caller shows
+    // the page anew.
     bool continueLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
     // Drops the first `count` lines shown from the document. False, with the document left to
     // a full load, where the document does not hold the lines as expected.
