@@ -273,8 +273,7 @@ void WelcomeRoutines::continueGame() {
             current.FileName = path.filename().string();
             std::error_code error;
             current.Folder = fs::exists(path, error) ? path.parent_path() : fs::path();
-            windows.SetMainCaption(windows.ApplicationTitle() + " - " +
-                                   CaptionName(current.FileName));
+            nameGameInCaption();
         }
         windows.EndProgress(StatusBar::StartScreen);
     }

@@ -64,9 +64,9 @@ public:
     void enterGame();
     // Offers the tutorial unless the preferences say not to ask.
     void offerTutorial();
-    // Names a game that was set up without the start screen (handed over by the constructor,
-    // or started for it) in the main window's caption: the application's title, which its
-    // set-up made the game's, and its position, as Continue does ("Untitled" for none).
+    // Names the game set up in the main window's caption: the application's title, which its
+    // set-up made the game's, and its position ("Untitled" for none). For Continue, and for a
+    // game set up without the start screen (handed over by the constructor, or started for it).
     void nameGameInCaption();
     // The command line: its parameters joined, each followed by a blank, and trimmed. An
     // existing regular file whose upper-cased name ends ".VSG" is loaded and entered; ".VSK" is
