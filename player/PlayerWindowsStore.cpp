@@ -206,11 +206,10 @@ std::string ApplicationTitleOf(const std::string& gameTitle) {
 }
 
 void PlayerWindows::SetUpGame(StatusBar bar, int step) {
-    // A database that does not open leaves DatabaseOK false, which entering the game reads.
-    vesk::SetUpGame(engine_, bar, step);
-    // The captions name the game set up, which may be another than the one installed: a
-    // position of another game, or a game handed over.
-    if (state_.DatabaseOK && data_.Connected() && data_.tblComment.active())
+    // A database that does not open leaves DatabaseOK false, which entering the game reads, and
+    // the set-up answers false. Otherwise the captions name the game set up, which may be another
+    // than the one installed: a position of another game, or a game handed over.
+    if (vesk::SetUpGame(engine_, bar, step))
         SetApplicationTitle(ApplicationTitleOf(ReadGameText(data_, GameTitleText)));
 }
 
