@@ -149,8 +149,7 @@ void PlayerProgram::createMainWindow() {
     mainWindow_->closeRoutine = [this] { return closeProgram(); };
     mainWindow_->attachEngine(state_, commands_, cursors_);
     HtmlPane* narrative = mainWindow_->narrative();
-    narrative->setPictureSource(
-        [this](const QString& name) { return windows_->GamePicture(name); });
+    narrative->setPictureSource(gamePictures());
     windows_->AddStyledPane(narrative);
     formCreate();
 }
@@ -164,8 +163,7 @@ void PlayerProgram::createWindows() {
     shown_.Map = map_.get();
     // The selected room's description shows the game's pictures, dressed as the narrative.
     HtmlPane* description = map_->descriptionWindow().pane();
-    description->setPictureSource(
-        [this](const QString& name) { return windows_->GamePicture(name); });
+    description->setPictureSource(gamePictures());
     windows_->AddStyledPane(description);
     // The floating compass runs the main window's compass buttons.
     map_->runDirection = [this](int verb) {
@@ -183,16 +181,17 @@ void PlayerProgram::createWindows() {
         new TestingViews(engine_, mainWindow_.get(), [this] { map_->centreOnCurrentRoom(); });
     ConversationWindow* conversation = new ConversationWindow(mainWindow_.get());
     shown_.Conversation = conversation;
-    conversation->gamePictures = [this](const QString& name) {
-        return windows_->GamePicture(name);
-    };
+    conversation->gamePictures = gamePictures();
     conversation->choiceClicked = [this](const QString& address) {
         RunShowingDatabaseErrors(engine_, [&] { ClickChoiceLink(engine_, address.toStdString()); });
     };
     shown_.GameOver = new GameOverDialog(mainWindow_.get());
     shown_.CutScene = new CutSceneWindow(mainWindow_.get());
-    shown_.CutScene->pane()->setPictureSource(
-        [this](const QString& name) { return windows_->GamePicture(name); });
+    shown_.CutScene->pane()->setPictureSource(gamePictures());
+}
+
+std::function<QImage(const QString& name)> PlayerProgram::gamePictures() {
+    return [this](const QString& name) { return windows_->GamePicture(name); };
 }
 
 void PlayerProgram::formCreate() {

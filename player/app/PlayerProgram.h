@@ -16,8 +16,10 @@
 #include "positions/GamePositions.h"
 #include "resources/Resources.h"
 
+#include <QImage>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vesk {
@@ -113,6 +115,8 @@ public:
 private:
     void createMainWindow();
     void createWindows();
+    // Gives the game's pictures by name, to the panes and windows that show them.
+    std::function<QImage(const QString& name)> gamePictures();
     void formCreate();
     void applyPreferences(const ViewPreferences& preferences);
     void createFolders();
