@@ -18,7 +18,7 @@ public:
 
     // Shows the dialog modally; true exactly when Restart closed it (any other close is Exit).
     // Without `restartAvailable` Restart is greyed and Exit is the default button.
-    bool askRestart(bool restartAvailable = true);
+    bool askRestart(bool restartAvailable);
 
     QPushButton* restartButton() const { return btnRetry_; }
     QPushButton* exitButton() const { return btnExit_; }
