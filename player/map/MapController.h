@@ -105,7 +105,6 @@ private:
     void leaveMapPage();
     void enterMapPage();
     void afterPageChange();
-    void levelTabChanged(int index);
     void levelTabShown();
     void zoomChosen(int code);
     void levelPressed(int level, QPoint position);
