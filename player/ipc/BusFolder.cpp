@@ -17,6 +17,12 @@ namespace {
 
 constexpr mode_t busFolderMode = 0700;
 
+// The first 16 hex digits of the bytes' SHA-256: a short name that tells them apart.
+QString shortDigest(const QByteArray& bytes) {
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
 // Makes one folder of the bus's path when missing and checks it; see PrepareBusFolder.
 bool prepareOne(const QString& folder, uid_t owner, QString& why) {
     const QByteArray path = QFile::encodeName(folder);
@@ -57,15 +63,11 @@ QString PlayerBusName(const QString& ipcName, const std::filesystem::path& playe
     std::filesystem::path resolved = std::filesystem::weakly_canonical(playerFolder, error);
     if (error)
         resolved = std::filesystem::absolute(playerFolder, error).lexically_normal();
-    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(resolved.native()),
-                                                       QCryptographicHash::Sha256);
-    return ipcName + '-' + QString::fromLatin1(digest.toHex().left(16));
+    return ipcName + '-' + shortDigest(QByteArray::fromStdString(resolved.native()));
 }
 
 QString BusFolderName(const QString& ipcName) {
-    const QByteArray digest =
-        QCryptographicHash::hash(ipcName.toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex().left(16));
+    return shortDigest(ipcName.toUtf8());
 }
 
 QString BusFolderPath(const QString& ipcName, uid_t uid) {
