@@ -330,9 +330,13 @@ void HtmlPane::showDocument(const QString& html) {
     glyphRelease_.stop();
     glyphLines_ = 0;
     background_ = QImage();
+    backgroundTiles_ = QPixmap();
     const QString backgroundName = bodyBackground(html);
-    if (!backgroundName.isEmpty())
+    if (!backgroundName.isEmpty()) {
         background_ = picture(backgroundName);
+        // Painted on every scroll step: converted here, once.
+        backgroundTiles_ = QPixmap::fromImage(background_);
+    }
     // A new document: no picture of an earlier page is kept by name.
     document()->clear();
     document()->setDefaultStyleSheet(defaultStyleSheetOf(look_));
@@ -386,7 +390,7 @@ void HtmlPane::paintEvent(QPaintEvent* event) {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), look_.Background);
         if (!background_.isNull())
-            painter.drawTiledPixmap(viewport()->rect(), QPixmap::fromImage(background_));
+            painter.drawTiledPixmap(viewport()->rect(), backgroundTiles_);
     }
     QTextBrowser::paintEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTextBrowser>
 #include <QTimer>
@@ -109,7 +110,8 @@ private:
     QTimer glyphRelease_;          // runs releaseGlyphs once no line was added for a while
     std::unique_ptr<QTextDocument> addedLines_; // reads the lines a turn adds
     QImage background_;
-    QString clickedAnchor_; // the link under the mouse while a click is handled
+    QPixmap backgroundTiles_; // background_ as painted, converted once
+    QString clickedAnchor_;   // the link under the mouse while a click is handled
 };
 
 } // namespace vesk
