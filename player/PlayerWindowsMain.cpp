@@ -119,10 +119,11 @@ void PlayerWindows::AddStyledPane(HtmlPane* pane) {
 void PlayerWindows::ApplyNarrativeStyle(int style) {
     const std::string echoColour = state_.InputColourHTML;
     ChooseNarrativeStyle(state_, data_, style, style_, ScreenSystemColour);
-    dressStyledPanes();
-    // The kept echoes have taken the new echo colour: the narrative shows anew with them.
+    // The kept echoes have taken the new echo colour: the narrative takes them before its new
+    // look, which shows them once (the narrative is one of the styled panes).
     if (MainWindow* main = windows_.Main; main && state_.InputColourHTML != echoColour)
-        main->narrative()->showLinesAnew(state_.NarrativeList, state_.NarrativeLinesAdded);
+        main->narrative()->setLines(state_.NarrativeList, state_.NarrativeLinesAdded);
+    dressStyledPanes();
 }
 
 void PlayerWindows::dressStyledPanes() {

@@ -174,6 +174,12 @@ void HtmlPane::showLines(const std::vector<std::string>& page, std::uint64_t lin
 }
 
 void HtmlPane::showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+    setLines(page, linesAdded);
+    if (page.size() >= 2)
+        showDocument(linesPage());
+}
+
+void HtmlPane::setLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
     if (page.size() < 2) {
         showLines(page, linesAdded);
         return;
@@ -184,7 +190,6 @@ void HtmlPane::showLinesAnew(const std::vector<std::string>& page, std::uint64_t
     closing_ = page.back();
     lines_.assign(page.begin() + 1, page.end() - 1);
     linesAdded_ = linesAdded;
-    showDocument(linesPage());
 }
 
 // The count of lines added says how many of the page's lines are new; the others are the

@@ -62,6 +62,10 @@ public:
     // Shows a page written as lines anew, whole, as showLines does a page it cannot continue:
     // for a page whose lines changed other than at its ends.
     void showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    // Takes a page written as lines as showLinesAnew does, without showing it yet: for a page
+    // whose new look comes next, and which setLook then shows, once. A page of fewer than two
+    // lines, which shows as a whole page, shows at once.
+    void setLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
     // The BODY tag's background picture of the page shown; null without one.
     const QImage& backgroundPicture() const { return background_; }
 
