@@ -19,11 +19,6 @@
 namespace vesk {
 namespace {
 
-// The narrative line of a command's echo (the test's input colour is empty).
-std::string echo(const std::string& command) {
-    return "<BR><I><B><font color=\"\">" + command + "</font></B></I><BR>";
-}
-
 const std::string undoneDialog = std::string("MessageDlg Error Ok: ") + CommandUndoneText;
 
 // Spin (verb 85) runs procedure 45 of endless-loops.sql: message 990, the player to the hall,
@@ -36,8 +31,6 @@ protected:
         CommandTest::SetUp();
         state.ScoreMode = ScoreOutOf;
     }
-
-    void type(const std::string& line) { RunCommandLine(ctx, line); }
 
     // Every row of every table of the game database, table by table.
     std::vector<std::string> wholeDatabase() {
