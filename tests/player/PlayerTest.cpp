@@ -33,6 +33,11 @@ PlayerProgram& PlayerTest::runProgram(const fs::path& appDir, const QStringList&
     return *program;
 }
 
+void PlayerTest::endProgram() {
+    program->data().Disconnect();
+    program.reset();
+}
+
 void TypeCommand(QComboBox* box, const QString& line) {
     box->setFocus();
     box->setEditText(line);

@@ -40,6 +40,9 @@ protected:
                               const QStringList& arguments = {});
     // Makes and starts the program on the test's folder.
     PlayerProgram& runProgram() { return runProgram(folder.path()); }
+    // Ends the program between the cases of a table: the game database first (its open
+    // transaction committed and the file closed), then the program.
+    void endProgram();
 
     ScratchFolder folder;
     QueuedFileChooser files;
