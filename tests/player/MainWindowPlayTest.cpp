@@ -44,8 +44,7 @@ protected:
     MainWindow& main() { return *program->mainWindow(); }
     QComboBox* box() { return main().commandBox(); }
     HtmlPane* narrative() { return main().narrative(); }
-    // The narrative pane's text with its line breaks and runs of blanks as single blanks.
-    QString shownText() { return narrative()->toPlainText().simplified(); }
+    QString shownText() { return ShownText(narrative()); }
 
     void type(const QString& line) { TypeCommand(box(), line); }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace vesk::test {
@@ -42,6 +43,10 @@ void TypeCommand(QComboBox* box, const QString& line) {
     box->setFocus();
     box->setEditText(line);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+QString ShownText(const QTextEdit* pane) {
+    return pane->toPlainText().simplified();
 }
 
 void ForgetApplicationExit() {
