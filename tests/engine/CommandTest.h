@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProcedureTest.h"
+#include "commands/CommandLine.h"
 #include "narrative/Narrative.h"
 #include "view/Refresh.h"
 
@@ -39,6 +40,14 @@ protected:
         RefreshViews(ctx);
         state.NarrativeList.clear();
         windows.calls.clear();
+    }
+
+    // Runs a typed line as the main window does.
+    void type(const std::string& line) { RunCommandLine(ctx, line); }
+
+    // The narrative line of a command's echo (the test's input colour is empty).
+    static std::string echo(const std::string& command) {
+        return "<BR><I><B><font color=\"\">" + command + "</font></B></I><BR>";
     }
 
     // The text lines of the narrative (without its frame).

@@ -35,9 +35,7 @@ protected:
 
     // Adds a procedure as `add` does, in place of an earlier procedure of that number.
     void replace(int procedure, std::string_view listing) {
-        dm.SkeletonDB.run("DELETE FROM p WHERE GNum = ?", {procedure});
-        dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = ?", {procedure});
-        add(procedure, listing);
+        fixture::ReplaceProcedure(dm.SkeletonDB, procedure, listing);
     }
 
     // Runs a procedure top-level, as a command does, and returns the pending message: the

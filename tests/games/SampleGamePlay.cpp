@@ -10,24 +10,17 @@
 
 namespace vesk {
 
-namespace {
-
-constexpr int carried = 1;
-constexpr int player = 1;
-
-} // namespace
-
 SampleGamePlay::SampleGamePlay() {
     game_.windows().engine = &game_.engine();
 }
 
 void SampleGamePlay::putPlayerIn(int room) {
-    MoveItem(ctx_, {player, KindPerson}, room);
+    MoveItem(ctx_, PlayerItem, room);
     RefreshViews(ctx_);
 }
 
 void SampleGamePlay::carry(int object) {
-    MoveItem(ctx_, {object, KindObject}, carried);
+    MoveItem(ctx_, {object, KindObject}, CarriedRoom);
     RefreshViews(ctx_);
 }
 
@@ -51,7 +44,7 @@ std::vector<ItemListEntry> SampleGamePlay::thingsInView() const {
 }
 
 bool SampleGamePlay::isCarried(const ItemListEntry& thing) {
-    return IsItemDirectlyInRoom(ctx_.Data, thing.Item, carried);
+    return IsItemDirectlyInRoom(ctx_.Data, thing.Item, CarriedRoom);
 }
 
 // An empty narrative, and Morwenna's conversation, should the command open it, ended with good

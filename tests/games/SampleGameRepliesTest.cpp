@@ -15,10 +15,6 @@
 namespace vesk {
 namespace {
 
-// The rooms of the map: the quay to the gallery.
-constexpr int firstRoom = SampleQuay;
-constexpr int lastRoom = SampleGallery;
-
 // The verbs of the tool bar, as the main window's buttons give them, with the words a player
 // types for them before a thing: Examine, Take/Drop (Take in the environment list, Drop in the
 // inventory), Talk, Throw, Hit, Push, Place, Turn, Give, Open, Close, Drink and Eat.
@@ -38,7 +34,7 @@ constexpr const char* directions[] = {"north",     "northeast", "east",      "so
                                       "southwest", "west",      "northwest", "up",        "down"};
 
 TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
-    for (int room = firstRoom; room <= lastRoom; ++room)
+    for (int room = SampleQuay; room <= SampleGallery; ++room)
         for (const char* direction : directions) {
             SCOPED_TRACE(std::string("room ") + std::to_string(room) + ", " + direction);
             putPlayerIn(room);
@@ -55,7 +51,7 @@ TEST_F(FreshSampleGame, EveryDirectionOfEveryRoomMovesThePlayerOrAnswers) {
 }
 
 TEST_F(FreshSampleGame, EveryToolBarVerbOnEveryThingInViewGetsAReplyOfTheGame) {
-    for (int room = firstRoom; room <= lastRoom; ++room) {
+    for (int room = SampleQuay; room <= SampleGallery; ++room) {
         // The lantern in hand: a light for the cellar, and a thing held.
         carry(SampleLantern);
         putPlayerIn(room);

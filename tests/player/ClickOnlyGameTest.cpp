@@ -6,6 +6,8 @@
 // carried by one click each.
 #include "MouseClicks.h"
 #include "PlayerTest.h"
+#include "commands/Execute.h"
+#include "game/Score.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "modals/ConversationWindow.h"
@@ -18,16 +20,12 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace vesk::test {
 namespace {
 
-// The verb buttons used.
-constexpr int examine = 1;
-constexpr int takeDrop = 2;
-constexpr int talk = 4;
+// The button of Open, one of the game's own verbs.
 constexpr int open = 63;
 // The compass's directions.
 constexpr int north = 1;
@@ -35,24 +33,18 @@ constexpr int east = 3;
 constexpr int west = 7;
 constexpr int up = 9;
 constexpr int down = 10;
-// The status bar's score panel.
-constexpr int scorePanel = 2;
 
 class ClickOnlyGameTest : public PlayerTest {
 protected:
     MainWindow& main() const { return *program->mainWindow(); }
-    QString narrative() const { return main().narrative()->toPlainText().simplified(); }
-    QString score() const { return main().status()->panelText(scorePanel); }
+    QString narrative() const { return ShownText(main().narrative()); }
+    QString score() const { return main().status()->panelText(ScorePanel); }
 
-    void clickVerb(int verb) {
-        qobject_cast<QToolButton*>(main().toolBar()->widgetForAction(main().toolAction(verb)))
-            ->click();
-    }
     void go(int direction) { main().compassButton(direction)->click(); }
 
     // A verb button, then an entry of the environment list.
     void verbOn(int verb, const QString& entry) {
-        clickVerb(verb);
+        ClickVerbButton(main(), verb);
         ClickEntry(main().environmentList(), entry);
     }
 
@@ -109,23 +101,23 @@ TEST_F(ClickOnlyGameTest, TheSampleGameIsWonByClicksAlone) {
                      QCoreApplication::processEvents();
                  }
              });
-             verbOn(talk, "Morwenna");
+             verbOn(VerbTalk, "Morwenna");
          },
          [&] { EXPECT_EQ(score(), "Score: 5 out of 50"); }},
         {"Examine and the nets; the fish in them by its link, taken",
          [&] {
-             verbOn(examine, "heap of nets");
+             verbOn(VerbExamine, "heap of nets");
              onLink("2:1:5", "mmiTake", "Take");
          },
          [&] { EXPECT_TRUE(carries("silver fish")); }},
         {"east; Examine and the boat; the oil can under it by its link, taken",
          [&] {
              go(east);
-             verbOn(examine, "upturned boat");
+             verbOn(VerbExamine, "upturned boat");
              onLink("2:1:4", "mmiTake", "Take");
          },
          [&] { EXPECT_TRUE(carries("oil can")); }},
-        {"Take and the lantern", [&] { verbOn(takeDrop, "storm lantern"); },
+        {"Take and the lantern", [&] { verbOn(VerbTake, "storm lantern"); },
          [&] { EXPECT_TRUE(carries("storm lantern")); }},
         {"west, north, north, west; the cat's Give: the fish",
          [&] {
@@ -140,7 +132,7 @@ TEST_F(ClickOnlyGameTest, TheSampleGameIsWonByClicksAlone) {
         {"Take and the crank handle; down; Open and the crate: levered open with the handle; the "
          "key in it by its link, taken",
          [&] {
-             verbOn(takeDrop, "crank handle");
+             verbOn(VerbTake, "crank handle");
              go(down);
              verbOn(open, "wooden crate");
              onLink("2:1:2", "mmiTake", "Take");

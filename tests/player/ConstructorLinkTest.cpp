@@ -162,8 +162,7 @@ TEST_F(ConstructorLinkTest, StartOnTheCommandLineEntersTheGameAndSaysPlayerStart
         EXPECT_EQ(main().isVisible(), c.started) << c.what;
         EXPECT_EQ(program->startScreen()->isVisible(), !c.started) << c.what;
         EXPECT_EQ(timesShown(CottageStart), c.started ? 1 : 0) << c.what;
-        program->data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 
@@ -360,8 +359,7 @@ TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSameAndSaysWhy) {
         const QString reason = link().ipc().offReason();
         EXPECT_TRUE(reason.contains(c.why)) << reason.toStdString();
         EXPECT_EQ(main().status()->panelText(LinkStatusPanel), LinkOffText + reason);
-        program->data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 

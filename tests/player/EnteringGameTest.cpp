@@ -92,8 +92,7 @@ TEST_F(EnteringGameTest, ContinueSetsTheGameUpAndNamesItsPosition) {
         EXPECT_EQ(program->state().StyleRecord, 1);
         EXPECT_EQ(timesShown(startUpText), 0);
         EXPECT_EQ(main().prompt()->text(), "What now?");
-        program->data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 
@@ -147,8 +146,7 @@ TEST_F(EnteringGameTest, AStartUpThatEndsTheGameLeavesTheRestToWhatFollowed) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(main().isVisible(), c.mainShown);
         EXPECT_EQ(start().isVisible(), !c.mainShown);
-        program->data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 

@@ -356,8 +356,7 @@ TEST_F(GameMenusTest, SaveNeverReplacesAFileTheGameNames) {
             EXPECT_FALSE(player.state().CurrentInfo.Modified);
             EXPECT_EQ(player.state().CurrentInfo.FileName, c.saved.filename().string());
         }
-        player.data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 
@@ -472,8 +471,7 @@ TEST_F(GameMenusTest, EveryWayOutOfAGamePutsItsWindowsAway) {
         EXPECT_TRUE(modals.allAnswered());
         EXPECT_FALSE(player.testingViews()->itemList()->isVisible());
         EXPECT_FALSE(compass->isVisible());
-        player.data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 
@@ -527,8 +525,7 @@ TEST_F(GameMenusTest, TheCaptionNamesTheGamePlayed) {
         c.play(player);
         ASSERT_TRUE(main().isVisible());
         EXPECT_EQ(main().windowTitle().toStdString(), c.caption);
-        player.data().Disconnect();
-        program.reset();
+        endProgram();
     }
 }
 

@@ -44,8 +44,7 @@ protected:
     MainWindow& main() { return *program->mainWindow(); }
     QComboBox* box() { return main().commandBox(); }
     HtmlPane* narrative() { return main().narrative(); }
-    // The narrative pane's text with its line breaks and runs of blanks as single blanks.
-    QString shownText() { return narrative()->toPlainText().simplified(); }
+    QString shownText() { return ShownText(narrative()); }
 
     void type(const QString& line) { TypeCommand(box(), line); }
 
@@ -131,9 +130,7 @@ TEST_F(MainWindowPlayTest, AfterTheGameEndsTheTypedLineAndTheNarrativeStay) {
     // Talking to the gardener opens a conversation; the user closes its window and answers
     // Yes to the abort question, which ends the game at the end of the turn.
     TSKELDM& data = program->data();
-    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
-    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
-    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    fixture::ReplaceProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
     std::function<void(QWidget*)> abort = [&](QWidget* window) {
         if (!qobject_cast<QMessageBox*>(window)) {
             modals.answerNext(abort); // the conversation window: the question follows
@@ -191,9 +188,7 @@ TEST_F(MainWindowPlayTest, ADatabaseErrorFromAClickedChoiceIsShownAndTheConversa
     // Talking to the gardener opens her conversation. Its table of responses is gone, so a
     // clicked choice fails where it looks for its response.
     TSKELDM& data = program->data();
-    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
-    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
-    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    fixture::ReplaceProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
     ConversationWindow* window = program->conversationWindow();
     bool openAfterError = false;
     modals.answerNext([&](QWidget* shown) {
@@ -253,9 +248,7 @@ TEST_F(MainWindowPlayTest, TypedControlAndDirectionCharactersAreDropped) {
 // reported once with an error message; the window goes on with the game as it stood.
 TEST_F(MainWindowPlayTest, ACommandPastItsBoundIsUndoneWithOneErrorMessage) {
     TSKELDM& data = program->data();
-    data.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
-    data.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
-    fixture::AddProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
+    fixture::ReplaceProcedure(data.SkeletonDB, 4, "action 23: 1 0 1\n");
     data.SkeletonDB.run("UPDATE t SET TPgm = 45 WHERE TNum = 1");
     ConversationWindow* window = program->conversationWindow();
     const struct {

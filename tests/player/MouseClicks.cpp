@@ -1,11 +1,14 @@
 #include "MouseClicks.h"
 
 #include "mainwindow/ListBoxOver.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/HtmlPane.h"
 
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace vesk::test {
@@ -30,6 +33,13 @@ void ClickEntry(ListBoxOver* list, const QString& name, Qt::MouseButton button) 
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(found.front()).center());
+}
+
+void ClickVerbButton(MainWindow& main, int verb) {
+    auto* button =
+        qobject_cast<QToolButton*>(main.toolBar()->widgetForAction(main.toolAction(verb)));
+    ASSERT_NE(button, nullptr) << "no button of verb " << verb;
+    button->click();
 }
 
 } // namespace vesk::test

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace vesk::test {
@@ -33,10 +34,19 @@ PlayerProgram& PlayerTest::runProgram(const fs::path& appDir, const QStringList&
     return *program;
 }
 
+void PlayerTest::endProgram() {
+    program->data().Disconnect();
+    program.reset();
+}
+
 void TypeCommand(QComboBox* box, const QString& line) {
     box->setFocus();
     box->setEditText(line);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+QString ShownText(const QTextEdit* pane) {
+    return pane->toPlainText().simplified();
 }
 
 void ForgetApplicationExit() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class QTextEdit;
 
 namespace vesk::test {
 
@@ -22,6 +23,9 @@ void ForgetApplicationExit();
 
 // Types a line into the command box and presses Return, as a player enters a command.
 void TypeCommand(QComboBox* box, const QString& line);
+
+// A pane's text as it reads: plain, its line breaks and runs of blanks as single blanks.
+QString ShownText(const QTextEdit* pane);
 
 // A test of the player program on its own folder, with the test's services and the modal
 // answerer. The program is made by makeProgram() (after the test has laid out the folder) and
@@ -40,6 +44,9 @@ protected:
                               const QStringList& arguments = {});
     // Makes and starts the program on the test's folder.
     PlayerProgram& runProgram() { return runProgram(folder.path()); }
+    // Ends the program between the cases of a table: the game database first (its open
+    // transaction committed and the file closed), then the program.
+    void endProgram();
 
     ScratchFolder folder;
     QueuedFileChooser files;

@@ -9,9 +9,12 @@
 // narrative as it stands, the game's closing words included.
 #include "MouseClicks.h"
 #include "PlayerTest.h"
+#include "StoreWindows.h"
+#include "commands/Execute.h"
 #include "dataset/Database.h"
 #include "dataset/Statement.h"
 #include "folder/DataFolder.h"
+#include "game/Score.h"
 #include "mainwindow/ListBoxOver.h"
 #include "mainwindow/MainWindow.h"
 #include "modals/ConversationWindow.h"
@@ -32,7 +35,6 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -145,9 +147,6 @@ QStringList callTexts(const Part& part, const QString& name) {
 
 constexpr const char* yardPosition = "yard.VSG";
 
-// The status bar's score and turn (or clock) panels.
-constexpr int scorePanel = 2;
-constexpr int turnPanel = 3;
 // The size of the game's pictures.
 const QString pictureSize = "400x240";
 
@@ -155,7 +154,7 @@ class WholeGameTest : public PlayerTest {
 protected:
     StartScreen& start() const { return *program->startScreen(); }
     MainWindow& main() const { return *program->mainWindow(); }
-    QString narrative() const { return main().narrative()->toPlainText().simplified(); }
+    QString narrative() const { return ShownText(main().narrative()); }
 
     // The next move of the walkthrough, which must be the one typed as `typed`.
     const Move& nextMove(const QString& typed) {
@@ -190,7 +189,7 @@ protected:
 
     // The status bar's score and clock and the item lists as the walkthrough left them.
     void expectStatusShown() {
-        for (int panel : {scorePanel, turnPanel})
+        for (int panel : {ScorePanel, TurnPanel})
             EXPECT_EQ(main().status()->panelText(panel).toStdString(),
                       status_[panel].toStdString());
         for (const auto& [name, entries] : lists_) {
@@ -425,8 +424,7 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
         {"take the lantern by the Take/Drop button and its list entry",
          [&] {
              play("take lantern", [&] {
-                 qobject_cast<QToolButton*>(main().toolBar()->widgetForAction(main().toolAction(2)))
-                     ->click();
+                 ClickVerbButton(main(), VerbTake);
                  ClickEntry(main().environmentList(), "storm lantern");
              });
          }},

@@ -1,5 +1,6 @@
 // Opening the game database: the row upgrades, the item names, and files that cannot be used.
 #include "GameDatabaseTest.h"
+#include "RowTexts.h"
 #include "ScratchFolder.h"
 #include "dataset/Database.h"
 #include "dataset/DatabaseError.h"
@@ -19,33 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string valueText(const Value& value) {
-    switch (value.kind()) {
-    case Value::Kind::Null:
-        return "NULL";
-    case Value::Kind::Text:
-        return "'" + value.text() + "'";
-    case Value::Kind::Binary:
-        return "blob of " + std::to_string(value.asBlob().size());
-    default:
-        return value.asString();
-    }
-}
-
 // Every row of the 22 tables of the game (kw not included), one text per row
 // ("table|value|value|..."), sorted.
 std::vector<std::string> gameRows(Database& db) {
-    std::vector<std::string> rows;
-    for (const TableDefinition& table : GameTableDefinitions()) {
-        Statement& select = db.statement("SELECT * FROM " + table.name);
-        while (select.step()) {
-            std::string row = table.name;
-            for (int c = 0; c < select.columnCount(); ++c)
-                row += "|" + valueText(select.column(c));
-            rows.push_back(row);
-        }
-        select.reset();
-    }
+    std::vector<std::string> tables;
+    for (const TableDefinition& table : GameTableDefinitions())
+        tables.push_back(table.name);
+    std::vector<std::string> rows = fixture::RowTexts(db, tables);
     std::sort(rows.begin(), rows.end());
     return rows;
 }

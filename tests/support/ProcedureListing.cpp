@@ -205,6 +205,12 @@ void AddProcedure(Database& db, int procedure, std::string_view listing,
                 param(row.params[4]), param(row.params[5]), row.parent});
 }
 
+void ReplaceProcedure(Database& db, int procedure, std::string_view listing) {
+    db.run("DELETE FROM p WHERE GNum = ?", {procedure});
+    db.run("DELETE FROM ph WHERE GNum = ?", {procedure});
+    AddProcedure(db, procedure, listing);
+}
+
 std::string ConditionBetweenSteps(std::string_view lastStep) {
     return R"(
 action 1: 900

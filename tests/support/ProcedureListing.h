@@ -70,6 +70,10 @@ std::vector<ProcedureRow> ParseProcedureListing(std::string_view listing);
 void AddProcedure(Database& db, int procedure, std::string_view listing,
                   std::optional<int> headerType = 1);
 
+// Adds procedure `procedure` as AddProcedure does, with an ordinary header, in place of its
+// earlier rows in ph and p.
+void ReplaceProcedure(Database& db, int procedure, std::string_view listing);
+
 // A procedure of the procedures fixture (procedures.sql) with a [Condition] between two steps:
 // node 0 shows "a", 1 [Condition], 2 IF, 3 the check (GV 10 is 0: true), 4 THEN, 5 shows "b",
 // 6 ELSE, 7 shows "c", and node 8 is `lastStep`, a listing line.

@@ -4,6 +4,7 @@
 
 #include "CommandTest.h"
 #include "CommandWork.h"
+#include "RowTexts.h"
 #include "commands/CommandErrors.h"
 #include "commands/CommandLine.h"
 #include "game/EnterGame.h"
@@ -18,11 +19,6 @@
 namespace vesk {
 namespace {
 
-// The narrative line of a command's echo (the test's input colour is empty).
-std::string echo(const std::string& command) {
-    return "<BR><I><B><font color=\"\">" + command + "</font></B></I><BR>";
-}
-
 const std::string undoneDialog = std::string("MessageDlg Error Ok: ") + CommandUndoneText;
 
 // Spin (verb 85) runs procedure 45 of endless-loops.sql: message 990, the player to the hall,
@@ -36,27 +32,15 @@ protected:
         state.ScoreMode = ScoreOutOf;
     }
 
-    void type(const std::string& line) { RunCommandLine(ctx, line); }
-
     // Every row of every table of the game database, table by table.
-    std::string wholeDatabase() {
+    std::vector<std::string> wholeDatabase() {
         Database& db = dm.SkeletonDB;
         std::vector<std::string> tables;
         Statement& names =
             db.statement("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
         while (names.step())
             tables.push_back(names.column(0).asString());
-        std::string rows;
-        for (const std::string& table : tables) {
-            Statement& read = db.statement("SELECT * FROM \"" + table + "\" ORDER BY rowid");
-            while (read.step()) {
-                rows += table;
-                for (int column = 0; column < read.columnCount(); ++column)
-                    rows += "|" + read.column(column).asString();
-                rows += "\n";
-            }
-        }
-        return rows;
+        return fixture::RowTexts(db, tables);
     }
 
     // Where the game stands, in the shared state and in the game database.
@@ -67,7 +51,7 @@ protected:
         std::string Pending;
         bool MessagePending = false;
         int ProcDepth = 0;
-        std::string Database;
+        std::vector<std::string> Database;
         bool operator==(const Standing&) const = default;
     };
     Standing standing() {

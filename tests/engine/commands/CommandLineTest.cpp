@@ -15,20 +15,12 @@ namespace vesk {
 
 namespace {
 
-// The narrative line of a command's echo (the test's input colour is empty).
-std::string echo(const std::string& command) {
-    return "<BR><I><B><font color=\"\">" + command + "</font></B></I><BR>";
-}
-
 class CommandLineTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
         add(960, "action 1: 900 0 1"); // poking the apple: trace a
     }
-
-    // Runs a typed line as the main window does.
-    void type(const std::string& line) { RunCommandLine(ctx, line); }
 
     int storedTurn() { return ReadSystemValue(dm, SystemTurn).value_or(-1); }
 

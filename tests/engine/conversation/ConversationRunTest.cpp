@@ -78,9 +78,7 @@ protected:
 
 TEST_F(ConversationCommandTest, AnAbortedConversationLeavesTheGameAtTheEndOfTheTurn) {
     // Talking to the gardener opens her conversation; the user closes it and answers Yes.
-    dm.SkeletonDB.run("DELETE FROM p WHERE GNum = 4");
-    dm.SkeletonDB.run("DELETE FROM ph WHERE GNum = 4");
-    add(4, "action 23: 1 0 1\n");
+    replace(4, "action 23: 1 0 1\n");
     windows.queueConversationClicks({});
     windows.answers.push_back(DialogResult::Yes);
     RunCommandLine(ctx, "talk zoë");
