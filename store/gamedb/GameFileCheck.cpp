@@ -87,8 +87,21 @@ std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     return columns;
 }
 
-// No value of the table is larger than the connection reads (LargestValueBytes): reading a
-// text that is would fail, and a blob's length is read without the blob.
+// Whether the database file is larger than LargestValueBytes: only then can a value it stores
+// be, so that a file of a usual game's size skips the scans of checkValueSizes.
+bool mayHoldTooLargeValues(Database& db) {
+    Statement& size = db.statement(
+        "SELECT page_count * page_size > ?1 FROM pragma_page_count(), pragma_page_size()");
+    size.bind(1, Value(LargestValueBytes));
+    const bool larger = size.step() && size.column(0).asBool();
+    size.reset();
+    return larger;
+}
+
+// No value of the table is larger than the connection reads (LargestValueBytes). A blob's length
+// is read without the blob. For a text, length() counts characters, which never exceed its
+// bytes; a text of more bytes than that cannot be read even for length(), so the scan fails
+// with the engine's "string or blob too big" instead.
 void checkValueSizes(Database& db, const std::string& table,
                      const std::vector<std::string>& columns) {
     std::string sql = "SELECT 1 FROM " + quoteIdentifier(table) + " WHERE 0";
@@ -104,11 +117,12 @@ void checkValueSizes(Database& db, const std::string& table,
                             std::to_string(LargestValueBytes / (1024 * 1024)) + " MiB");
 }
 
-void checkTable(Database& db, const TableDefinition& definition) {
+void checkTable(Database& db, const TableDefinition& definition, bool checkSizes) {
     if (!db.tableExists(definition.name))
         throw DatabaseError("The game database has no table '" + definition.name + "'");
     const std::vector<std::string> columns = columnsOf(db, definition.name);
-    checkValueSizes(db, definition.name, columns);
+    if (checkSizes)
+        checkValueSizes(db, definition.name, columns);
     const bool positional = isPositional(definition.name);
     for (std::size_t i = 0; i < definition.columns.size(); ++i) {
         const std::string& wanted = definition.columns[i].name;
@@ -136,11 +150,12 @@ void CheckGameDatabase(Database& db) {
     checkOnlyTablesAndIndexes(db);
     CheckSchemaHoldsNoExpressions(db);
     checkNoColumnNamedAsTheRowid(db);
+    const bool checkSizes = mayHoldTooLargeValues(db);
     for (const TableDefinition& table : GameTableDefinitions())
-        checkTable(db, table);
+        checkTable(db, table, checkSizes);
     const TableDefinition& itemNames = ItemNamesTableDefinition();
     if (db.tableExists(itemNames.name))
-        checkTable(db, itemNames);
+        checkTable(db, itemNames, checkSizes);
 }
 
 } // namespace vesk
