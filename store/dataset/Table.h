@@ -141,8 +141,7 @@ private:
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                               bool nearest);
+    Statement& searchStatement(const std::vector<int>& columns, bool nearest);
     bool findFirst(Search& search, std::span<const Value> values);
     void forgetStatements();
     void postEdit();
