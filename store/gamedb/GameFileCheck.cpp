@@ -2,6 +2,7 @@
 
 #include "dataset/DatabaseError.h"
 #include "dataset/QuotedIdentifier.h"
+#include "dataset/Table.h"
 #include "dataset/TextCase.h"
 #include "gamedb/GameSchema.h"
 #include "gamedb/SchemaExpressions.h"
@@ -65,15 +66,18 @@ void checkOnlyTablesAndIndexes(Database& db) {
 // A column named as the rowid would make the dataset layer, which finds rows by their rowid,
 // find them by that column: one edit would change every row sharing its value.
 void checkNoColumnNamedAsTheRowid(Database& db) {
-    Statement& columns = db.statement(
-        "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_xinfo(t.name) AS c"
-        " WHERE t.type = 'table' AND upper(c.name) IN ('ROWID', 'OID', '_ROWID_') LIMIT 1");
-    const bool found = columns.step();
-    const std::string what = found ? "a column named '" + columns.column(1).asString() +
-                                         "' in table '" + columns.column(0).asString() + "'"
-                                   : std::string();
+    Statement& columns =
+        db.statement("SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_xinfo(t.name)"
+                     " AS c WHERE t.type = 'table'");
+    std::string what;
+    while (what.empty() && columns.step()) {
+        const std::string column = columns.column(1).asString();
+        if (NamesTheRowid(column))
+            what =
+                "a column named '" + column + "' in table '" + columns.column(0).asString() + "'";
+    }
     columns.reset();
-    if (found)
+    if (!what.empty())
         throw DatabaseError("The game database holds " + what);
 }
 
