@@ -126,7 +126,8 @@ bool isLiteralDefault(std::string_view text) {
     throw DatabaseError("The game database holds " + what);
 }
 
-// The first row's text columns of a question about the schema; false when it has no row.
+// The first column of the first row of a question about the schema, in `name`; false when it
+// has no row.
 bool firstRow(Database& db, const char* sql, std::string& name) {
     Statement& question = db.statement(sql);
     const bool found = question.step();
