@@ -229,20 +229,15 @@ void TZLBArchive::readRegistry(std::uint64_t registryEnd) {
     checkMemberData();
 }
 
-// Each record alone lies inside the member data (checkRecord); together they must not share
-// stored bytes, so that what the members unpack to stays within the member data's size times
-// what deflate can give: a thousand records over one stored run would unpack to a thousand
-// times as much.
+// Each record alone lies inside the member data and unpacks to at most its stored size times
+// what deflate can give (checkRecord); here the records must not share stored bytes. Together
+// the two bound what all members unpack to by the member data's size times that ratio: without
+// this check, a thousand records over one stored run would unpack to a thousand times as much.
 void TZLBArchive::checkMemberData() const {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> stored; // from, to
-    std::uint64_t unpacked = 0;
-    for (const TArchiveRecord& member : records_) {
-        unpacked += member.Size;
+    for (const TArchiveRecord& member : records_)
         if (member.StoredSize > 0)
             stored.emplace_back(member.Offset, member.Offset + member.StoredSize);
-    }
-    if (unpacked > std::uint64_t{trailer_.RegistryOffset} * maxDeflateRatio)
-        failCorrupted();
     std::sort(stored.begin(), stored.end());
     for (std::size_t i = 1; i < stored.size(); ++i)
         if (stored[i].first < stored[i - 1].second)

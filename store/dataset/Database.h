@@ -27,7 +27,10 @@ struct TableChanges {
 // set once a row of that rowid is deleted from its table or inserted into it. An insert takes
 // only a rowid that is free, so a row found is known to be gone even when a later insert gave
 // its rowid to another row: also after a DELETE of the whole table, which the database engine
-// does without visiting the rows.
+// does without visiting the rows. A rollback leaves `gone` set: a row deleted inside a
+// transaction that is then rolled back is back in its table, yet the datasets that had found it
+// still take it as gone, and editing, posting or deleting it there fails with "the row no longer
+// exists" until they find a row again. The engine always finds a row afresh before it edits.
 struct FoundRow {
     const std::string* table = nullptr; // the table's name, matched without regard to case
     std::int64_t rowid = 0;

@@ -14,14 +14,6 @@ namespace {
 
 const Value nullValue;
 
-// The names by which SQL reaches a table's rowid, unless a column takes the name.
-bool namesTheRowid(std::string_view column) {
-    for (std::string_view name : {"rowid", "oid", "_rowid_"})
-        if (sameTextIgnoringAsciiCase(column, name))
-            return true;
-    return false;
-}
-
 const char* operatorSql(Filter::Op op) {
     switch (op) {
     case Filter::Op::Equal:
@@ -41,6 +33,13 @@ const char* operatorSql(Filter::Op op) {
 }
 
 } // namespace
+
+bool NamesTheRowid(std::string_view column) {
+    for (std::string_view name : {"rowid", "oid", "_rowid_"})
+        if (sameTextIgnoringAsciiCase(column, name))
+            return true;
+    return false;
+}
 
 Table::Table(Database& db, std::string tableName, std::vector<std::string> indexFields)
     : db_(db), name_(std::move(tableName)), indexFields_(std::move(indexFields)) {
@@ -66,7 +65,7 @@ void Table::open() {
     if (columns.empty())
         throw DatabaseError("Table '" + name_ + "' does not exist");
     for (const std::string& column : columns)
-        if (namesTheRowid(column))
+        if (NamesTheRowid(column))
             throw DatabaseError("Table '" + name_ + "' has a column named '" + column +
                                 "', which hides the rowid of its rows");
     columns_ = std::move(columns);

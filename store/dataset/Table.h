@@ -16,6 +16,11 @@
 
 namespace vesk {
 
+// Whether a column of this name hides the rowid: SQL reaches a table's rowid by the names
+// "rowid", "oid" and "_rowid_", in any ASCII case, unless a column takes the name. A Table finds
+// its rows by their rowid, so it refuses to open a table with such a column.
+bool NamesTheRowid(std::string_view column);
+
 // A table of the database reached as a dataset: a cursor over its rows in the order of its key
 // index, optionally narrowed by a filter. Rows are found by key, read and edited in place,
 // appended and deleted. Every value goes to the database bound, never as SQL text.
@@ -141,8 +146,7 @@ private:
     };
     Search& search(std::string_view keyFields);
     Search& keySearch(std::size_t valueCount, bool nearest);
-    Statement& searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                               bool nearest);
+    Statement& searchStatement(const std::vector<int>& columns, bool nearest);
     bool findFirst(Search& search, std::span<const Value> values);
     void forgetStatements();
     void postEdit();

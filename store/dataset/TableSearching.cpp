@@ -29,20 +29,21 @@ std::vector<std::string> splitFields(std::string_view list) {
 
 } // namespace
 
-Statement& Table::searchStatement(const std::vector<int>& columns, std::size_t valueCount,
-                                  bool nearest) {
+Statement& Table::searchStatement(const std::vector<int>& columns, bool nearest) {
     std::string sql = "SELECT " + selectList_ + " FROM " + from_ + " WHERE 1" + filterSql(1);
     int parameter = 1 + static_cast<int>(filter_.conditions().size());
-    if (nearest && valueCount > 0) {
+    // An empty row value, "() >= ()", is no valid SQL: a nearest search without values finds
+    // the first row.
+    if (nearest && !columns.empty()) {
         std::string left, right;
-        for (std::size_t i = 0; i < valueCount; ++i) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             left +=
                 (i ? ", " : "") + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]);
             right += (i ? ", ?" : "?") + std::to_string(parameter++);
         }
         sql += " AND (" + left + ") >= (" + right + ")";
     } else if (!nearest) {
-        for (std::size_t i = 0; i < valueCount; ++i)
+        for (std::size_t i = 0; i < columns.size(); ++i)
             sql += " AND " + quoteIdentifier(columns_[static_cast<std::size_t>(columns[i])]) +
                    " IS ?" + std::to_string(parameter++);
     }
@@ -59,7 +60,7 @@ Table::Search& Table::search(std::string_view keyFields) {
         created.columns.push_back(requireField(name));
     if (created.columns.empty())
         throw DatabaseError("Locate in table '" + name_ + "' needs key fields");
-    created.statement = &searchStatement(created.columns, created.columns.size(), false);
+    created.statement = &searchStatement(created.columns, false);
     searches_.emplace_back(std::string(keyFields), std::move(created));
     return searches_.back().second;
 }
@@ -75,7 +76,7 @@ Table::Search& Table::keySearch(std::size_t valueCount, bool nearest) {
     Search& created = keySearches_[kind];
     created.columns.assign(indexColumns_.begin(),
                            indexColumns_.begin() + static_cast<long>(valueCount));
-    created.statement = &searchStatement(created.columns, valueCount, nearest);
+    created.statement = &searchStatement(created.columns, nearest);
     return created;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataset/DatabaseError.h"
 #include "dataset/QuotedIdentifier.h"
+#include "dataset/Table.h"
 #include "dataset/TextCase.h"
 #include "gamedb/GameSchema.h"
 #include "gamedb/SchemaExpressions.h"
@@ -65,15 +66,18 @@ void checkOnlyTablesAndIndexes(Database& db) {
 // A column named as the rowid would make the dataset layer, which finds rows by their rowid,
 // find them by that column: one edit would change every row sharing its value.
 void checkNoColumnNamedAsTheRowid(Database& db) {
-    Statement& columns = db.statement(
-        "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_xinfo(t.name) AS c"
-        " WHERE t.type = 'table' AND upper(c.name) IN ('ROWID', 'OID', '_ROWID_') LIMIT 1");
-    const bool found = columns.step();
-    const std::string what = found ? "a column named '" + columns.column(1).asString() +
-                                         "' in table '" + columns.column(0).asString() + "'"
-                                   : std::string();
+    Statement& columns =
+        db.statement("SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_xinfo(t.name)"
+                     " AS c WHERE t.type = 'table'");
+    std::string what;
+    while (what.empty() && columns.step()) {
+        const std::string column = columns.column(1).asString();
+        if (NamesTheRowid(column))
+            what =
+                "a column named '" + column + "' in table '" + columns.column(0).asString() + "'";
+    }
     columns.reset();
-    if (found)
+    if (!what.empty())
         throw DatabaseError("The game database holds " + what);
 }
 
@@ -87,8 +91,21 @@ std::vector<std::string> columnsOf(Database& db, const std::string& table) {
     return columns;
 }
 
-// No value of the table is larger than the connection reads (LargestValueBytes): reading a
-// text that is would fail, and a blob's length is read without the blob.
+// Whether the database file is larger than LargestValueBytes: only then can a value it stores
+// be, so that a file of a usual game's size skips the scans of checkValueSizes.
+bool mayHoldTooLargeValues(Database& db) {
+    Statement& size = db.statement(
+        "SELECT page_count * page_size > ?1 FROM pragma_page_count(), pragma_page_size()");
+    size.bind(1, Value(LargestValueBytes));
+    const bool larger = size.step() && size.column(0).asBool();
+    size.reset();
+    return larger;
+}
+
+// No value of the table is larger than the connection reads (LargestValueBytes). A blob's length
+// is read without the blob. For a text, length() counts characters, which never exceed its
+// bytes; a text of more bytes than that cannot be read even for length(), so the scan fails
+// with the engine's "string or blob too big" instead.
 void checkValueSizes(Database& db, const std::string& table,
                      const std::vector<std::string>& columns) {
     std::string sql = "SELECT 1 FROM " + quoteIdentifier(table) + " WHERE 0";
@@ -104,11 +121,12 @@ void checkValueSizes(Database& db, const std::string& table,
                             std::to_string(LargestValueBytes / (1024 * 1024)) + " MiB");
 }
 
-void checkTable(Database& db, const TableDefinition& definition) {
+void checkTable(Database& db, const TableDefinition& definition, bool checkSizes) {
     if (!db.tableExists(definition.name))
         throw DatabaseError("The game database has no table '" + definition.name + "'");
     const std::vector<std::string> columns = columnsOf(db, definition.name);
-    checkValueSizes(db, definition.name, columns);
+    if (checkSizes)
+        checkValueSizes(db, definition.name, columns);
     const bool positional = isPositional(definition.name);
     for (std::size_t i = 0; i < definition.columns.size(); ++i) {
         const std::string& wanted = definition.columns[i].name;
@@ -136,11 +154,12 @@ void CheckGameDatabase(Database& db) {
     checkOnlyTablesAndIndexes(db);
     CheckSchemaHoldsNoExpressions(db);
     checkNoColumnNamedAsTheRowid(db);
+    const bool checkSizes = mayHoldTooLargeValues(db);
     for (const TableDefinition& table : GameTableDefinitions())
-        checkTable(db, table);
+        checkTable(db, table, checkSizes);
     const TableDefinition& itemNames = ItemNamesTableDefinition();
     if (db.tableExists(itemNames.name))
-        checkTable(db, itemNames);
+        checkTable(db, itemNames, checkSizes);
 }
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vesk {
 
@@ -73,11 +74,60 @@ bool isNumber(std::string_view text) {
     return i == text.size();
 }
 
+// Whether the SQL text holds the keyword (ASCII letters, matched in any case) as a word of its
+// own, outside string literals, quoted names and comments.
+bool sqlHoldsKeyword(std::string_view sql, std::string_view keyword) {
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char c = sql[i];
+        std::size_t next = i + 1;
+        if (c == '\'' || c == '"' || c == '`') {
+            next = afterQuoted(sql, i);
+        } else if (c == '[') {
+            next = sql.find(']', i);
+            if (next != std::string_view::npos)
+                ++next;
+        } else if (sql.substr(i).starts_with("--")) {
+            next = sql.find('\n', i);
+        } else if (sql.substr(i).starts_with("/*")) {
+            next = sql.find("*/", i + 2);
+            if (next != std::string_view::npos)
+                next += 2;
+        } else if (isWordByte(c)) {
+            while (next < sql.size() && isWordByte(sql[next]))
+                ++next;
+            if (sameTextIgnoringAsciiCase(sql.substr(i, next - i), keyword))
+                return true;
+        }
+        if (next == std::string_view::npos)
+            return false;
+        i = next;
+    }
+    return false;
+}
+
+// Whether a column default, as the database engine gives it (pragma table_info's dflt_value),
+// is one literal value: a number, a text or blob literal, NULL, TRUE, FALSE or one of
+// CURRENT_TIME, CURRENT_DATE and CURRENT_TIMESTAMP.
+bool isLiteralDefault(std::string_view text) {
+    constexpr std::array<std::string_view, 6> words = {
+        "NULL", "TRUE", "FALSE", "CURRENT_TIME", "CURRENT_DATE", "CURRENT_TIMESTAMP"};
+    for (std::string_view word : words)
+        if (sameTextIgnoringAsciiCase(text, word))
+            return true;
+    // A blob literal is a text literal after an X.
+    const std::size_t quote = text.starts_with("x'") || text.starts_with("X'") ? 1 : 0;
+    if (quote < text.size() && text[quote] == '\'')
+        return afterQuoted(text, quote) == text.size();
+    return isNumber(text);
+}
+
 [[noreturn]] void refuse(const std::string& what) {
     throw DatabaseError("The game database holds " + what);
 }
 
-// The first row's text columns of a question about the schema; false when it has no row.
+// The first column of the first row of a question about the schema, in `name`; false when it
+// has no row.
 bool firstRow(Database& db, const char* sql, std::string& name) {
     Statement& question = db.statement(sql);
     const bool found = question.step();
@@ -113,7 +163,7 @@ void checkColumns(Database& db) {
         // Hidden 2 and 3: a generated column, virtual or stored.
         if (columns.columnInt64(3) >= 2)
             what = "a generated column: " + column;
-        else if (!defaultValue.isNull() && !IsLiteralDefault(defaultValue.asString()))
+        else if (!defaultValue.isNull() && !isLiteralDefault(defaultValue.asString()))
             what = "a column default that is an expression: " + column;
     }
     columns.reset();
@@ -126,7 +176,7 @@ void checkConstraints(Database& db) {
         db.statement("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND sql NOT NULL");
     std::string table;
     while (table.empty() && tables.step())
-        if (SqlHoldsKeyword(tables.column(1).asString(), "CHECK"))
+        if (sqlHoldsKeyword(tables.column(1).asString(), "CHECK"))
             table = tables.column(0).asString();
     tables.reset();
     if (!table.empty())
@@ -134,49 +184,6 @@ void checkConstraints(Database& db) {
 }
 
 } // namespace
-
-bool SqlHoldsKeyword(std::string_view sql, std::string_view keyword) {
-    std::size_t i = 0;
-    while (i < sql.size()) {
-        const char c = sql[i];
-        std::size_t next = i + 1;
-        if (c == '\'' || c == '"' || c == '`') {
-            next = afterQuoted(sql, i);
-        } else if (c == '[') {
-            next = sql.find(']', i);
-            if (next != std::string_view::npos)
-                ++next;
-        } else if (sql.substr(i).starts_with("--")) {
-            next = sql.find('\n', i);
-        } else if (sql.substr(i).starts_with("/*")) {
-            next = sql.find("*/", i + 2);
-            if (next != std::string_view::npos)
-                next += 2;
-        } else if (isWordByte(c)) {
-            while (next < sql.size() && isWordByte(sql[next]))
-                ++next;
-            if (sameTextIgnoringAsciiCase(sql.substr(i, next - i), keyword))
-                return true;
-        }
-        if (next == std::string_view::npos)
-            return false;
-        i = next;
-    }
-    return false;
-}
-
-bool IsLiteralDefault(std::string_view text) {
-    constexpr std::array<std::string_view, 6> words = {
-        "NULL", "TRUE", "FALSE", "CURRENT_TIME", "CURRENT_DATE", "CURRENT_TIMESTAMP"};
-    for (std::string_view word : words)
-        if (sameTextIgnoringAsciiCase(text, word))
-            return true;
-    // A blob literal is a text literal after an X.
-    const std::size_t quote = text.starts_with("x'") || text.starts_with("X'") ? 1 : 0;
-    if (quote < text.size() && text[quote] == '\'')
-        return afterQuoted(text, quote) == text.size();
-    return isNumber(text);
-}
 
 void CheckSchemaHoldsNoExpressions(Database& db) {
     checkIndexes(db);

@@ -16,25 +16,24 @@ constexpr const char* classProgramSql =
     "SELECT v.ProgNum FROM i, v WHERE i.IType = :kind AND i.INum = :item AND v.IType = i.IType + 4 "
     "AND v.INum = i.ClNum AND v.VerbNum = :verb ORDER BY i.ClNum DESC, v.TargNum, v.TargType";
 
-// Typable verb words that begin with the typed prefix, shortest first, then by verbID. The
-// typed word is a LIKE pattern: "%" and "_" in it stand for any text and any one character. It
-// is bound as a parameter, so no character of it can change the statement. A word longer (in
-// bytes) than a verb word begins no such word; the CASE keeps it from being tried as a pattern
-// at all.
-constexpr const char* completeVerbSql =
-    "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
-    "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
-    "ELSE upper(Verb) LIKE (upper(:word) || '%') END AND typable = TRUE "
-    "ORDER BY vlength ASC, verbID ASC";
+// Typable verb words that begin with the typed word, as the condition `begins` tests it, shortest
+// first, then by verbID. The typed word is bound as a parameter, so no character of it can
+// change the statement. A word longer (in bytes) than a verb word begins no such word; the CASE
+// keeps `begins` from being tried at all.
+std::string completeVerbSql(const char* begins) {
+    return std::string("SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
+                       "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) "
+                       "THEN 0 ELSE ") +
+           begins + " END AND typable = TRUE ORDER BY vlength ASC, verbID ASC";
+}
 
-// The same for a word too long for a pattern (with its "%", more bytes than the connection
-// takes in one): it is compared as plain text with the verb word's beginning, so that no typed
-// word fails the statement.
-constexpr const char* completeVerbAsTextSql =
-    "SELECT Verb, length(Verb) AS vlength, verbID, parentVerb FROM ve "
-    "WHERE CASE WHEN length(CAST(:word AS BLOB)) > length(CAST(Verb AS BLOB)) THEN 0 "
-    "ELSE substr(upper(Verb), 1, length(upper(:word))) = upper(:word) END AND typable = TRUE "
-    "ORDER BY vlength ASC, verbID ASC";
+// The typed word as a LIKE pattern: "%" and "_" in it stand for any text and any one character.
+constexpr const char* beginsAsPattern = "upper(Verb) LIKE (upper(:word) || '%')";
+
+// For a word too long for a pattern (with its "%", more bytes than the connection takes in one):
+// it is compared as plain text with the verb word's beginning, so that no typed word fails the
+// statement.
+constexpr const char* beginsAsText = "substr(upper(Verb), 1, length(upper(:word))) = upper(:word)";
 
 // Whether the typed word, upper-cased and followed by "%", is longer than a LIKE pattern of
 // the connection (none while the database is closed) may be.
@@ -64,8 +63,8 @@ int TSKELDM::FindVerbProgram(int verb, ItemRef item) {
 
 void TSKELDM::CompleteVerb(std::string& word, int& verb, int& verbID) {
     qryTemp.close();
-    qryTemp.setSql(tooLongForAPattern(SkeletonDB.handle(), word) ? completeVerbAsTextSql
-                                                                 : completeVerbSql);
+    qryTemp.setSql(completeVerbSql(
+        tooLongForAPattern(SkeletonDB.handle(), word) ? beginsAsText : beginsAsPattern));
     qryTemp.setParam("word", word);
     qryTemp.open();
     if (!qryTemp.isEmpty()) {

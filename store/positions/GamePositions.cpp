@@ -44,14 +44,16 @@ bool readsAsUntitled(const Value& path) {
     return path.isNull() || path.asString().empty() || path.asString() == UntitledPosition;
 }
 
-} // namespace
-
-std::string SaveFailedText(const fs::path& file, const std::error_code& systemError) {
+// The message when a save failed: "Unable to save file" and the position file; then, when the
+// system named its error, that error's text ("Permission denied").
+std::string saveFailedText(const fs::path& file, const std::error_code& systemError) {
     std::string text = "Unable to save file\r'" + file.string() + "'";
     if (systemError)
         text += "\r" + systemError.message();
     return text;
 }
+
+} // namespace
 
 void WriteSavedPositionPath(TSKELDM& dm, const Value& path) {
     Table& comments = dm.tblComment;
@@ -201,7 +203,7 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
         windows.EndProgress(StatusBar::Main);
     windows.SetScreenCursor(ScreenCursor::Default);
     if (!saved)
-        showError(windows, SaveFailedText(path, failure));
+        showError(windows, saveFailedText(path, failure));
     // Play cannot go on over a closed game.
     if (!c_.State.DatabaseOK)
         c_.Database.FatalDataError(ReopenFailedText);

@@ -20,11 +20,6 @@ inline constexpr const char* ReopenFailedText =
     "Unable to reopen Current DB after saving - verify file attributes.\r"
     "This is a fatal error - please check your setup and re-install if necessary.";
 
-// The message when a save failed: "Unable to save file" and the position file; then, when the
-// system named its error, that error's text ("Permission denied").
-std::string SaveFailedText(const std::filesystem::path& file,
-                           const std::error_code& systemError = {});
-
 // Writes the path of the game's position into comment row (2, 99), when the row exists and
 // reads otherwise (an empty text reads as "Untitled"). Database errors propagate.
 void WriteSavedPositionPath(TSKELDM& dm, const Value& path);
@@ -57,9 +52,10 @@ public:
     // `showProgress` is set; true when saved. A folder that does not exist, or one inside the
     // data folder (emptied by every load), is refused as an invalid path, and nothing is
     // written. The database is closed around the packing and opened again. A save that fails is
-    // reported (SaveFailedText) and changes nothing: the game stays modified under its name, and a
-    // file already at the path stays as it was. When the database does not open again, the program
-    // ends through FatalDataError after the save was reported.
+    // reported ("Unable to save file", the path and the system's error) and changes nothing: the
+    // game stays modified under its name, and a file already at the path stays as it was. When
+    // the database does not open again, the program ends through FatalDataError after the save
+    // was reported.
     bool SavePosition(const std::filesystem::path& path, bool showProgress);
 
     // File > Save: saves the game to its current position file when it has one (neither
