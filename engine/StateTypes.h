@@ -166,8 +166,7 @@ struct TSelectedRoom {
 // A conversation that a procedure opened while the step debugger was showing.
 struct TPendingConversation {
     int ConvNumber = 0;
-    int ItemNumber = 0;
-    int ItemKind = 0;
+    ItemRef Item; // the partner
 };
 
 // One entry of the inventory or environment list: the name shown and the item behind it (an
