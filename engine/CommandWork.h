@@ -37,18 +37,17 @@ public:
 // pending message (about what a step costs).
 inline constexpr std::uint64_t PendingMessageBytesPerStep = 256;
 
-// Counts steps of the running command's work; throws CommandStopped past the bound.
-inline void CountCommandSteps(SharedState& state, std::uint64_t steps) {
-    TCommandWork& work = state.CommandWork;
-    work.Steps += steps;
-    if (work.Steps > work.StepLimit)
+// Throws CommandStopped when the running command was stopped.
+inline void RequireCommandGoesOn(const SharedState& state) {
+    const TCommandWork& work = state.CommandWork;
+    if (work.Running && work.Steps > CommandStepLimit)
         throw CommandStopped();
 }
 
-// Throws CommandStopped when the running command was stopped.
-inline void RequireCommandGoesOn(const SharedState& state) {
-    if (state.CommandWork.Steps > state.CommandWork.StepLimit)
-        throw CommandStopped();
+// Counts steps of the running command's work; throws CommandStopped past the bound.
+inline void CountCommandSteps(SharedState& state, std::uint64_t steps) {
+    state.CommandWork.Steps += steps;
+    RequireCommandGoesOn(state);
 }
 
 // Bounds the work of a command for the length of a scope: the outermost scope counts from 0
@@ -59,7 +58,7 @@ public:
     explicit CommandWorkScope(SharedState& state)
         : work_(state.CommandWork), outermost_(!work_.Running) {
         if (outermost_)
-            work_ = {true, 0, CommandStepLimit};
+            work_ = {true, 0};
     }
     ~CommandWorkScope() {
         if (outermost_)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,18 +82,8 @@ struct SharedState : StoreState {
     NameList ChoiceNames2;      // 10
     NameList ClassNames;        // 15
 
-    // The eleven name lists.
-    std::array<NameList*, 11> NameLists() {
-        return {&ObjectNames, &SceneryNames,      &PeopleNames, &RoomNames,
-                &LevelNames,  &ConversationNames, &LayerNames1, &ChoiceNames1,
-                &LayerNames2, &ChoiceNames2,      &ClassNames};
-    }
-
     // Empties the eleven name lists.
-    void ClearNameLists() {
-        for (NameList* list : NameLists())
-            list->clear();
-    }
+    void ClearNameLists();
 
     std::vector<ItemListEntry> EnvironmentItems; // what the current room shows, by name
     int CurrentRoom = 0;
@@ -183,5 +174,31 @@ struct SharedState : StoreState {
     // clock, tests with a fixed seed.
     std::mt19937 Random;
 };
+
+// Where each name list lives in the shared state, by its number.
+struct NameListPlace {
+    TNameListNumber Number;
+    NameList SharedState::*List;
+};
+
+inline constexpr NameListPlace NameListPlaces[] = {
+    {ObjectNamesList, &SharedState::ObjectNames},
+    {SceneryNamesList, &SharedState::SceneryNames},
+    {PeopleNamesList, &SharedState::PeopleNames},
+    {RoomNamesList, &SharedState::RoomNames},
+    {LevelNamesList, &SharedState::LevelNames},
+    {ConversationNamesList, &SharedState::ConversationNames},
+    {LayerNames1List, &SharedState::LayerNames1},
+    {ChoiceNames1List, &SharedState::ChoiceNames1},
+    {LayerNames2List, &SharedState::LayerNames2},
+    {ChoiceNames2List, &SharedState::ChoiceNames2},
+    {ClassNamesList, &SharedState::ClassNames},
+};
+static_assert(std::size(NameListPlaces) == std::size(AllNameLists));
+
+inline void SharedState::ClearNameLists() {
+    for (const NameListPlace& place : NameListPlaces)
+        (this->*place.List).clear();
+}
 
 } // namespace vesk

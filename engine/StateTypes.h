@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,12 +119,11 @@ struct TEvalObj {
     bool ChildrenDropped = false;
 };
 
-// The work of the command that runs: the steps of game procedures it has run, and the most it
-// may run (no bound while no command runs). See CommandWork.h.
+// The work of the command that runs: the steps of game procedures it has run. Only while one
+// runs are they bounded (CommandStepLimit). See CommandWork.h.
 struct TCommandWork {
-    bool Running = false;    // a command runs: it set the bound and undoes itself when stopped
-    std::uint64_t Steps = 0; // steps run since the command began
-    std::uint64_t StepLimit = std::numeric_limits<std::uint64_t>::max();
+    bool Running = false;    // a command or the entry of a game runs under the bound
+    std::uint64_t Steps = 0; // steps run since it began
 };
 
 // A suspended caller of a nested procedure, kept while the step debugger shows procedures.
@@ -168,8 +166,7 @@ struct TSelectedRoom {
 // A conversation that a procedure opened while the step debugger was showing.
 struct TPendingConversation {
     int ConvNumber = 0;
-    int ItemNumber = 0;
-    int ItemKind = 0;
+    ItemRef Item; // the partner
 };
 
 // One entry of the inventory or environment list: the name shown and the item behind it (an

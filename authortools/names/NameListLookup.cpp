@@ -3,37 +3,15 @@
 #include "SharedState.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace vesk {
 
 namespace {
 
-// Where each numbered list lives in the shared state.
-struct ListPlace {
-    int number;
-    NameList SharedState::*list;
-};
-
-constexpr ListPlace ListPlaces[] = {
-    {ObjectNamesList, &SharedState::ObjectNames},
-    {SceneryNamesList, &SharedState::SceneryNames},
-    {PeopleNamesList, &SharedState::PeopleNames},
-    {RoomNamesList, &SharedState::RoomNames},
-    {LevelNamesList, &SharedState::LevelNames},
-    {ConversationNamesList, &SharedState::ConversationNames},
-    {LayerNames1List, &SharedState::LayerNames1},
-    {ChoiceNames1List, &SharedState::ChoiceNames1},
-    {LayerNames2List, &SharedState::LayerNames2},
-    {ChoiceNames2List, &SharedState::ChoiceNames2},
-    {ClassNamesList, &SharedState::ClassNames},
-};
-static_assert(std::size(ListPlaces) == std::size(AllNameLists));
-
 NameList SharedState::*placeOf(int list) {
-    for (const ListPlace& place : ListPlaces)
-        if (place.number == list)
-            return place.list;
+    for (const NameListPlace& place : NameListPlaces)
+        if (place.Number == list)
+            return place.List;
     return nullptr;
 }
 

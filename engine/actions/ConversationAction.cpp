@@ -18,17 +18,16 @@ TActionResult OpenConversation(EngineContext& ctx, const TEvalObj& step) {
     if (state.Conversation.Showing)
         return FlowDone;
     const TProcedureContext& context = state.ProcContext;
-    TPendingConversation opening{step.GParam[0], context.Subject, context.SubjectKind};
+    TPendingConversation opening{step.GParam[0], context.SubjectItem()};
     if (context.Subject < 1)
-        opening = {step.GParam[0], context.ActionRoom, KindRoom};
+        opening.Item = {context.ActionRoom, KindRoom};
     const bool showAttitude = step.GParam[2] == AttitudeShown;
     if (state.StepDebugger.Showing) {
         state.PendingShowAttitude = showAttitude;
         state.PendingConversation = opening;
         state.ConversationPending = ConversationWaits;
     } else {
-        PlayConversation(ctx, opening.ConvNumber, {opening.ItemNumber, opening.ItemKind},
-                         showAttitude);
+        PlayConversation(ctx, opening.ConvNumber, opening.Item, showAttitude);
     }
     state.ProcDepth = -1;
     return FlowLevelsLeft;

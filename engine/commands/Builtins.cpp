@@ -7,6 +7,7 @@
 #include "narrative/Messages.h"
 #include "narrative/Narrative.h"
 #include "narrative/StockReplies.h"
+#include "procedures/Context.h"
 #include "procedures/Runner.h"
 #include "turn/EndOfTurn.h"
 #include "world/ItemData.h"
@@ -19,18 +20,6 @@
 namespace vesk {
 
 namespace {
-
-// The context of an item's own procedure: the item as subject in this action room.
-TProcedureContext itemContext(const SharedState& state, ItemRef item, int actionRoom) {
-    return {item.number, item.kind, 0, 0, actionRoom, state.CurrentRoom, 0};
-}
-
-// The same, but a room stands as the action room instead of the subject.
-TProcedureContext itemOrRoomContext(const SharedState& state, ItemRef item, int actionRoom) {
-    if (item.kind == KindRoom)
-        return {0, 0, 0, 0, item.number, state.CurrentRoom, 0};
-    return itemContext(state, item, actionRoom);
-}
 
 // Runs a procedure the command found and ends the turn.
 void runAndEndTurn(EngineContext& ctx, int procedure, const TProcedureContext& context) {
@@ -67,7 +56,7 @@ void DoExamine(EngineContext& ctx, ItemRef item) {
         return;
     }
     RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
+                          ItemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
     SetProperty(ctx, item, BitVisited, true);
     RunEndOfTurn(ctx);
 }
@@ -84,7 +73,7 @@ void DoTake(EngineContext& ctx, ItemRef item) {
     if (procedure <= 0)
         procedure = roomProcedure(dm, state.CurrentRoom, VerbTake);
     if (procedure > 0) {
-        runAndEndTurn(ctx, procedure, itemContext(state, item, ItemRoom(dm, item)));
+        runAndEndTurn(ctx, procedure, ItemContext(state, item, ItemRoom(dm, item)));
         return;
     }
     if (item.kind == KindScenery || item.kind == KindPerson || item.kind == KindRoom) {
@@ -113,9 +102,9 @@ void DoDrop(EngineContext& ctx, ItemRef item) {
         return;
     }
     if (const int procedure = dm.FindVerbProgram(VerbDrop, item); procedure > 0) {
-        RunProcedureInContext(ctx, procedure, itemContext(state, item, ItemRoom(dm, item)));
+        RunProcedureInContext(ctx, procedure, ItemContext(state, item, ItemRoom(dm, item)));
     } else if (const int roomDrop = roomProcedure(dm, state.CurrentRoom, VerbDrop); roomDrop > 0) {
-        RunProcedureInContext(ctx, roomDrop, itemContext(state, item, state.CurrentRoom));
+        RunProcedureInContext(ctx, roomDrop, ItemContext(state, item, state.CurrentRoom));
     } else {
         pendReply(ctx, ReplyDefaultDrop, ItemName(ctx, item));
         MoveItem(ctx, item, state.CurrentRoom);
@@ -131,7 +120,7 @@ void DoTalk(EngineContext& ctx, ItemRef item) {
         return;
     }
     RunProcedureInContext(ctx, procedure,
-                          itemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
+                          ItemOrRoomContext(ctx.State, item, ItemRoom(ctx.Data, item)));
     AppendStockReply(ctx, ReplyAfterTalk, ItemDisplayName(ctx, item, true));
     RunEndOfTurn(ctx);
 }
@@ -143,7 +132,7 @@ void DoUse(EngineContext& ctx, ItemRef item) {
                               .value()
                               .asInt();
     if (procedure > 0) {
-        runAndEndTurn(ctx, procedure, itemContext(ctx.State, item, 0));
+        runAndEndTurn(ctx, procedure, ItemContext(ctx.State, item, 0));
         return;
     }
     GameWindows& windows = ctx.Windows;
@@ -159,7 +148,7 @@ void DoHandlerOnlyVerb(EngineContext& ctx, ItemRef item) {
                               .value()
                               .asInt();
     if (procedure > 0)
-        runAndEndTurn(ctx, procedure, itemOrRoomContext(ctx.State, item, 0));
+        runAndEndTurn(ctx, procedure, ItemOrRoomContext(ctx.State, item, 0));
     else
         RestoreDefaultCursor(ctx);
 }

@@ -14,12 +14,11 @@ bool RunShowingDatabaseErrors(EngineContext& ctx, const std::function<void()>& c
     try {
         command();
         return true;
-    } catch (const CommandStopped&) {
-        // In a window that a command opened: the command itself stops, is undone and says so.
-        if (ctx.State.CommandWork.Running)
-            return false;
-        message = CommandStoppedText;
     } catch (const DatabaseError& error) {
+        // A stop in a window that a command opened: the command itself stops, is undone and
+        // says so.
+        if (ctx.State.CommandWork.Running && dynamic_cast<const CommandStopped*>(&error))
+            return false;
         message = error.what();
     }
     // Shown outside the handler: the dialog runs the event loop, which may start other

@@ -6,18 +6,20 @@ namespace vesk {
 
 class Database;
 
-// Runs one command of the player (a typed line, a clicked command, a command of the testing
-// views) in one transaction of the game database, so that the turn's writes reach the disk with
-// one commit instead of a disk sync each. A command that starts while a transaction is open
-// already (a modal window inside a command runs the engine again) adds its work to that one and
-// leaves committing to its owner; so does a command while the database is closed.
+// Runs one command of the player (a part of a typed line, a clicked command, a command of the
+// testing views) in one transaction of the game database, so that its writes reach the disk
+// with one commit instead of a disk sync each. A command that starts while a transaction is
+// open already (a modal window inside a command runs the engine again) adds its work to that
+// one and leaves committing to its owner; so does a command while the database is closed.
 //
-// The work is kept however the command ends: commit() commits it, and an error that leaves the
+// The work is kept unless it is rolled back: commit() commits it, and an error that leaves the
 // command commits what was written before the error, as the writes would have reached the file
-// one by one without a transaction, so that the game database and the shared state agree. Only
-// a commit that fails rolls the transaction back; no transaction is left open. A database
-// closed during the command (leaving the game, loading a position) committed the work as it
-// closed (TSKELDM::Disconnect); one opened again afterwards is left alone.
+// one by one without a transaction, so that the game database and the shared state agree. It
+// is rolled back when the owner asks for it (rollback(), as RunBoundedCommand does to undo a
+// command stopped at its bound), when a commit fails, or by the database itself with a failed
+// statement (rolledBackByDatabase() tells); no transaction is left open. A database closed during
+// the command (leaving the game, loading a position) committed the work as it closed
+// (TSKELDM::Disconnect); one opened again afterwards is left alone.
 class CommandTransaction {
 public:
     // Begins a transaction when the database is open and none is running. Throws DatabaseError

@@ -1,6 +1,7 @@
 #include "commands/StateBeforeCommand.h"
 
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace vesk {
@@ -29,9 +30,8 @@ private:
         std::swap(environment_, state_.EnvironmentItems);
         std::swap(inventory_, state_.InventoryItems);
         std::swap(steps_, state_.ProcStepLists);
-        const std::array<NameList*, 11> lists = state_.NameLists();
-        for (std::size_t list = 0; list < lists.size(); ++list)
-            std::swap(names_[list], *lists[list]);
+        for (std::size_t list = 0; list < names_.size(); ++list)
+            std::swap(names_[list], state_.*NameListPlaces[list].List);
     }
 
     SharedState& state_;
@@ -43,7 +43,7 @@ private:
     std::vector<ItemListEntry> environment_;
     std::vector<ItemListEntry> inventory_;
     std::array<std::vector<TEvalObj>, 5> steps_;
-    std::array<NameList, 11> names_;
+    std::array<NameList, std::size(NameListPlaces)> names_;
 };
 
 SharedState copyOfTheRest(SharedState& state) {

@@ -46,8 +46,7 @@ void PlayConversation(EngineContext& ctx, int conversation, ItemRef partner, boo
 
 void RunPendingConversation(EngineContext& ctx) {
     const TPendingConversation& pending = ctx.State.PendingConversation;
-    PlayConversation(ctx, pending.ConvNumber, ItemRef(pending.ItemNumber, pending.ItemKind),
-                     ctx.State.PendingShowAttitude);
+    PlayConversation(ctx, pending.ConvNumber, pending.Item, ctx.State.PendingShowAttitude);
 }
 
 } // namespace vesk

@@ -4,6 +4,16 @@
 
 namespace vesk {
 
+TProcedureContext ItemContext(const SharedState& state, ItemRef item, int actionRoom) {
+    return {item.number, item.kind, 0, 0, actionRoom, state.CurrentRoom, 0};
+}
+
+TProcedureContext ItemOrRoomContext(const SharedState& state, ItemRef item, int actionRoom) {
+    if (item.kind == KindRoom)
+        return {0, 0, 0, 0, item.number, state.CurrentRoom, 0};
+    return ItemContext(state, item, actionRoom);
+}
+
 void SetContext(SharedState& state, const TProcedureContext& context) {
     state.ProcContext = context;
 }

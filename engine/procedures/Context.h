@@ -40,6 +40,13 @@ constexpr bool IsDirection(int direction) {
     return direction >= FirstDirection && direction <= LastDirection;
 }
 
+// The context of an item's own procedure: the item as subject in this action room, the current
+// room as person room.
+TProcedureContext ItemContext(const SharedState& state, ItemRef item, int actionRoom);
+
+// The same, but a room stands as the action room instead of the subject.
+TProcedureContext ItemOrRoomContext(const SharedState& state, ItemRef item, int actionRoom);
+
 // Copies the seven slots into ProcContext. The engine calls it before every procedure it
 // starts by itself.
 void SetContext(SharedState& state, const TProcedureContext& context);

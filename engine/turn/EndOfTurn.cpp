@@ -6,6 +6,7 @@
 #include "gamedb/ItemKind.h"
 #include "narrative/Messages.h"
 #include "narrative/StockReplies.h"
+#include "procedures/Context.h"
 #include "procedures/Runner.h"
 #include "procedures/SystemValues.h"
 #include "turn/Clock.h"
@@ -45,27 +46,19 @@ void runTasks(EngineContext& ctx) {
     SharedState& state = ctx.State;
     const int playerTask = ReadItemData(ctx.Data, PlayerItem, VerbActiveTask).value_or(0);
     if (playerTask > 0)
-        RunProcedureInContext(
-            ctx, playerTask,
-            {PlayerNumber, KindPerson, 0, 0, state.CurrentRoom, state.CurrentRoom, 0});
+        RunProcedureInContext(ctx, playerTask, ItemContext(state, PlayerItem, state.CurrentRoom));
 
     const std::vector<Task> tasks = readTasks(ctx.Data);
     for (const Task& task : tasks)
         if (task.item.kind == KindPerson && task.item != PlayerItem && task.procedure > 0)
             RunProcedureInContext(ctx, task.procedure,
-                                  {task.item.number, KindPerson, 0, 0,
-                                   ItemRoom(ctx.Data, task.item), state.CurrentRoom, 0});
-    for (const Task& task : tasks) {
-        if (task.item.kind == KindPerson || task.procedure <= 0)
-            continue;
-        if (task.item.kind == KindRoom)
-            RunProcedureInContext(ctx, task.procedure,
-                                  {0, 0, 0, 0, task.item.number, state.CurrentRoom, 0});
-        else
-            RunProcedureInContext(ctx, task.procedure,
-                                  {task.item.number, task.item.kind, 0, 0,
-                                   ItemRoom(ctx.Data, task.item), state.CurrentRoom, 0});
-    }
+                                  ItemContext(state, task.item, ItemRoom(ctx.Data, task.item)));
+    // ItemRoom reads nothing for a room, which stands as the action room.
+    for (const Task& task : tasks)
+        if (task.item.kind != KindPerson && task.procedure > 0)
+            RunProcedureInContext(
+                ctx, task.procedure,
+                ItemOrRoomContext(state, task.item, ItemRoom(ctx.Data, task.item)));
 }
 
 // Runs the pre- or post-process procedure, when the game has one.

@@ -49,7 +49,7 @@ void runRoomProcedure(EngineContext& ctx, int room, TPseudoVerb verb, int action
     const int procedure = ReadItemData(ctx.Data, {room, KindRoom}, verb).value_or(0);
     if (procedure <= 0)
         return;
-    SetContext(ctx.State, {PlayerNumber, KindPerson, 0, 0, actionRoom, ctx.State.CurrentRoom, 0});
+    SetContext(ctx.State, ItemContext(ctx.State, PlayerItem, actionRoom));
     RunProcedure(ctx, false, procedure);
 }
 

@@ -80,8 +80,10 @@ void HeadlessWindows::EndProgram() {
     throw RunExit{ExitFailed, lastDialogText};
 }
 
-void HeadlessWindows::refuse(const std::string& window, const std::string& answer) {
-    throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer + "\""};
+void HeadlessWindows::refuse(const std::string& window, const std::string& answer,
+                             const std::string& reason) {
+    throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer + "\"" +
+                                    (reason.empty() ? "" : ": " + reason)};
 }
 
 // ----- StoreWindows -----
@@ -230,11 +232,9 @@ bool HeadlessWindows::RunConversation() {
         const std::string address = answer.substr(linkAnswer.size());
         const std::optional<ChoiceLink> link = ParseChoiceLink(address);
         if (!link || std::find(shownLinks_.begin(), shownLinks_.end(), *link) == shownLinks_.end())
-            throw RunExit{ExitNoAnswer, "the " + window + " cannot take the answer \"!" + answer +
-                                            "\": " +
-                                            (shownLinks_.empty()
-                                                 ? std::string("it shows no link")
-                                                 : "the links shown are " + linkList(shownLinks_))};
+            refuse(window, answer,
+                   shownLinks_.empty() ? "it shows no link"
+                                       : "the links shown are " + linkList(shownLinks_));
         ClickChoiceLink(*ctx_, address);
         if (std::exchange(conversationClosedWithOk_, false))
             return true;

@@ -98,7 +98,9 @@ private:
         void addWave(const std::string&, const Blob&) override {}
     };
 
-    [[noreturn]] void refuse(const std::string& window, const std::string& answer);
+    // Ends the run: the window cannot take the answer, for the reason given when there is one.
+    [[noreturn]] void refuse(const std::string& window, const std::string& answer,
+                             const std::string& reason = {});
 
     Transcript& transcript_;
     AnswerReader awaitAnswer_;
