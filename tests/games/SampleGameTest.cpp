@@ -80,12 +80,12 @@ TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     ASSERT_TRUE(state.DatabaseOK);
     ASSERT_TRUE(dm.tblComment.locate("CNum;CType", {1, 99}));
     EXPECT_EQ(dm.tblComment.field("CText").asString(), "The Light at Gull Point");
-    // Every object, scenery item (the player's surroundings too) and person, the player too, has
-    // its name in the item-name table.
+    // Every object, scenery item (the player's surroundings and the words as things too) and
+    // person, the player too, has its name in the item-name table.
     int names = 0;
     for (dm.tblItemNames.first(); !dm.tblItemNames.eof(); dm.tblItemNames.next())
         ++names;
-    EXPECT_EQ(names, 6 + 49 + 3);
+    EXPECT_EQ(names, 6 + 74 + 3);
 }
 
 // The listing in the comment lines ("--" and five blanks) just above each procedure's header
