@@ -32,6 +32,14 @@
 -- rope in the cellar.
 
 
+-- ===== gv: a variable of the surroundings ======================================================
+-- GVNum, GVVal, GVDesc
+
+-- Row 20: the number of the property bit seen (2), which procedure 115 clears from things named
+-- by the context.
+INSERT INTO gv VALUES (20, 2, 'The seen bit');
+
+
 -- ===== r: the rooms of the surroundings, off the map ===========================================
 -- RNum, RDescMsg, RDarkMsg, RImage, RStatus, RDrawType, MLevel, MCol, MRow, MName, MParent,
 -- MDrawType, MDesc1, MDesc2, MDesc3, MRptMsg, MRptApp
@@ -417,11 +425,11 @@ INSERT INTO ph VALUES (114, 3, 'Enter the cottage');
 INSERT INTO p VALUES (114, 0, 0, 5, 0, 61, 1, 3, 47, 0, 0, 0, -1);
 
 -- Procedure 115: entering the cellar (its enter procedure): with a light, the player carries the
--- cellar's surroundings (room 48) about; in the dark nothing is around them, and they lose sight
--- of the things whose names hold the word they would climb out by (up: the word up itself, the
--- upturned boat and fish box) and of the stone steps, so that "go up", "climb up" and "climb
--- steps" name no thing they cannot see and find their way (words.sql). Each is seen again where
--- it stands.
+-- cellar's surroundings (room 48) about. In the dark nothing is around them, and they lose sight
+-- of every thing they do not carry (the things, fixtures, surroundings and words as things, and
+-- Morwenna and the cat: property bit 2, seen, cleared), so that the words of a command name
+-- nothing they cannot see and the verbs' replies without a thing say that it is too dark
+-- (words.sql); "go up" and "leave" find their way. Each thing is seen again where it stands.
 --     [Condition]
 --       IF
 --         # a light in the cellar (the lantern, carried or set down)
@@ -430,11 +438,67 @@ INSERT INTO p VALUES (114, 0, 0, 5, 0, 61, 1, 3, 47, 0, 0, 0, -1);
 --         action 61: 1 3 48
 --       ELSE
 --         action 61: 1 3 0
---         # not seen (bit 2) now: up, the upturned boat and fish box, the stone steps
---         action 4: 2 0 2 0 73 2
---         action 4: 2 0 2 0 2 2
---         action 4: 2 0 2 0 23 2
---         action 4: 2 0 2 0 33 2
+--         # Morwenna and the cat out of sight (property bit 2, seen, cleared)
+--         action 4: 2 0 2 0 2 3
+--         action 4: 2 0 2 0 3 3
+--         # the bit of each thing not carried: the bit's number is GV 20's (2)
+--         action 7: 20 0 1 0 2
+--         # the class Things
+--         [Class Loop]
+--           FOR EACH
+--             class: 2 5
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Fixtures
+--         [Class Loop]
+--           FOR EACH
+--             class: 3 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Surroundings
+--         [Class Loop]
+--           FOR EACH
+--             class: 4 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Words
+--         [Class Loop]
+--           FOR EACH
+--             class: 5 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
 INSERT INTO ph VALUES (115, 3, 'Enter the cellar');
 INSERT INTO p VALUES (115, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (115, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -443,10 +507,53 @@ INSERT INTO p VALUES (115, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (115, 4, 2, 5, 0, 61, 1, 3, 48, 0, 0, 0, 3);
 INSERT INTO p VALUES (115, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (115, 6, 2, 5, 0, 61, 1, 3, 0, 0, 0, 0, 5);
-INSERT INTO p VALUES (115, 7, 2, 5, 0, 4, 2, 0, 2, 0, 73, 2, 5);
-INSERT INTO p VALUES (115, 8, 2, 5, 0, 4, 2, 0, 2, 0, 2, 2, 5);
-INSERT INTO p VALUES (115, 9, 2, 5, 0, 4, 2, 0, 2, 0, 23, 2, 5);
-INSERT INTO p VALUES (115, 10, 2, 5, 0, 4, 2, 0, 2, 0, 33, 2, 5);
+INSERT INTO p VALUES (115, 7, 2, 5, 0, 4, 2, 0, 2, 0, 2, 3, 5);
+INSERT INTO p VALUES (115, 8, 2, 5, 0, 4, 2, 0, 2, 0, 3, 3, 5);
+INSERT INTO p VALUES (115, 9, 2, 5, 0, 7, 20, 0, 1, 0, 2, 0, 5);
+INSERT INTO p VALUES (115, 10, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 11, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (115, 12, 4, 101, 0, 0, 2, 5, 0, 0, 0, 0, 11);
+INSERT INTO p VALUES (115, 13, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (115, 14, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 13);
+INSERT INTO p VALUES (115, 15, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 16, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 15);
+INSERT INTO p VALUES (115, 17, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 18, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 17);
+INSERT INTO p VALUES (115, 19, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 20, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 19);
+INSERT INTO p VALUES (115, 21, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 22, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 21);
+INSERT INTO p VALUES (115, 23, 4, 101, 0, 0, 3, 6, 0, 0, 0, 0, 22);
+INSERT INTO p VALUES (115, 24, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 21);
+INSERT INTO p VALUES (115, 25, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 24);
+INSERT INTO p VALUES (115, 26, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 27, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 26);
+INSERT INTO p VALUES (115, 28, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 29, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 28);
+INSERT INTO p VALUES (115, 30, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 31, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 30);
+INSERT INTO p VALUES (115, 32, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 33, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 32);
+INSERT INTO p VALUES (115, 34, 4, 101, 0, 0, 4, 6, 0, 0, 0, 0, 33);
+INSERT INTO p VALUES (115, 35, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 32);
+INSERT INTO p VALUES (115, 36, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 35);
+INSERT INTO p VALUES (115, 37, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 38, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 37);
+INSERT INTO p VALUES (115, 39, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 40, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 39);
+INSERT INTO p VALUES (115, 41, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 42, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 41);
+INSERT INTO p VALUES (115, 43, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 44, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 43);
+INSERT INTO p VALUES (115, 45, 4, 101, 0, 0, 5, 6, 0, 0, 0, 0, 44);
+INSERT INTO p VALUES (115, 46, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 43);
+INSERT INTO p VALUES (115, 47, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 46);
+INSERT INTO p VALUES (115, 48, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 49, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 48);
+INSERT INTO p VALUES (115, 50, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 51, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 50);
+INSERT INTO p VALUES (115, 52, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 53, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 52);
 
 -- Procedure 116: entering the foot of the tower (its enter procedure): the player carries its
 -- surroundings

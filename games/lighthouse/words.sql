@@ -11,14 +11,14 @@
 -- or up where the room has one such way. Otherwise it says how to move: the directions and the
 -- compass.
 --
--- Words as things: "all" and the short directions (n, ne, e, se, s, sw, w, nw, u, up, d) stand
--- around the player in every lit room (scenery in the rooms of the surroundings, the class Words),
--- so that such a word names its own thing before any thing whose name holds its letters: "all" is
--- never the iron gallery or the walls, "go n" never the narrow door, "go up" never the upturned
--- boat. Every verb on them does what the verb does when the words name no thing: take all takes
--- what can be carried here, go n goes north, and the other verbs say to name one thing. Typed,
--- Drop is a game verb of its own (97; the tool bar's Drop is the player's built-in verb 3), so
--- that drop all reaches the same reply as drop alone.
+-- Words as things: "all", the short directions (n, ne, e, se, s, sw, w, nw, u, up, d) and "out"
+-- stand around the player in every lit room (scenery in the rooms of the surroundings, the class
+-- Words), so that such a word names its own thing before any thing whose name holds its letters:
+-- "all" is never the iron gallery or the walls, "go n" never the narrow door, "go up" never the
+-- upturned boat, "go out" never the harbour mouth. Every verb on them does what the verb does
+-- when the words name no thing: take all takes what can be carried here, go n goes north, and the
+-- other verbs say to name one thing. Typed, Drop is a game verb of its own (97; the tool bar's Drop
+-- is the player's built-in verb 3), so that drop all reaches the same reply as drop alone.
 --
 -- A verb whose words name no thing at hand runs its procedure for that case (the DefaultVerb of
 -- its verb word, in lighthouse.sql), which says why: it is too dark to see (the cellar without a
@@ -32,7 +32,7 @@
 -- room of a person, 1 the player; CASE location: room; SWITCH GV: GV; CASE GV: value)
 
 
--- ===== gv: the variables of the words ==============================================================
+-- ===== gv: the variables of the words ============================================================
 -- GVNum, GVVal, GVDesc
 
 INSERT INTO gv VALUES (14, 0, 'What the moving words ask for: 1 out, 2 in, 3 climb');
@@ -41,7 +41,7 @@ INSERT INTO gv VALUES (16, 0, 'Why no thing was found: 1 dark, 2 all, 3 elsewher
 INSERT INTO gv VALUES (19, 0, 'Things taken by take all');
 
 
--- ===== ve: the words =================================================================================
+-- ===== ve: the words =============================================================================
 -- verbID, Verb, parentVerb, Conjunct ('Null' for none), VShown, typable, DefaultVerb
 
 -- The moving words: Go, run by procedure 200 when no thing is named.
@@ -71,8 +71,9 @@ INSERT INTO ve VALUES (97, 'Drop', 0, 'Null', 1, 1, 98);
 -- ===== s: the words as things ====================================================================
 -- SNum, SDesc, SRm, SListMsg, SContainer, SArticle, SFlags, SShown, SDefaultVerb, SWeight
 --
--- Scenery 50 ("all") and 64 to 74 (the short directions), without an article, around the player
--- in every room of the map while it is lit (the rooms of the surroundings, surroundings.sql).
+-- Scenery 50 ("all") and 64 to 75 (the short directions and "out"), without an article, around
+-- the player in every room of the map while it is lit (the rooms of the surroundings,
+-- surroundings.sql).
 -- Scenery 50: all.
 INSERT INTO s VALUES (50, 'all', 43, 500, 0, 0, 0, 0, 1, 0);
 INSERT INTO s VALUES (50, 'all', 44, 500, 0, 0, 0, 0, 1, 0);
@@ -193,9 +194,19 @@ INSERT INTO s VALUES (74, 'd', 48, 511, 0, 0, 0, 0, 1, 0);
 INSERT INTO s VALUES (74, 'd', 49, 511, 0, 0, 0, 0, 1, 0);
 INSERT INTO s VALUES (74, 'd', 50, 511, 0, 0, 0, 0, 1, 0);
 INSERT INTO s VALUES (74, 'd', 51, 511, 0, 0, 0, 0, 1, 0);
+-- Scenery 75: out.
+INSERT INTO s VALUES (75, 'out', 43, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 44, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 45, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 46, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 47, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 48, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 49, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 50, 512, 0, 0, 0, 0, 1, 0);
+INSERT INTO s VALUES (75, 'out', 51, 512, 0, 0, 0, 0, 1, 0);
 
 
--- ===== m: messages =================================================================================
+-- ===== m: messages ===============================================================================
 -- MsgNum, MsgText, ForcePara, Truncate, MsgNote, switch0 .. switch9
 
 -- The words as things: their names.
@@ -211,35 +222,36 @@ INSERT INTO m VALUES (508, 'nw', 0, 0, 'nw name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (509, 'u', 0, 0, 'u name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (510, 'up', 0, 0, 'up name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (511, 'd', 0, 0, 'd name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (512, 'out', 0, 0, 'out name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The directions, as whole words of the typed command (check 60): the ways between the four
 -- first, so that north-east is not north.
-INSERT INTO m VALUES (512, 'northeast', 0, 0, 'the word northeast', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (513, 'north east', 0, 0, 'the word north east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (514, 'ne', 0, 0, 'the word ne', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (515, 'northwest', 0, 0, 'the word northwest', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (516, 'north west', 0, 0, 'the word north west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (517, 'nw', 0, 0, 'the word nw', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (518, 'southeast', 0, 0, 'the word southeast', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (519, 'south east', 0, 0, 'the word south east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (520, 'se', 0, 0, 'the word se', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (521, 'southwest', 0, 0, 'the word southwest', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (522, 'south west', 0, 0, 'the word south west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (523, 'sw', 0, 0, 'the word sw', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (524, 'north', 0, 0, 'the word north', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (525, 'n', 0, 0, 'the word n', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (526, 'east', 0, 0, 'the word east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (527, 'e', 0, 0, 'the word e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (528, 'south', 0, 0, 'the word south', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (529, 's', 0, 0, 'the word s', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (530, 'west', 0, 0, 'the word west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (531, 'w', 0, 0, 'the word w', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (532, 'up', 0, 0, 'the word up', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (533, 'u', 0, 0, 'the word u', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (534, 'upstairs', 0, 0, 'the word upstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (535, 'down', 0, 0, 'the word down', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (536, 'd', 0, 0, 'the word d', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (537, 'downstairs', 0, 0, 'the word downstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (513, 'northeast', 0, 0, 'the word northeast', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (514, 'north east', 0, 0, 'the word north east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (515, 'ne', 0, 0, 'the word ne', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (516, 'northwest', 0, 0, 'the word northwest', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (517, 'north west', 0, 0, 'the word north west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (518, 'nw', 0, 0, 'the word nw', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (519, 'southeast', 0, 0, 'the word southeast', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (520, 'south east', 0, 0, 'the word south east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (521, 'se', 0, 0, 'the word se', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (522, 'southwest', 0, 0, 'the word southwest', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (523, 'south west', 0, 0, 'the word south west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (524, 'sw', 0, 0, 'the word sw', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (525, 'north', 0, 0, 'the word north', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (526, 'n', 0, 0, 'the word n', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (527, 'east', 0, 0, 'the word east', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (528, 'e', 0, 0, 'the word e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (529, 'south', 0, 0, 'the word south', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (530, 's', 0, 0, 'the word s', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (531, 'west', 0, 0, 'the word west', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (532, 'w', 0, 0, 'the word w', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (533, 'up', 0, 0, 'the word up', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (534, 'u', 0, 0, 'the word u', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (535, 'upstairs', 0, 0, 'the word upstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (536, 'down', 0, 0, 'the word down', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (537, 'd', 0, 0, 'the word d', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (538, 'downstairs', 0, 0, 'the word downstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The words for out, in and climb.
 INSERT INTO m VALUES (600, 'out', 0, 0, 'the word out', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -436,7 +448,7 @@ INSERT INTO m VALUES (584, 'You are not carrying that.', 0, 0, 'drop: a fixture 
 INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 
--- ===== ph, p: procedures ===========================================================================
+-- ===== ph, p: procedures =========================================================================
 -- ph: GNum, GType (1 ordinary, 3 automatic), GText
 -- p:  GNum, GSeq, GLevel, GType, GOper, GFunc, GParam0 .. GParam5, GParent
 
@@ -448,9 +460,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # north-east
---         check 60 or: 512 1
 --         check 60 or: 513 1
 --         check 60 or: 514 1
+--         check 60 or: 515 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 2 0 2
@@ -460,9 +472,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # north-west
---         check 60 or: 515 1
 --         check 60 or: 516 1
 --         check 60 or: 517 1
+--         check 60 or: 518 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 8 0 2
@@ -472,9 +484,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # south-east
---         check 60 or: 518 1
 --         check 60 or: 519 1
 --         check 60 or: 520 1
+--         check 60 or: 521 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 4 0 2
@@ -484,9 +496,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # south-west
---         check 60 or: 521 1
 --         check 60 or: 522 1
 --         check 60 or: 523 1
+--         check 60 or: 524 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 6 0 2
@@ -496,8 +508,8 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # north
---         check 60 or: 524 1
 --         check 60 or: 525 1
+--         check 60 or: 526 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 1 0 2
@@ -507,8 +519,8 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # east
---         check 60 or: 526 1
 --         check 60 or: 527 1
+--         check 60 or: 528 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 3 0 2
@@ -518,8 +530,8 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # south
---         check 60 or: 528 1
 --         check 60 or: 529 1
+--         check 60 or: 530 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 5 0 2
@@ -529,8 +541,8 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # west
---         check 60 or: 530 1
 --         check 60 or: 531 1
+--         check 60 or: 532 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 7 0 2
@@ -540,9 +552,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # up
---         check 60 or: 532 1
 --         check 60 or: 533 1
 --         check 60 or: 534 1
+--         check 60 or: 535 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 9 0 2
@@ -552,9 +564,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --     [Condition]
 --       IF
 --         # down
---         check 60 or: 535 1
 --         check 60 or: 536 1
 --         check 60 or: 537 1
+--         check 60 or: 538 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 10 0 2
@@ -564,9 +576,9 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 INSERT INTO ph VALUES (201, 1, 'The direction the words name');
 INSERT INTO p VALUES (201, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (201, 2, 2, 3, 2, 60, 512, 1, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (201, 3, 2, 3, 2, 60, 513, 1, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (201, 4, 2, 3, 2, 60, 514, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (201, 2, 2, 3, 2, 60, 513, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (201, 3, 2, 3, 2, 60, 514, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (201, 4, 2, 3, 2, 60, 515, 1, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (201, 5, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (201, 6, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 5);
 INSERT INTO p VALUES (201, 7, 2, 5, 0, 39, 1, 3, 2, 0, 2, 0, 5);
@@ -575,9 +587,9 @@ INSERT INTO p VALUES (201, 9, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (201, 10, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 9);
 INSERT INTO p VALUES (201, 11, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 12, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 11);
-INSERT INTO p VALUES (201, 13, 2, 3, 2, 60, 515, 1, 0, 0, 0, 0, 12);
-INSERT INTO p VALUES (201, 14, 2, 3, 2, 60, 516, 1, 0, 0, 0, 0, 12);
-INSERT INTO p VALUES (201, 15, 2, 3, 2, 60, 517, 1, 0, 0, 0, 0, 12);
+INSERT INTO p VALUES (201, 13, 2, 3, 2, 60, 516, 1, 0, 0, 0, 0, 12);
+INSERT INTO p VALUES (201, 14, 2, 3, 2, 60, 517, 1, 0, 0, 0, 0, 12);
+INSERT INTO p VALUES (201, 15, 2, 3, 2, 60, 518, 1, 0, 0, 0, 0, 12);
 INSERT INTO p VALUES (201, 16, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 11);
 INSERT INTO p VALUES (201, 17, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 16);
 INSERT INTO p VALUES (201, 18, 2, 5, 0, 39, 1, 3, 8, 0, 2, 0, 16);
@@ -586,9 +598,9 @@ INSERT INTO p VALUES (201, 20, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 11);
 INSERT INTO p VALUES (201, 21, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 20);
 INSERT INTO p VALUES (201, 22, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 23, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 22);
-INSERT INTO p VALUES (201, 24, 2, 3, 2, 60, 518, 1, 0, 0, 0, 0, 23);
-INSERT INTO p VALUES (201, 25, 2, 3, 2, 60, 519, 1, 0, 0, 0, 0, 23);
-INSERT INTO p VALUES (201, 26, 2, 3, 2, 60, 520, 1, 0, 0, 0, 0, 23);
+INSERT INTO p VALUES (201, 24, 2, 3, 2, 60, 519, 1, 0, 0, 0, 0, 23);
+INSERT INTO p VALUES (201, 25, 2, 3, 2, 60, 520, 1, 0, 0, 0, 0, 23);
+INSERT INTO p VALUES (201, 26, 2, 3, 2, 60, 521, 1, 0, 0, 0, 0, 23);
 INSERT INTO p VALUES (201, 27, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 22);
 INSERT INTO p VALUES (201, 28, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 27);
 INSERT INTO p VALUES (201, 29, 2, 5, 0, 39, 1, 3, 4, 0, 2, 0, 27);
@@ -597,9 +609,9 @@ INSERT INTO p VALUES (201, 31, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 22);
 INSERT INTO p VALUES (201, 32, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 31);
 INSERT INTO p VALUES (201, 33, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 34, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 33);
-INSERT INTO p VALUES (201, 35, 2, 3, 2, 60, 521, 1, 0, 0, 0, 0, 34);
-INSERT INTO p VALUES (201, 36, 2, 3, 2, 60, 522, 1, 0, 0, 0, 0, 34);
-INSERT INTO p VALUES (201, 37, 2, 3, 2, 60, 523, 1, 0, 0, 0, 0, 34);
+INSERT INTO p VALUES (201, 35, 2, 3, 2, 60, 522, 1, 0, 0, 0, 0, 34);
+INSERT INTO p VALUES (201, 36, 2, 3, 2, 60, 523, 1, 0, 0, 0, 0, 34);
+INSERT INTO p VALUES (201, 37, 2, 3, 2, 60, 524, 1, 0, 0, 0, 0, 34);
 INSERT INTO p VALUES (201, 38, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 33);
 INSERT INTO p VALUES (201, 39, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 38);
 INSERT INTO p VALUES (201, 40, 2, 5, 0, 39, 1, 3, 6, 0, 2, 0, 38);
@@ -608,8 +620,8 @@ INSERT INTO p VALUES (201, 42, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 33);
 INSERT INTO p VALUES (201, 43, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 42);
 INSERT INTO p VALUES (201, 44, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 45, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 44);
-INSERT INTO p VALUES (201, 46, 2, 3, 2, 60, 524, 1, 0, 0, 0, 0, 45);
-INSERT INTO p VALUES (201, 47, 2, 3, 2, 60, 525, 1, 0, 0, 0, 0, 45);
+INSERT INTO p VALUES (201, 46, 2, 3, 2, 60, 525, 1, 0, 0, 0, 0, 45);
+INSERT INTO p VALUES (201, 47, 2, 3, 2, 60, 526, 1, 0, 0, 0, 0, 45);
 INSERT INTO p VALUES (201, 48, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 44);
 INSERT INTO p VALUES (201, 49, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 48);
 INSERT INTO p VALUES (201, 50, 2, 5, 0, 39, 1, 3, 1, 0, 2, 0, 48);
@@ -618,8 +630,8 @@ INSERT INTO p VALUES (201, 52, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 44);
 INSERT INTO p VALUES (201, 53, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 52);
 INSERT INTO p VALUES (201, 54, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 55, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 54);
-INSERT INTO p VALUES (201, 56, 2, 3, 2, 60, 526, 1, 0, 0, 0, 0, 55);
-INSERT INTO p VALUES (201, 57, 2, 3, 2, 60, 527, 1, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (201, 56, 2, 3, 2, 60, 527, 1, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (201, 57, 2, 3, 2, 60, 528, 1, 0, 0, 0, 0, 55);
 INSERT INTO p VALUES (201, 58, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 54);
 INSERT INTO p VALUES (201, 59, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 58);
 INSERT INTO p VALUES (201, 60, 2, 5, 0, 39, 1, 3, 3, 0, 2, 0, 58);
@@ -628,8 +640,8 @@ INSERT INTO p VALUES (201, 62, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 54);
 INSERT INTO p VALUES (201, 63, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 62);
 INSERT INTO p VALUES (201, 64, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 65, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 64);
-INSERT INTO p VALUES (201, 66, 2, 3, 2, 60, 528, 1, 0, 0, 0, 0, 65);
-INSERT INTO p VALUES (201, 67, 2, 3, 2, 60, 529, 1, 0, 0, 0, 0, 65);
+INSERT INTO p VALUES (201, 66, 2, 3, 2, 60, 529, 1, 0, 0, 0, 0, 65);
+INSERT INTO p VALUES (201, 67, 2, 3, 2, 60, 530, 1, 0, 0, 0, 0, 65);
 INSERT INTO p VALUES (201, 68, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 64);
 INSERT INTO p VALUES (201, 69, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 68);
 INSERT INTO p VALUES (201, 70, 2, 5, 0, 39, 1, 3, 5, 0, 2, 0, 68);
@@ -638,8 +650,8 @@ INSERT INTO p VALUES (201, 72, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 64);
 INSERT INTO p VALUES (201, 73, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 72);
 INSERT INTO p VALUES (201, 74, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 75, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 74);
-INSERT INTO p VALUES (201, 76, 2, 3, 2, 60, 530, 1, 0, 0, 0, 0, 75);
-INSERT INTO p VALUES (201, 77, 2, 3, 2, 60, 531, 1, 0, 0, 0, 0, 75);
+INSERT INTO p VALUES (201, 76, 2, 3, 2, 60, 531, 1, 0, 0, 0, 0, 75);
+INSERT INTO p VALUES (201, 77, 2, 3, 2, 60, 532, 1, 0, 0, 0, 0, 75);
 INSERT INTO p VALUES (201, 78, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 74);
 INSERT INTO p VALUES (201, 79, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 78);
 INSERT INTO p VALUES (201, 80, 2, 5, 0, 39, 1, 3, 7, 0, 2, 0, 78);
@@ -648,9 +660,9 @@ INSERT INTO p VALUES (201, 82, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 74);
 INSERT INTO p VALUES (201, 83, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 82);
 INSERT INTO p VALUES (201, 84, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 85, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 84);
-INSERT INTO p VALUES (201, 86, 2, 3, 2, 60, 532, 1, 0, 0, 0, 0, 85);
-INSERT INTO p VALUES (201, 87, 2, 3, 2, 60, 533, 1, 0, 0, 0, 0, 85);
-INSERT INTO p VALUES (201, 88, 2, 3, 2, 60, 534, 1, 0, 0, 0, 0, 85);
+INSERT INTO p VALUES (201, 86, 2, 3, 2, 60, 533, 1, 0, 0, 0, 0, 85);
+INSERT INTO p VALUES (201, 87, 2, 3, 2, 60, 534, 1, 0, 0, 0, 0, 85);
+INSERT INTO p VALUES (201, 88, 2, 3, 2, 60, 535, 1, 0, 0, 0, 0, 85);
 INSERT INTO p VALUES (201, 89, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 84);
 INSERT INTO p VALUES (201, 90, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 89);
 INSERT INTO p VALUES (201, 91, 2, 5, 0, 39, 1, 3, 9, 0, 2, 0, 89);
@@ -659,9 +671,9 @@ INSERT INTO p VALUES (201, 93, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 84);
 INSERT INTO p VALUES (201, 94, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 93);
 INSERT INTO p VALUES (201, 95, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 96, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 95);
-INSERT INTO p VALUES (201, 97, 2, 3, 2, 60, 535, 1, 0, 0, 0, 0, 96);
-INSERT INTO p VALUES (201, 98, 2, 3, 2, 60, 536, 1, 0, 0, 0, 0, 96);
-INSERT INTO p VALUES (201, 99, 2, 3, 2, 60, 537, 1, 0, 0, 0, 0, 96);
+INSERT INTO p VALUES (201, 97, 2, 3, 2, 60, 536, 1, 0, 0, 0, 0, 96);
+INSERT INTO p VALUES (201, 98, 2, 3, 2, 60, 537, 1, 0, 0, 0, 0, 96);
+INSERT INTO p VALUES (201, 99, 2, 3, 2, 60, 538, 1, 0, 0, 0, 0, 96);
 INSERT INTO p VALUES (201, 100, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 95);
 INSERT INTO p VALUES (201, 101, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 100);
 INSERT INTO p VALUES (201, 102, 2, 5, 0, 39, 1, 3, 10, 0, 2, 0, 100);
@@ -2181,7 +2193,7 @@ INSERT INTO ph VALUES (255, 1, 'Drop a person');
 INSERT INTO p VALUES (255, 0, 0, 5, 0, 1, 585, 0, 1, 0, 0, 0, -1);
 
 
--- ===== v: handlers and item data ===================================================================
+-- ===== v: handlers and item data =================================================================
 -- INum, IType (1 object, 2 scenery, 3 person, 4 room; class rows + 4), VerbNum, ProgNum,
 -- TargNum, TargType
 
@@ -2260,9 +2272,10 @@ INSERT INTO v VALUES (71, 2, 14, 0, NULL, NULL);  -- nw
 INSERT INTO v VALUES (72, 2, 14, 0, NULL, NULL);  -- u
 INSERT INTO v VALUES (73, 2, 14, 0, NULL, NULL);  -- up
 INSERT INTO v VALUES (74, 2, 14, 0, NULL, NULL);  -- d
+INSERT INTO v VALUES (75, 2, 14, 0, NULL, NULL);  -- out
 
 
--- ===== cl, i: the class Words and its members =====================================================
+-- ===== cl, i: the class Words and its members ====================================================
 -- cl: ClNum, ClType (the members' kind + 4), ClDesc
 -- i:  INum, IType, ClNum
 
@@ -2279,3 +2292,4 @@ INSERT INTO i VALUES (71, 2, 5);
 INSERT INTO i VALUES (72, 2, 5);
 INSERT INTO i VALUES (73, 2, 5);
 INSERT INTO i VALUES (74, 2, 5);
+INSERT INTO i VALUES (75, 2, 5);

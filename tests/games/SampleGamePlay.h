@@ -47,6 +47,8 @@ public:
     std::vector<std::string> click(int verb, ItemRef item);
 
     TSKELDM& data() { return game_.data(); }
+    // The room the player stands in.
+    int room() const { return state_.CurrentRoom; }
 
     // What is in view: the entries of the environment and inventory lists.
     std::vector<ItemListEntry> thingsInView() const;
