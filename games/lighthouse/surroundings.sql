@@ -23,20 +23,20 @@
 -- turning the prisms and the spindle (the clockwork); lighting and filling the wick (the great
 -- lamp).
 --
--- None of the names holds the letters "all" but the iron gallery's and the walls' (which the word
--- names all the same: the thing named "all" stands before them, words.sql), nor the letters of
+-- None of the names holds the letters "all" but the iron gallery's and the walls' (which "all"
+-- never names: the thing named "all" stands before them, words.sql), nor the letters of
 -- another thing's word earlier than that thing's own name does in the same room, nor the letters
 -- "oil" but Morwenna's oilskin (there they come later than in the oil can's name, which wins
--- whenever it is at hand), so that typed words still name what they named: "x boat" in the
--- boathouse is the upturned boat, not the old tarred boathouse, and "take oil can" is never the
--- rope in the cellar.
+-- whenever it is at hand, and the oilskin is seen only on the quay, procedure 185), so that typed
+-- words still name what they named: "x boat" in the boathouse is the upturned boat, not the old
+-- tarred boathouse, and "take oil can" is never the rope in the cellar.
 
 
 -- ===== gv: a variable of the surroundings ======================================================
 -- GVNum, GVVal, GVDesc
 
--- Row 20: the number of the property bit seen (2), which procedure 115 clears from things named
--- by the context.
+-- Row 20: the number of the property bit seen (2), for procedure 115, whose Set Property takes
+-- the bit's number from a variable when its thing is the context's.
 INSERT INTO gv VALUES (20, 2, 'The seen bit');
 
 
@@ -892,6 +892,13 @@ INSERT INTO p VALUES (183, 0, 0, 5, 0, 1, 462, 0, 3, 0, 3, 3, -1);
 INSERT INTO ph VALUES (184, 1, 'Take Morwenna''s oilskin');
 INSERT INTO p VALUES (184, 0, 0, 5, 0, 1, 464, 0, 1, 0, 0, 0, -1);
 
+-- Procedure 185: leaving the quay (its leave procedure): the player loses sight of Morwenna's
+-- oilskin (property bit 2, seen, cleared; the quay's enter procedure shows it again), so that
+-- away from the quay "oil" is never the oilskin but the oil can, or a thing that is not here.
+--     action 4: 2 0 2 0 57 2
+INSERT INTO ph VALUES (185, 3, 'Leave the quay');
+INSERT INTO p VALUES (185, 0, 0, 5, 0, 4, 2, 0, 2, 0, 57, 2, -1);
+
 
 -- ===== v: handlers and item data =================================================================
 -- INum, IType (1 object, 2 scenery, 3 person, 4 room; class rows + 4), VerbNum, ProgNum,
@@ -906,6 +913,8 @@ INSERT INTO v VALUES (7, 4, 40, 114, NULL, NULL);   -- the cottage
 INSERT INTO v VALUES (8, 4, 40, 115, NULL, NULL);   -- the cellar
 INSERT INTO v VALUES (9, 4, 40, 116, NULL, NULL);   -- the foot of the tower
 INSERT INTO v VALUES (11, 4, 40, 117, NULL, NULL);  -- the gallery
+-- The quay's leave procedure (41).
+INSERT INTO v VALUES (3, 4, 41, 185, NULL, NULL);
 -- Examine (verb 1).
 INSERT INTO v VALUES (8, 2, 1, 130, NULL, NULL);  -- the sea
 INSERT INTO v VALUES (9, 2, 1, 131, NULL, NULL);  -- the water

@@ -115,6 +115,8 @@ TEST(SampleGameNoThing, AVerbThatFindsNoThingSaysWhy) {
          "(x nets); look (l) tells you about the place."},
         {"a thing of the game that is elsewhere", SampleBoathouse, "x cat",
          "You look about you, but that is not here."},
+        {"the oil, hidden yet, not Morwenna's oilskin left on the quay", SampleBoathouse, "x oil",
+         "You look about you, but that is not here."},
         {"in the dark", SampleCellar, "x crate", tooDark},
         {"talk alone", SampleQuay, "talk",
          "Talk to whom? Name somebody who is here (talk to "
