@@ -268,6 +268,7 @@ INSERT INTO m VALUES (608, 'climb', 0, 0, 'the word climb', 0, 0, 0, 0, 0, 0, 0,
 INSERT INTO m VALUES (540, 'Which way? Type a direction: north, south, east or west, the ways between them (northeast, southwest, ...), up or down, or their first letters (n, sw, u). The compass buttons go the same ways with a click.', 0, 0, 'how to move', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (541, 'You are there already.', 0, 0, 'going where the player is', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (542, 'It is here, within your reach: you need not go anywhere for it.', 0, 0, 'going to a thing at hand', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (543, 'Which way in? The tower door is to the north, and the keeper''s cottage to the west.', 0, 0, 'in, in the yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The words all and everything, and the words of the things of the game (check 60): every
 -- word of every thing's name, but the words that are verbs as well (light, wind), those that
@@ -839,7 +840,7 @@ INSERT INTO p VALUES (202, 63, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 26);
 INSERT INTO p VALUES (202, 64, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 63);
 
 -- Procedure 200: Go and its words said with no thing (go north, exit, in, go): the way the words
--- name, else out, in or up, else how to move.
+-- name, else out, in or up, else how to move (in the yard, which way in).
 --     action 11: 201
 --     [Condition]
 --       IF
@@ -850,7 +851,15 @@ INSERT INTO p VALUES (202, 64, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 63);
 --           IF
 --             check 5 and: 15 0 1 0 0
 --           THEN
---             action 1: 540 0 1
+--             [Condition]
+--               IF
+--                 # in, in the yard: the tower or the cottage
+--                 check 5 and: 14 0 1 0 2
+--                 check 1 and: 1 3 1 1 6
+--               THEN
+--                 action 1: 543 0 1
+--               ELSE
+--                 action 1: 540 0 1
 --           ELSE
 --             action 22: 1
 --       ELSE
@@ -866,11 +875,18 @@ INSERT INTO p VALUES (200, 6, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4);
 INSERT INTO p VALUES (200, 7, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 6);
 INSERT INTO p VALUES (200, 8, 4, 3, 1, 5, 15, 0, 1, 0, 0, 0, 7);
 INSERT INTO p VALUES (200, 9, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 6);
-INSERT INTO p VALUES (200, 10, 4, 5, 0, 1, 540, 0, 1, 0, 0, 0, 9);
-INSERT INTO p VALUES (200, 11, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 6);
-INSERT INTO p VALUES (200, 12, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 11);
-INSERT INTO p VALUES (200, 13, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (200, 14, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 13);
+INSERT INTO p VALUES (200, 10, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 9);
+INSERT INTO p VALUES (200, 11, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (200, 12, 6, 3, 1, 5, 14, 0, 1, 0, 2, 0, 11);
+INSERT INTO p VALUES (200, 13, 6, 3, 1, 1, 1, 3, 1, 1, 6, 0, 11);
+INSERT INTO p VALUES (200, 14, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (200, 15, 6, 5, 0, 1, 543, 0, 1, 0, 0, 0, 14);
+INSERT INTO p VALUES (200, 16, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (200, 17, 6, 5, 0, 1, 540, 0, 1, 0, 0, 0, 16);
+INSERT INTO p VALUES (200, 18, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 6);
+INSERT INTO p VALUES (200, 19, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (200, 20, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (200, 21, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 20);
 
 -- Procedure 203: Go towards a thing, a fixture or a person (the classes Things, Fixtures and
 -- People): the way the words name, else out, in or up, else that it is at hand.
