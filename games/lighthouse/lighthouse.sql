@@ -7,15 +7,17 @@
 -- Tom's cat, which sleeps on the trapdoor of his cottage's cellar, levers open the crate in the
 -- dark cellar with Tom's crank handle and takes the key of the tower, unlocks the tower door,
 -- climbs to the lamp room, winds the clockwork that turns the lamp's prisms, fills the great
--- lamp and lights it. A boat answers with its horn, and the game ends with the full score of 50.
+-- lamp and lights it. A boat answers with its horn, and the game ends with the full score of 50,
+-- which the closing line tells before the game-over window.
 --
 -- What the game shows of the player: a picture of the harbour on the quay (room picture) and
 -- one of the lit lighthouse at the end (shown by a procedure); the church bell at every full
 -- hour and the boat's horn at the end (sounds); the clock in the status bar, from a quarter to
 -- ten at night, a minute a turn; Tom's cat, which follows the player about once it is fed (an
 -- active task the feeding gives it); a hint for the next step (Hint, and by itself when the
--- score has not moved for fifteen turns, through the pre-process procedure); and a reply for
--- every direction and for every verb of the tool bar on every thing in the game.
+-- score has not moved for fifteen turns, through the pre-process procedure); Quit, which asks
+-- first; and a reply for every direction and for every verb of the tool bar on every thing in
+-- the game.
 --
 -- The game is won by clicks as well as by typing. What examining reveals is named by a link in
 -- the reply (the fish in the nets, the oil can under the boat, the key in the crate), whose menu
@@ -28,7 +30,9 @@
 -- What the descriptions name around the player (the sea, the rain, the lighthouse, ...) can be
 -- examined too: surroundings.sql adds it as scenery in rooms of its own, one for each room,
 -- that the player carries about as their container (the rooms' enter procedures choose it), so
--- that it can be named without standing in the item lists.
+-- that it can be named without standing in the item lists. The words that name no thing of the
+-- game (go north, enter boathouse, exit, all, yes, and every verb whose thing is not at hand)
+-- are answered by words.sql.
 --
 -- The walk through it: talk to Morwenna (ask why the light is out, offer to light it, ask where
 -- the oil is and what else to know, say goodbye), examine the nets and take the fish, east to
@@ -42,7 +46,7 @@
 -- the schema's column order. The item-name table kw is not here: the player builds it when it
 -- opens the game. The pictures (im) and sounds (so) are not here either: lighthouse-media
 -- (media/) draws and synthesises them at build time into a script of their rows, which runs
--- after this script and surroundings.sql: picture 1 "Gull Point by night", picture 2 "The light
+-- after this script, surroundings.sql and words.sql: picture 1 "Gull Point by night", picture 2 "The light
 -- of Gull Point", sound 1 "church bell", sound 2 "boat horn".
 --
 -- Each procedure is shown above its rows as the indented listing of its steps (two blanks per
