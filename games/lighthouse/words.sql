@@ -437,15 +437,19 @@ INSERT INTO m VALUES (594, 'You pick up the silver fish.', 0, 0, 'take all: the 
 INSERT INTO m VALUES (595, 'You pick up the crank handle.', 0, 0, 'take all: the crank handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (596, 'There is nothing here that you can carry off. To take a thing, name it (take lantern).', 0, 0, 'take all: nothing to take', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
--- Yes and No, and Drop as typed: its reply, which procedure 253 writes into message 580 with the
--- thing's name.
+-- Yes and No, and Drop as typed: what is put down (the crank handle, or anything else that
+-- can be carried), and what is not carried.
 INSERT INTO m VALUES (597, 'Nobody has asked you anything.', 0, 0, 'yes or no, unasked', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (598, 'Good. The boats are still out there, and the light is still dark.', 0, 0, 'no, to quit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (580, '', 0, 0, 'drop: the reply with the thing''s name, written by procedure 253', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (581, 'You put down the ', 0, 0, 'drop: put down, before the name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (582, 'You are not carrying the ', 0, 0, 'drop: not carried, before the name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (583, '.', 0, 0, 'drop: after the name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (584, 'You are not carrying that.', 0, 0, 'drop: a fixture or the surroundings', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (580, 'You put down the crank handle.', 0, 0, 'drop: the crank handle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (581, 'You put down the storm lantern.', 0, 0, 'drop: the lantern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (582, 'You put down the iron key.', 0, 0, 'drop: the key', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (583, 'You put down the silver fish.', 0, 0, 'drop: the fish', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The oil can by its appearance: 0 full (587), 1 empty (588).
+INSERT INTO m VALUES (586, '', 0, 0, 'drop: the oil can', 587, 588, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (587, 'You put down the oil can.', 0, 0, 'drop: the oil can, full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (588, 'You put down the empty oil can.', 0, 0, 'drop: the oil can, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (584, 'You are not carrying that.', 0, 0, 'drop: a thing not carried, a fixture or the surroundings', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 
@@ -2173,32 +2177,47 @@ INSERT INTO p VALUES (252, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (252, 7, 2, 5, 0, 1, 597, 0, 1, 0, 0, 0, 6);
 
 -- Procedure 253: Drop as typed, on a thing (the class Things): carried, it goes down in the
--- player's room ("You put down the " + its name + "."); else "You are not carrying the " +
--- its name + ".". Message 580 is written with the name and shown.
+-- player's room, with the built-in Drop's words for it (the oil can by its appearance); else
+-- the player is not carrying it.
 --     [Condition]
 --       IF
 --         # the thing is carried (the context subject is in room 1)
 --         check 1 and: 1 5 1 1 1
 --       THEN
 --         action 26: 1 5 5 0 4 5
---         action 24: 580 0 1 0 581
+--         SWITCH context: 1
+--           CASE item: 1 1
+--             action 1: 581 0 1
+--           CASE item: 2 1
+--             action 1: 582 0 1
+--           CASE item: 4 1
+--             action 1: 586 0 3 0 4 1
+--           CASE item: 5 1
+--             action 1: 583 0 1
+--           OTHERWISE
+--             # the crank handle (the crate is never carried)
+--             action 1: 580 0 1
 --       ELSE
---         action 24: 580 0 1 0 582
---     action 24: 580 1 4 0 1 5
---     action 24: 580 1 1 0 583
---     action 1: 580 0 1
+--         action 1: 584 0 1
 INSERT INTO ph VALUES (253, 1, 'Drop a thing');
 INSERT INTO p VALUES (253, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (253, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (253, 2, 2, 3, 1, 1, 1, 5, 1, 1, 1, 0, 1);
 INSERT INTO p VALUES (253, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (253, 4, 2, 5, 0, 26, 1, 5, 5, 0, 4, 5, 3);
-INSERT INTO p VALUES (253, 5, 2, 5, 0, 24, 580, 0, 1, 0, 581, 0, 3);
-INSERT INTO p VALUES (253, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (253, 7, 2, 5, 0, 24, 580, 0, 1, 0, 582, 0, 6);
-INSERT INTO p VALUES (253, 8, 0, 5, 0, 24, 580, 1, 4, 0, 1, 5, -1);
-INSERT INTO p VALUES (253, 9, 0, 5, 0, 24, 580, 1, 1, 0, 583, 0, -1);
-INSERT INTO p VALUES (253, 10, 0, 5, 0, 1, 580, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (253, 5, 2, 201, 0, 0, 1, 0, 0, 0, 0, 0, 3);
+INSERT INTO p VALUES (253, 6, 3, 211, 0, 0, 1, 1, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (253, 7, 4, 5, 0, 1, 581, 0, 1, 0, 0, 0, 6);
+INSERT INTO p VALUES (253, 8, 3, 211, 0, 0, 2, 1, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (253, 9, 4, 5, 0, 1, 582, 0, 1, 0, 0, 0, 8);
+INSERT INTO p VALUES (253, 10, 3, 211, 0, 0, 4, 1, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (253, 11, 4, 5, 0, 1, 586, 0, 3, 0, 4, 1, 10);
+INSERT INTO p VALUES (253, 12, 3, 211, 0, 0, 5, 1, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (253, 13, 4, 5, 0, 1, 583, 0, 1, 0, 0, 0, 12);
+INSERT INTO p VALUES (253, 14, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (253, 15, 4, 5, 0, 1, 580, 0, 1, 0, 0, 0, 14);
+INSERT INTO p VALUES (253, 16, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (253, 17, 2, 5, 0, 1, 584, 0, 1, 0, 0, 0, 16);
 
 --     action 1: 584 0 1
 INSERT INTO ph VALUES (254, 1, 'Drop a fixture');
