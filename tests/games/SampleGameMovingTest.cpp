@@ -191,10 +191,7 @@ TEST(SampleGameMoving, TheMovingWordsGoTheWayTheGameCanTellOrSayHowToMove) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.what) + ": " + test.typed);
         SampleGamePlay game;
-        for (int object : test.carried)
-            game.carry(object);
-        game.putPlayerIn(test.room);
-        const std::vector<std::string> lines = game.type(test.typed);
+        const std::vector<std::string> lines = game.typeIn(test.room, test.carried, test.typed);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(EchoOf(lines.front()), test.echo);
         EXPECT_EQ(game.room(), test.roomAfter);

@@ -93,10 +93,7 @@ TEST(SampleGameNoThing, AllNamesNoThingWhoseNameHoldsItsLetters) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.what) + ": " + test.typed);
         SampleGamePlay game;
-        for (int object : test.carried)
-            game.carry(object);
-        game.putPlayerIn(test.room);
-        const std::vector<std::string> lines = game.type(test.typed);
+        const std::vector<std::string> lines = game.typeIn(test.room, test.carried, test.typed);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(EchoOf(lines.front()), test.echo);
         EXPECT_NE(ReplyOf(lines).find(test.reply), std::string::npos) << ReplyOf(lines);
