@@ -35,7 +35,7 @@
 -- ===== gv: the variables of the words ============================================================
 -- GVNum, GVVal, GVDesc
 
-INSERT INTO gv VALUES (14, 0, 'What the moving words ask for: 1 out, 2 in, 3 climb');
+INSERT INTO gv VALUES (14, 0, 'What the moving words ask for: 1 out, 2 in, 3 climb or up');
 INSERT INTO gv VALUES (15, 0, 'The moving words moved the player');
 INSERT INTO gv VALUES (16, 0, 'Why no thing was found: 1 dark, 2 all, 3 elsewhere');
 INSERT INTO gv VALUES (19, 0, 'Things taken by take all');
@@ -61,6 +61,8 @@ INSERT INTO ve VALUES (99, 'Outside', 85, 'Null', 1, 1, 0);
 -- (not Out).
 INSERT INTO ve VALUES (94, 'Ex', 1, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (117, 'O', 63, 'Null', 1, 1, 0);
+-- Search examines.
+INSERT INTO ve VALUES (118, 'Search', 1, 'Null', 1, 1, 0);
 -- The answers to Quit's question.
 INSERT INTO ve VALUES (95, 'Yes', 0, 'Null', 1, 1, 251);
 INSERT INTO ve VALUES (96, 'No', 0, 'Null', 1, 1, 252);
@@ -253,16 +255,19 @@ INSERT INTO m VALUES (536, 'down', 0, 0, 'the word down', 0, 0, 0, 0, 0, 0, 0, 0
 INSERT INTO m VALUES (537, 'd', 0, 0, 'the word d', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (538, 'downstairs', 0, 0, 'the word downstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
--- The words for out, in and climb.
-INSERT INTO m VALUES (600, 'out', 0, 0, 'the word out', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (601, 'outside', 0, 0, 'the word outside', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (602, 'exit', 0, 0, 'the word exit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (603, 'leave', 0, 0, 'the word leave', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (604, 'in', 0, 0, 'the word in', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (605, 'inside', 0, 0, 'the word inside', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (606, 'enter', 0, 0, 'the word enter', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (607, 'into', 0, 0, 'the word into', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (608, 'climb', 0, 0, 'the word climb', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The words for out, in and climb (or up).
+INSERT INTO m VALUES (650, 'out', 0, 0, 'the word out', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (651, 'outside', 0, 0, 'the word outside', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (652, 'exit', 0, 0, 'the word exit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (653, 'leave', 0, 0, 'the word leave', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (654, 'in', 0, 0, 'the word in', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (655, 'inside', 0, 0, 'the word inside', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (656, 'enter', 0, 0, 'the word enter', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (657, 'into', 0, 0, 'the word into', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (658, 'climb', 0, 0, 'the word climb', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (659, 'up', 0, 0, 'the word up', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (660, 'u', 0, 0, 'the word u', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (661, 'upstairs', 0, 0, 'the word upstairs', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- What the moving words say when they do not move the player.
 INSERT INTO m VALUES (540, 'Which way? Type a direction: north, south, east or west, the ways between them (northeast, southwest, ...), up or down, or their first letters (n, sw, u). The compass buttons go the same ways with a click.', 0, 0, 'how to move', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -556,10 +561,12 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --         action 7: 15 0 1 0 0
 --     [Condition]
 --       IF
---         # up
---         check 60 or: 533 1
---         check 60 or: 534 1
---         check 60 or: 535 1
+--         # up, where the room has a way up
+--         [...] and
+--           check 60 or: 533 1
+--           check 60 or: 534 1
+--           check 60 or: 535 1
+--         check 20 and: 9 0 2 5 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 9 0 2
@@ -568,10 +575,12 @@ INSERT INTO m VALUES (585, 'You are not carrying anybody.', 0, 0, 'drop: a perso
 --         action 7: 15 0 1 0 0
 --     [Condition]
 --       IF
---         # down
---         check 60 or: 536 1
---         check 60 or: 537 1
---         check 60 or: 538 1
+--         # down, where the room has a way down
+--         [...] and
+--           check 60 or: 536 1
+--           check 60 or: 537 1
+--           check 60 or: 538 1
+--         check 20 and: 10 0 2 5 1
 --       THEN
 --         action 7: 15 0 1 0 1
 --         action 39: 1 3 10 0 2
@@ -665,57 +674,64 @@ INSERT INTO p VALUES (201, 82, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 74);
 INSERT INTO p VALUES (201, 83, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 82);
 INSERT INTO p VALUES (201, 84, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (201, 85, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 84);
-INSERT INTO p VALUES (201, 86, 2, 3, 2, 60, 533, 1, 0, 0, 0, 0, 85);
-INSERT INTO p VALUES (201, 87, 2, 3, 2, 60, 534, 1, 0, 0, 0, 0, 85);
-INSERT INTO p VALUES (201, 88, 2, 3, 2, 60, 535, 1, 0, 0, 0, 0, 85);
-INSERT INTO p VALUES (201, 89, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 84);
-INSERT INTO p VALUES (201, 90, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 89);
-INSERT INTO p VALUES (201, 91, 2, 5, 0, 39, 1, 3, 9, 0, 2, 0, 89);
-INSERT INTO p VALUES (201, 92, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 89);
-INSERT INTO p VALUES (201, 93, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 84);
-INSERT INTO p VALUES (201, 94, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 93);
-INSERT INTO p VALUES (201, 95, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
-INSERT INTO p VALUES (201, 96, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 95);
-INSERT INTO p VALUES (201, 97, 2, 3, 2, 60, 536, 1, 0, 0, 0, 0, 96);
-INSERT INTO p VALUES (201, 98, 2, 3, 2, 60, 537, 1, 0, 0, 0, 0, 96);
-INSERT INTO p VALUES (201, 99, 2, 3, 2, 60, 538, 1, 0, 0, 0, 0, 96);
-INSERT INTO p VALUES (201, 100, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 95);
-INSERT INTO p VALUES (201, 101, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 100);
-INSERT INTO p VALUES (201, 102, 2, 5, 0, 39, 1, 3, 10, 0, 2, 0, 100);
-INSERT INTO p VALUES (201, 103, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 100);
-INSERT INTO p VALUES (201, 104, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 95);
-INSERT INTO p VALUES (201, 105, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 104);
+INSERT INTO p VALUES (201, 86, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0, 85);
+INSERT INTO p VALUES (201, 87, 3, 3, 2, 60, 533, 1, 0, 0, 0, 0, 86);
+INSERT INTO p VALUES (201, 88, 3, 3, 2, 60, 534, 1, 0, 0, 0, 0, 86);
+INSERT INTO p VALUES (201, 89, 3, 3, 2, 60, 535, 1, 0, 0, 0, 0, 86);
+INSERT INTO p VALUES (201, 90, 2, 3, 1, 20, 9, 0, 2, 5, 1, 0, 85);
+INSERT INTO p VALUES (201, 91, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 84);
+INSERT INTO p VALUES (201, 92, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 91);
+INSERT INTO p VALUES (201, 93, 2, 5, 0, 39, 1, 3, 9, 0, 2, 0, 91);
+INSERT INTO p VALUES (201, 94, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 91);
+INSERT INTO p VALUES (201, 95, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 84);
+INSERT INTO p VALUES (201, 96, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 95);
+INSERT INTO p VALUES (201, 97, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (201, 98, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 97);
+INSERT INTO p VALUES (201, 99, 2, 4, 1, 0, 0, 0, 0, 0, 0, 0, 98);
+INSERT INTO p VALUES (201, 100, 3, 3, 2, 60, 536, 1, 0, 0, 0, 0, 99);
+INSERT INTO p VALUES (201, 101, 3, 3, 2, 60, 537, 1, 0, 0, 0, 0, 99);
+INSERT INTO p VALUES (201, 102, 3, 3, 2, 60, 538, 1, 0, 0, 0, 0, 99);
+INSERT INTO p VALUES (201, 103, 2, 3, 1, 20, 10, 0, 2, 5, 1, 0, 98);
+INSERT INTO p VALUES (201, 104, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 97);
+INSERT INTO p VALUES (201, 105, 2, 5, 0, 7, 15, 0, 1, 0, 1, 0, 104);
+INSERT INTO p VALUES (201, 106, 2, 5, 0, 39, 1, 3, 10, 0, 2, 0, 104);
+INSERT INTO p VALUES (201, 107, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 104);
+INSERT INTO p VALUES (201, 108, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 97);
+INSERT INTO p VALUES (201, 109, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 108);
 
 -- Procedure 202: out, in or up, as the words ask and where the room has such a way: out of the
 -- boathouse, the yard, the cottage, the cellar, the foot of the tower and the lamp room (onto the
--- gallery); in from the quay (the boathouse) and the gallery (the lamp room); climbing from the
--- quay and the cliff path (north, up the path), the cellar and the foot of the tower (up). GV
--- 15 := 1 when the player went, else 0.
---     # GV 14 := what the words ask for: 1 out, 2 in, 3 climb, 0 none
+-- gallery); in from the quay (the boathouse) and the gallery (the lamp room); climbing, or up
+-- where the room has no way up, from the quay and the cliff path (north, up the path), the
+-- cellar and the foot of the tower (up). GV 15 := 1 when the player went, else 0.
+--     # GV 14 := what the words ask for: 1 out, 2 in, 3 climb or up, 0 none
 --     [Condition]
 --       IF
 --         # out
---         check 60 or: 600 1
---         check 60 or: 601 1
---         check 60 or: 602 1
---         check 60 or: 603 1
+--         check 60 or: 650 1
+--         check 60 or: 651 1
+--         check 60 or: 652 1
+--         check 60 or: 653 1
 --       THEN
 --         action 7: 14 0 1 0 1
 --       ELSE
 --         [Condition]
 --           IF
 --             # in
---             check 60 or: 604 1
---             check 60 or: 605 1
---             check 60 or: 606 1
---             check 60 or: 607 1
+--             check 60 or: 654 1
+--             check 60 or: 655 1
+--             check 60 or: 656 1
+--             check 60 or: 657 1
 --           THEN
 --             action 7: 14 0 1 0 2
 --           ELSE
 --             [Condition]
 --               IF
---                 # climb
---                 check 60 or: 608 1
+--                 # climb, or up
+--                 check 60 or: 658 1
+--                 check 60 or: 659 1
+--                 check 60 or: 660 1
+--                 check 60 or: 661 1
 --               THEN
 --                 action 7: 14 0 1 0 3
 --               ELSE
@@ -758,7 +774,7 @@ INSERT INTO p VALUES (201, 105, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 104);
 --           OTHERWISE
 --             action 7: 15 0 1 0 0
 --       CASE GV: 3
---         # climb
+--         # climb, or up
 --         SWITCH location: 3 1
 --           CASE location: 3
 --             # the quay: north, up the cliff path
@@ -779,69 +795,72 @@ INSERT INTO p VALUES (201, 105, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 104);
 INSERT INTO ph VALUES (202, 1, 'Out, in or climb');
 INSERT INTO p VALUES (202, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (202, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (202, 2, 2, 3, 2, 60, 600, 1, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (202, 3, 2, 3, 2, 60, 601, 1, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (202, 4, 2, 3, 2, 60, 602, 1, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (202, 5, 2, 3, 2, 60, 603, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (202, 2, 2, 3, 2, 60, 650, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (202, 3, 2, 3, 2, 60, 651, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (202, 4, 2, 3, 2, 60, 652, 1, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (202, 5, 2, 3, 2, 60, 653, 1, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (202, 6, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (202, 7, 2, 5, 0, 7, 14, 0, 1, 0, 1, 0, 6);
 INSERT INTO p VALUES (202, 8, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (202, 9, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 8);
 INSERT INTO p VALUES (202, 10, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 9);
-INSERT INTO p VALUES (202, 11, 4, 3, 2, 60, 604, 1, 0, 0, 0, 0, 10);
-INSERT INTO p VALUES (202, 12, 4, 3, 2, 60, 605, 1, 0, 0, 0, 0, 10);
-INSERT INTO p VALUES (202, 13, 4, 3, 2, 60, 606, 1, 0, 0, 0, 0, 10);
-INSERT INTO p VALUES (202, 14, 4, 3, 2, 60, 607, 1, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (202, 11, 4, 3, 2, 60, 654, 1, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (202, 12, 4, 3, 2, 60, 655, 1, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (202, 13, 4, 3, 2, 60, 656, 1, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (202, 14, 4, 3, 2, 60, 657, 1, 0, 0, 0, 0, 10);
 INSERT INTO p VALUES (202, 15, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 9);
 INSERT INTO p VALUES (202, 16, 4, 5, 0, 7, 14, 0, 1, 0, 2, 0, 15);
 INSERT INTO p VALUES (202, 17, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 9);
 INSERT INTO p VALUES (202, 18, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 17);
 INSERT INTO p VALUES (202, 19, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 18);
-INSERT INTO p VALUES (202, 20, 6, 3, 2, 60, 608, 1, 0, 0, 0, 0, 19);
-INSERT INTO p VALUES (202, 21, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 18);
-INSERT INTO p VALUES (202, 22, 6, 5, 0, 7, 14, 0, 1, 0, 3, 0, 21);
-INSERT INTO p VALUES (202, 23, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 18);
-INSERT INTO p VALUES (202, 24, 6, 5, 0, 7, 14, 0, 1, 0, 0, 0, 23);
-INSERT INTO p VALUES (202, 25, 0, 5, 0, 7, 15, 0, 1, 0, 1, 0, -1);
-INSERT INTO p VALUES (202, 26, 0, 202, 0, 0, 14, 0, 0, 0, 0, 0, -1);
-INSERT INTO p VALUES (202, 27, 1, 212, 0, 0, 1, 0, 0, 0, 0, 0, 26);
-INSERT INTO p VALUES (202, 28, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 27);
-INSERT INTO p VALUES (202, 29, 3, 210, 0, 0, 4, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 30, 4, 5, 0, 39, 1, 3, 7, 0, 2, 0, 29);
-INSERT INTO p VALUES (202, 31, 3, 210, 0, 0, 6, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 32, 4, 5, 0, 39, 1, 3, 5, 0, 2, 0, 31);
-INSERT INTO p VALUES (202, 33, 3, 210, 0, 0, 7, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 34, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 33);
-INSERT INTO p VALUES (202, 35, 3, 210, 0, 0, 8, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 36, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 35);
-INSERT INTO p VALUES (202, 37, 3, 210, 0, 0, 9, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 38, 4, 5, 0, 39, 1, 3, 5, 0, 2, 0, 37);
-INSERT INTO p VALUES (202, 39, 3, 210, 0, 0, 10, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 40, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 39);
-INSERT INTO p VALUES (202, 41, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 28);
-INSERT INTO p VALUES (202, 42, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 41);
-INSERT INTO p VALUES (202, 43, 1, 212, 0, 0, 2, 0, 0, 0, 0, 0, 26);
-INSERT INTO p VALUES (202, 44, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 43);
-INSERT INTO p VALUES (202, 45, 3, 210, 0, 0, 3, 0, 0, 0, 0, 0, 44);
-INSERT INTO p VALUES (202, 46, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 45);
-INSERT INTO p VALUES (202, 47, 3, 210, 0, 0, 11, 0, 0, 0, 0, 0, 44);
-INSERT INTO p VALUES (202, 48, 4, 5, 0, 39, 1, 3, 7, 0, 2, 0, 47);
-INSERT INTO p VALUES (202, 49, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 44);
-INSERT INTO p VALUES (202, 50, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 49);
-INSERT INTO p VALUES (202, 51, 1, 212, 0, 0, 3, 0, 0, 0, 0, 0, 26);
-INSERT INTO p VALUES (202, 52, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 51);
-INSERT INTO p VALUES (202, 53, 3, 210, 0, 0, 3, 0, 0, 0, 0, 0, 52);
-INSERT INTO p VALUES (202, 54, 4, 5, 0, 39, 1, 3, 1, 0, 2, 0, 53);
-INSERT INTO p VALUES (202, 55, 3, 210, 0, 0, 5, 0, 0, 0, 0, 0, 52);
-INSERT INTO p VALUES (202, 56, 4, 5, 0, 39, 1, 3, 1, 0, 2, 0, 55);
-INSERT INTO p VALUES (202, 57, 3, 210, 0, 0, 8, 0, 0, 0, 0, 0, 52);
-INSERT INTO p VALUES (202, 58, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 57);
-INSERT INTO p VALUES (202, 59, 3, 210, 0, 0, 9, 0, 0, 0, 0, 0, 52);
-INSERT INTO p VALUES (202, 60, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 59);
-INSERT INTO p VALUES (202, 61, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 52);
-INSERT INTO p VALUES (202, 62, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 61);
-INSERT INTO p VALUES (202, 63, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 26);
-INSERT INTO p VALUES (202, 64, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 63);
+INSERT INTO p VALUES (202, 20, 6, 3, 2, 60, 658, 1, 0, 0, 0, 0, 19);
+INSERT INTO p VALUES (202, 21, 6, 3, 2, 60, 659, 1, 0, 0, 0, 0, 19);
+INSERT INTO p VALUES (202, 22, 6, 3, 2, 60, 660, 1, 0, 0, 0, 0, 19);
+INSERT INTO p VALUES (202, 23, 6, 3, 2, 60, 661, 1, 0, 0, 0, 0, 19);
+INSERT INTO p VALUES (202, 24, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (202, 25, 6, 5, 0, 7, 14, 0, 1, 0, 3, 0, 24);
+INSERT INTO p VALUES (202, 26, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (202, 27, 6, 5, 0, 7, 14, 0, 1, 0, 0, 0, 26);
+INSERT INTO p VALUES (202, 28, 0, 5, 0, 7, 15, 0, 1, 0, 1, 0, -1);
+INSERT INTO p VALUES (202, 29, 0, 202, 0, 0, 14, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (202, 30, 1, 212, 0, 0, 1, 0, 0, 0, 0, 0, 29);
+INSERT INTO p VALUES (202, 31, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 30);
+INSERT INTO p VALUES (202, 32, 3, 210, 0, 0, 4, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 33, 4, 5, 0, 39, 1, 3, 7, 0, 2, 0, 32);
+INSERT INTO p VALUES (202, 34, 3, 210, 0, 0, 6, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 35, 4, 5, 0, 39, 1, 3, 5, 0, 2, 0, 34);
+INSERT INTO p VALUES (202, 36, 3, 210, 0, 0, 7, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 37, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 36);
+INSERT INTO p VALUES (202, 38, 3, 210, 0, 0, 8, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 39, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 38);
+INSERT INTO p VALUES (202, 40, 3, 210, 0, 0, 9, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 41, 4, 5, 0, 39, 1, 3, 5, 0, 2, 0, 40);
+INSERT INTO p VALUES (202, 42, 3, 210, 0, 0, 10, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 43, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 42);
+INSERT INTO p VALUES (202, 44, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 31);
+INSERT INTO p VALUES (202, 45, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 44);
+INSERT INTO p VALUES (202, 46, 1, 212, 0, 0, 2, 0, 0, 0, 0, 0, 29);
+INSERT INTO p VALUES (202, 47, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 46);
+INSERT INTO p VALUES (202, 48, 3, 210, 0, 0, 3, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (202, 49, 4, 5, 0, 39, 1, 3, 3, 0, 2, 0, 48);
+INSERT INTO p VALUES (202, 50, 3, 210, 0, 0, 11, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (202, 51, 4, 5, 0, 39, 1, 3, 7, 0, 2, 0, 50);
+INSERT INTO p VALUES (202, 52, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (202, 53, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 52);
+INSERT INTO p VALUES (202, 54, 1, 212, 0, 0, 3, 0, 0, 0, 0, 0, 29);
+INSERT INTO p VALUES (202, 55, 2, 200, 0, 0, 3, 1, 0, 0, 0, 0, 54);
+INSERT INTO p VALUES (202, 56, 3, 210, 0, 0, 3, 0, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (202, 57, 4, 5, 0, 39, 1, 3, 1, 0, 2, 0, 56);
+INSERT INTO p VALUES (202, 58, 3, 210, 0, 0, 5, 0, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (202, 59, 4, 5, 0, 39, 1, 3, 1, 0, 2, 0, 58);
+INSERT INTO p VALUES (202, 60, 3, 210, 0, 0, 8, 0, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (202, 61, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 60);
+INSERT INTO p VALUES (202, 62, 3, 210, 0, 0, 9, 0, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (202, 63, 4, 5, 0, 39, 1, 3, 9, 0, 2, 0, 62);
+INSERT INTO p VALUES (202, 64, 3, 203, 0, 0, 0, 0, 0, 0, 0, 0, 55);
+INSERT INTO p VALUES (202, 65, 4, 5, 0, 7, 15, 0, 1, 0, 0, 0, 64);
+INSERT INTO p VALUES (202, 66, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 29);
+INSERT INTO p VALUES (202, 67, 2, 5, 0, 7, 15, 0, 1, 0, 0, 0, 66);
 
 -- Procedure 200: Go and its words said with no thing (go north, exit, in, go): the way the words
 -- name, else out, in or up, else how to move (in the yard, which way in).

@@ -130,6 +130,7 @@ TEST(SampleGameWords, EveryVerbARepliesSuggestsIsAVerbOfTheGameThatDoesWhatItSay
          "The lamp needs oil."},
         {"examine", 114, SampleQuay, {}, "", "examine nets", "Brown nets"},
         {"x", 114, SampleQuay, {}, "", "x nets", "Brown nets"},
+        {"search", 0, SampleQuay, {}, "", "search nets", "Brown nets"},
         {"look", 114, SampleQuay, {}, "", "look", "You are standing on the harbour quay"},
         {"drop",
          114,
