@@ -418,12 +418,12 @@ INSERT INTO m VALUES (103, 'The reservoir is full already, and the oil can is em
 INSERT INTO m VALUES (104, 'You have nothing to fill it with.', 0, 0, 'fill lamp without oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (105, 'You hold the lantern''s flame to the great wick, but it is bone dry and will not catch. The lamp needs oil.', 0, 0, 'light lamp, dry', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (106, 'You have nothing to light it with.', 0, 0, 'light lamp without a flame', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
--- The cut scene when the lamp is lit: its title, and its text in two paragraphs, then the picture
--- of the lit lighthouse (175), the end (110) and the closing line (171), which the narrative shows
--- too.
+-- The cut scenes when the lamp is lit: the first's title, and its text in two paragraphs; the
+-- second (its title 177) is the picture of the lit lighthouse (175), the end (110) and the closing
+-- line (171), which the narrative shows too.
 INSERT INTO m VALUES (107, 'The light of Gull Point', 0, 0, 'cut scene title', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (108, 'You open the little door of the lantern and hold its flame to the great wick. For a moment nothing happens. Then a blue flame runs all the way round it, steadies, and burns white.', 0, 0, 'cut scene', 109, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (109, 'Light floods the turning cage of prisms and sweeps out across the sea in a long white beam. Far out in the dark, a small boat that has been wallowing without a light turns its bow to the beam and makes for the harbour mouth, and across the water comes the long, deep note of her horn.', 1, 0, 'cut scene, second paragraph', 175, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (109, 'Light floods the turning cage of prisms and sweeps out across the sea in a long white beam. Far out in the dark, a small boat that has been wallowing without a light turns its bow to the beam and makes for the harbour mouth, and across the water comes the long, deep note of her horn.', 1, 0, 'cut scene, second paragraph', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (110, 'Down on the quay a lantern is waving: Morwenna has seen the Mary Anne come round the point. Gull Point has its light again, and every boat is home.', 0, 0, 'the end', 171, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (111, 'The wind booms against the windows. You have reached the top of the tower.', 0, 0, 'first time in the lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The opening of the game, then a new paragraph.
@@ -479,9 +479,11 @@ INSERT INTO m VALUES (171, '', 1, 0, 'the closing line, written by procedures 13
 INSERT INTO m VALUES (172, 'You have won The Light at Gull Point, with a score of ', 0, 0, 'the closing line of the win, before the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (173, ' out of 50.', 0, 0, 'the closing line, after the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (174, 'The game is over, with a score of ', 0, 0, 'the closing line of giving up, before the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
--- The picture of the lit lighthouse in the cut scene, as the narrative shows a picture.
-INSERT INTO m VALUES (175, '<p ALIGN=CENTER><img src = 2></p>', 1, 0, 'the cut scene''s picture', 110, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The picture of the lit lighthouse in the last cut scene, as the narrative shows a picture.
+INSERT INTO m VALUES (175, '<p ALIGN=CENTER><img src = 2></p>', 1, 0, 'the last cut scene: the picture of the lit lighthouse', 110, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (176, 'Morwenna on the quay knows where Tom keeps his lamp oil. Talk to her, and hear her out.', 0, 0, 'hint: ask Morwenna for the oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The title of the last cut scene.
+INSERT INTO m VALUES (177, 'The Light at Gull Point', 0, 0, 'the last cut scene''s title', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The conversation with Morwenna: choices and responses.
 INSERT INTO m VALUES (150, 'Morwenna looks up.', 0, 0, 'choice, layer 0: the greeting (not shown)', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -868,9 +870,9 @@ INSERT INTO p VALUES (12, 6, 2, 5, 0, 1, 104, 0, 1, 0, 0, 0, 5);
 
 -- Procedure 13: light the great lamp with the lantern (also "use lantern on lamp"): once it has
 -- oil and turns, ten points, the boat's horn, and the closing line (message 171: what was won and
--- the score, written now); the cut scene, which ends with the picture of the lit lighthouse and
--- the closing line, so that they are read before the game-over window; the picture and the end
--- in the narrative too, and the end of the game.
+-- the score, written now); the cut scene of the lighting, then the last one, the picture of the
+-- lit lighthouse and the closing line, so that they are read before the game-over window; the
+-- picture and the end in the narrative too, and the end of the game.
 --     [Condition]
 --       IF
 --         # the lamp has oil (state 1) and the clockwork is wound (state 1)
@@ -886,6 +888,7 @@ INSERT INTO p VALUES (12, 6, 2, 5, 0, 1, 104, 0, 1, 0, 0, 0, 5);
 --         action 24: 171 1 3 0 18
 --         action 24: 171 1 1 0 173
 --         action 13: 108 107 1 0 0
+--         action 13: 175 177 1 0 0
 --         action 50: 2
 --         action 1: 110 0 1
 --         action 32
@@ -911,17 +914,18 @@ INSERT INTO p VALUES (13, 9, 2, 5, 0, 24, 171, 0, 1, 0, 172, 0, 4);
 INSERT INTO p VALUES (13, 10, 2, 5, 0, 24, 171, 1, 3, 0, 18, 0, 4);
 INSERT INTO p VALUES (13, 11, 2, 5, 0, 24, 171, 1, 1, 0, 173, 0, 4);
 INSERT INTO p VALUES (13, 12, 2, 5, 0, 13, 108, 107, 1, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 13, 2, 5, 0, 50, 2, 0, 0, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 14, 2, 5, 0, 1, 110, 0, 1, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 15, 2, 5, 0, 32, 0, 0, 0, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 16, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (13, 17, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 16);
-INSERT INTO p VALUES (13, 18, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 17);
-INSERT INTO p VALUES (13, 19, 4, 3, 1, 3, 4, 2, 1, 0, 0, 0, 18);
-INSERT INTO p VALUES (13, 20, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 17);
-INSERT INTO p VALUES (13, 21, 4, 5, 0, 1, 105, 0, 1, 0, 0, 0, 20);
-INSERT INTO p VALUES (13, 22, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 17);
-INSERT INTO p VALUES (13, 23, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 22);
+INSERT INTO p VALUES (13, 13, 2, 5, 0, 13, 175, 177, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 14, 2, 5, 0, 50, 2, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 15, 2, 5, 0, 1, 110, 0, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 16, 2, 5, 0, 32, 0, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 17, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (13, 18, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 17);
+INSERT INTO p VALUES (13, 19, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 20, 4, 3, 1, 3, 4, 2, 1, 0, 0, 0, 19);
+INSERT INTO p VALUES (13, 21, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 22, 4, 5, 0, 1, 105, 0, 1, 0, 0, 0, 21);
+INSERT INTO p VALUES (13, 23, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 24, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 23);
 
 -- Procedure 14: entering the lamp room (its enter procedure): the player carries its
 -- surroundings about (surroundings.sql); five points the first time.

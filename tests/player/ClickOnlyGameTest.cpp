@@ -160,11 +160,12 @@ TEST_F(ClickOnlyGameTest, TheSampleGameIsWonByClicksAlone) {
              EXPECT_EQ(score(), "Score: 40 out of 50");
              EXPECT_TRUE(carries("empty oil can"));
          }},
-        {"the great lamp's Light: with the lantern; the cut scene, which ends with the closing "
-         "line, and its Continue; the game-over window's Exit",
+        {"the great lamp's Light: with the lantern; the cut scene's Continue, the last cut "
+         "scene's, which ends with the closing line, and the game-over window's Exit",
          [&] {
              const QString closingLine =
                  "You have won The Light at Gull Point, with a score of 50 out of 50.";
+             modals.clickNext("Continue");
              modals.answerNext([&closingLine](QWidget* window) {
                  const auto* scene = window->findChild<HtmlPane*>("htmlCutScene");
                  ASSERT_NE(scene, nullptr);
