@@ -46,8 +46,8 @@
 -- the schema's column order. The item-name table kw is not here: the player builds it when it
 -- opens the game. The pictures (im) and sounds (so) are not here either: lighthouse-media
 -- (media/) draws and synthesises them at build time into a script of their rows, which runs
--- after this script, surroundings.sql and words.sql: picture 1 "Gull Point by night", picture 2 "The light
--- of Gull Point", sound 1 "church bell", sound 2 "boat horn".
+-- after this script, surroundings.sql and words.sql: picture 1 "Gull Point by night", picture 2
+-- "The light of Gull Point", sound 1 "church bell", sound 2 "boat horn".
 --
 -- Each procedure is shown above its rows as the indented listing of its steps (two blanks per
 -- level; a '#' line says what the next step does), numbered as the procedure language numbers
