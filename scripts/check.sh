@@ -7,7 +7,7 @@ cd "$root"
 bash scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 echo "== build and test"
 bash scripts/build.sh build/check

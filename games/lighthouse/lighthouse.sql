@@ -7,15 +7,17 @@
 -- Tom's cat, which sleeps on the trapdoor of his cottage's cellar, levers open the crate in the
 -- dark cellar with Tom's crank handle and takes the key of the tower, unlocks the tower door,
 -- climbs to the lamp room, winds the clockwork that turns the lamp's prisms, fills the great
--- lamp and lights it. A boat answers with its horn, and the game ends with the full score of 50.
+-- lamp and lights it. A boat answers with its horn, and the game ends with the full score of 50,
+-- which the closing line tells before the game-over window.
 --
 -- What the game shows of the player: a picture of the harbour on the quay (room picture) and
 -- one of the lit lighthouse at the end (shown by a procedure); the church bell at every full
 -- hour and the boat's horn at the end (sounds); the clock in the status bar, from a quarter to
 -- ten at night, a minute a turn; Tom's cat, which follows the player about once it is fed (an
 -- active task the feeding gives it); a hint for the next step (Hint, and by itself when the
--- score has not moved for fifteen turns, through the pre-process procedure); and a reply for
--- every direction and for every verb of the tool bar on every thing in the game.
+-- score has not moved for fifteen turns, through the pre-process procedure); Quit, which asks
+-- first; and a reply for every direction and for every verb of the tool bar on every thing in
+-- the game.
 --
 -- The game is won by clicks as well as by typing. What examining reveals is named by a link in
 -- the reply (the fish in the nets, the oil can under the boat, the key in the crate), whose menu
@@ -28,7 +30,9 @@
 -- What the descriptions name around the player (the sea, the rain, the lighthouse, ...) can be
 -- examined too: surroundings.sql adds it as scenery in rooms of its own, one for each room,
 -- that the player carries about as their container (the rooms' enter procedures choose it), so
--- that it can be named without standing in the item lists.
+-- that it can be named without standing in the item lists. The words that name no thing of the
+-- game (go north, enter boathouse, exit, all, yes, and every verb whose thing is not at hand)
+-- are answered by words.sql.
 --
 -- The walk through it: talk to Morwenna (ask why the light is out, offer to light it, ask where
 -- the oil is and what else to know, say goodbye), examine the nets and take the fish, east to
@@ -42,8 +46,8 @@
 -- the schema's column order. The item-name table kw is not here: the player builds it when it
 -- opens the game. The pictures (im) and sounds (so) are not here either: lighthouse-media
 -- (media/) draws and synthesises them at build time into a script of their rows, which runs
--- after this script and surroundings.sql: picture 1 "Gull Point by night", picture 2 "The light
--- of Gull Point", sound 1 "church bell", sound 2 "boat horn".
+-- after this script, surroundings.sql and words.sql: picture 1 "Gull Point by night", picture 2
+-- "The light of Gull Point", sound 1 "church bell", sound 2 "boat horn".
 --
 -- Each procedure is shown above its rows as the indented listing of its steps (two blanks per
 -- level; a '#' line says what the next step does), numbered as the procedure language numbers
@@ -263,8 +267,7 @@ INSERT INTO o VALUES (3, 'wooden crate', 8, 22, 1, 40, 0, 63);
 -- Object 4: the can of lamp oil, out of play (limbo) until Morwenna tells where it is; its
 -- appearance is 0 full or 1 empty, once it has filled the great lamp. Its menu offers Pour.
 INSERT INTO o VALUES (4, 'oil can', 2, 23, 1, 8, 0, 62);
--- Object 5: the silver fish caught in Morwenna's nets (room 32), the cat's supper. (No name of
--- a thing holds the letters "all", so that "drop all" names nothing and Drop alone answers.)
+-- Object 5: the silver fish caught in Morwenna's nets (room 32), the cat's supper.
 INSERT INTO o VALUES (5, 'silver fish', 32, 31, 1, 1, 0, 2);
 -- Object 6: Tom's crank handle in the cottage: it winds the clockwork and levers the crate. Its
 -- menu offers Turn, which winds the clockwork in the lamp room.
@@ -415,11 +418,13 @@ INSERT INTO m VALUES (103, 'The reservoir is full already, and the oil can is em
 INSERT INTO m VALUES (104, 'You have nothing to fill it with.', 0, 0, 'fill lamp without oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (105, 'You hold the lantern''s flame to the great wick, but it is bone dry and will not catch. The lamp needs oil.', 0, 0, 'light lamp, dry', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (106, 'You have nothing to light it with.', 0, 0, 'light lamp without a flame', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
--- The cut scene when the lamp is lit: its title, and its text in two paragraphs.
+-- The cut scenes when the lamp is lit: the first's title, and its text in two paragraphs; the
+-- second (its title 177) is the picture of the lit lighthouse (175), the end (110) and the closing
+-- line (171), which the narrative shows too.
 INSERT INTO m VALUES (107, 'The light of Gull Point', 0, 0, 'cut scene title', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (108, 'You open the little door of the lantern and hold its flame to the great wick. For a moment nothing happens. Then a blue flame runs all the way round it, steadies, and burns white.', 0, 0, 'cut scene', 109, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (109, 'Light floods the turning cage of prisms and sweeps out across the sea in a long white beam. Far out in the dark, a small boat that has been wallowing without a light turns its bow to the beam and makes for the harbour mouth, and across the water comes the long, deep note of her horn.', 1, 0, 'cut scene, second paragraph', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (110, 'Down on the quay a lantern is waving: Morwenna has seen the Mary Anne come round the point. Gull Point has its light again, and every boat is home.', 0, 0, 'the end', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (110, 'Down on the quay a lantern is waving: Morwenna has seen the Mary Anne come round the point. Gull Point has its light again, and every boat is home.', 0, 0, 'the end', 171, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (111, 'The wind booms against the windows. You have reached the top of the tower.', 0, 0, 'first time in the lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- The opening of the game, then a new paragraph.
 INSERT INTO m VALUES (112, 'A night of storm at Gull Point. The lighthouse on the headland has gone dark, and somewhere out on the black water the fishing boats are trying to find their way home. Someone has to light the lamp.', 0, 0, 'start-up', 113, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -431,9 +436,9 @@ INSERT INTO m VALUES (117, 'The lid is nailed down hard. You get your fingers un
 INSERT INTO m VALUES (118, 'The wick is ready, but the great cage of prisms stands still. A light that does not turn and flash could be any ship''s lantern to the boats: the clockwork must be wound first.', 0, 0, 'light lamp, clockwork run down', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (120, 'Tom''s grey cat is asleep on the trapdoor. When you reach for the ring it opens one yellow eye and growls. It will not be shifted for nothing.', 0, 0, 'down through the trapdoor, the cat on it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- Opening the trapdoor by the cat's appearance: 0 asleep on it (122), 1 fed (123).
-INSERT INTO m VALUES (121, 'You bend to the trapdoor''s iron ring.', 0, 0, 'open trapdoor', 122, 123, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (122, 'Tom''s grey cat opens one yellow eye and growls: it will not be shifted for nothing.', 0, 0, 'open trapdoor, the cat on it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (123, 'But the trapdoor stands open already, over the steps down.', 0, 0, 'open trapdoor, open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (121, '', 0, 0, 'open trapdoor', 122, 123, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (122, 'You bend to the trapdoor''s iron ring, but Tom''s grey cat opens one yellow eye and growls: it will not be shifted for nothing.', 0, 0, 'open trapdoor, the cat on it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (123, 'The trapdoor stands open already, over the steps down.', 0, 0, 'open trapdoor, open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (124, 'It lies curled up on the trapdoor, and its ribs show: nobody has fed it today.', 0, 0, 'examine cat, asleep', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (125, 'It has a fish supper inside it now, and it seems to have decided that you are a friend.', 0, 0, 'examine cat, fed', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (126, 'and curls up on the trapdoor again.', 0, 0, 'take cat, asleep', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -444,7 +449,8 @@ INSERT INTO m VALUES (130, 'You fit the crank handle onto the spindle and wind. 
 INSERT INTO m VALUES (131, 'The clockwork is wound already, and the cage of prisms is turning.', 0, 0, 'wind clockwork, wound already', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (132, 'Tom''s grey cat opens its eyes at the smell of fish, uncurls, and takes it delicately from your fingers. It carries its supper off to the hearth, and the trapdoor is free at last: you heave it open on its hinges.', 0, 0, 'give fish to cat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (133, 'Tom''s grey cat has had its supper and wants nothing more from you.', 0, 0, 'give fish to cat, fed already', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (134, 'Tom''s grey cat pads along after you, tail held high.', 0, 0, 'the cat follows', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- A paragraph of its own: it follows the room's description.
+INSERT INTO m VALUES (134, 'Tom''s grey cat pads along after you, tail held high.', 1, 0, 'the cat follows', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 -- By the oil can's appearance: 0 full (165), 1 empty (166).
 INSERT INTO m VALUES (135, '', 0, 0, 'pour oil away from the lamp', 165, 166, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (136, 'Morwenna turns back to her nets and the dark water.', 0, 0, 'the end of the conversation', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -461,6 +467,23 @@ INSERT INTO m VALUES (148, 'Lamp oil, right to the brim. You screw the cap back 
 INSERT INTO m VALUES (149, 'Not a drop is left. You screw the cap back on.', 0, 0, 'open oil can, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (165, 'You will want every drop of it for the great lamp at the top of the tower.', 0, 0, 'pour oil away from the lamp, full', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (166, 'The can is empty: every drop of it is in the great lamp.', 0, 0, 'pour oil, empty', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (167, 'The old boat is far too heavy for you to turn over alone.', 0, 0, 'turn boat', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- Use on a tool alone, away from what it serves.
+INSERT INTO m VALUES (168, 'Use it on what? Name that as well (use key on door).', 0, 0, 'use a tool alone', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (169, 'The lantern is lit already, and lights your way wherever you carry it.', 0, 0, 'use lantern alone', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- Quit asks first; yes gives up.
+INSERT INTO m VALUES (170, 'Give up, and leave the light of Gull Point dark with the boats still out? Type yes to give up, or play on with anything else.', 0, 0, 'quit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The closing line, a paragraph of its own, written by procedures 13 (the win) and 101 (giving
+-- up): 172 or 174, the score, 173.
+INSERT INTO m VALUES (171, '', 1, 0, 'the closing line, written by procedures 13 and 101', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (172, 'You have won The Light at Gull Point, with a score of ', 0, 0, 'the closing line of the win, before the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (173, ' out of 50.', 0, 0, 'the closing line, after the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (174, 'The game is over, with a score of ', 0, 0, 'the closing line of giving up, before the score', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The picture of the lit lighthouse in the last cut scene, as the narrative shows a picture.
+INSERT INTO m VALUES (175, '<p ALIGN=CENTER><img src = 2></p>', 1, 0, 'the last cut scene: the picture of the lit lighthouse', 110, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (176, 'Morwenna on the quay knows where Tom keeps his lamp oil. Talk to her, and hear her out.', 0, 0, 'hint: ask Morwenna for the oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The title of the last cut scene.
+INSERT INTO m VALUES (177, 'The Light at Gull Point', 0, 0, 'the last cut scene''s title', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The conversation with Morwenna: choices and responses.
 INSERT INTO m VALUES (150, 'Morwenna looks up.', 0, 0, 'choice, layer 0: the greeting (not shown)', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -491,15 +514,15 @@ INSERT INTO m VALUES (206, 'You shift it about a little. That helps nobody.', 0,
 INSERT INTO m VALUES (207, 'You push and pull, but it is not going anywhere.', 0, 0, 'push or pull a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (208, 'Shoving people about will not light the lamp.', 0, 0, 'push or pull a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (209, 'You turn it this way and that. It is just as it was.', 0, 0, 'turn a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (210, 'There is nothing there to turn.', 0, 0, 'turn a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (210, 'It is fixed where it stands, and will not turn.', 0, 0, 'turn a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (211, 'Nobody here wants turning round.', 0, 0, 'turn a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (212, 'Hitting it would only break it, and then where would you be?', 0, 0, 'hit a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (213, 'You give it a thump. Your hand hurts; nothing else changes.', 0, 0, 'hit a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (214, 'You would never strike anybody.', 0, 0, 'hit a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (215, 'There is nothing there to open.', 0, 0, 'open anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (216, 'There is nothing there to close.', 0, 0, 'close anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (215, 'That is not something you can open.', 0, 0, 'open anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (216, 'That is not something you can close.', 0, 0, 'close anything', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (217, 'You are hungry, but not that hungry.', 0, 0, 'eat a thing or a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO m VALUES (218, 'There is nothing there to drink.', 0, 0, 'drink a thing or a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (218, 'That is not something you can drink.', 0, 0, 'drink a thing or a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (219, 'What a thought!', 0, 0, 'eat or drink a person', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (220, 'Better to keep it with you than to leave it lying about.', 0, 0, 'place a thing', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (221, 'That stays where it is.', 0, 0, 'place a fixture', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -746,7 +769,8 @@ INSERT INTO p VALUES (8, 7, 2, 5, 0, 36, 1, 0, 1, 0, 10, 0, 5);
 INSERT INTO p VALUES (8, 8, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 2);
 INSERT INTO p VALUES (8, 9, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 8);
 
--- Procedure 9: examine the upturned boat, and what is under it.
+-- Procedure 9: examine the upturned boat, and what is under it: the oil can, or, while Morwenna
+-- has not told of it, deep shadows that she would know about.
 --     action 1: 69 0 1
 --     [Condition]
 --       IF
@@ -755,7 +779,14 @@ INSERT INTO p VALUES (8, 9, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 8);
 --       THEN
 --         action 1: 70 0 1
 --       ELSE
---         action 22: 1
+--         [Condition]
+--           IF
+--             # Morwenna has not told of the oil: the can is still in limbo
+--             check 1 and: 4 1 1 1 2
+--           THEN
+--             action 1: 453 0 1
+--           ELSE
+--             action 22: 1
 INSERT INTO ph VALUES (9, 1, 'Examine the boat');
 INSERT INTO p VALUES (9, 0, 0, 5, 0, 1, 69, 0, 1, 0, 0, 0, -1);
 INSERT INTO p VALUES (9, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
@@ -764,7 +795,13 @@ INSERT INTO p VALUES (9, 3, 2, 3, 1, 1, 4, 1, 1, 1, 31, 0, 2);
 INSERT INTO p VALUES (9, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (9, 5, 2, 5, 0, 1, 70, 0, 1, 0, 0, 0, 4);
 INSERT INTO p VALUES (9, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-INSERT INTO p VALUES (9, 7, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 6);
+INSERT INTO p VALUES (9, 7, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6);
+INSERT INTO p VALUES (9, 8, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (9, 9, 4, 3, 1, 1, 4, 1, 1, 1, 2, 0, 8);
+INSERT INTO p VALUES (9, 10, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (9, 11, 4, 5, 0, 1, 453, 0, 1, 0, 0, 0, 10);
+INSERT INTO p VALUES (9, 12, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (9, 13, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 12);
 
 -- Procedure 10: Morwenna tells where the oil is (the response procedure of her answer): the
 -- oil can comes out of limbo and lies under the boat; five points.
@@ -832,8 +869,10 @@ INSERT INTO p VALUES (12, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (12, 6, 2, 5, 0, 1, 104, 0, 1, 0, 0, 0, 5);
 
 -- Procedure 13: light the great lamp with the lantern (also "use lantern on lamp"): once it has
--- oil and turns, the boat's horn, the cut scene, the picture of the lit lighthouse and the end
--- of the game; ten points.
+-- oil and turns, ten points, the boat's horn, and the closing line (message 171: what was won and
+-- the score, written now); the cut scene of the lighting, then the last one, the picture of the
+-- lit lighthouse and the closing line, so that they are read before the game-over window; the
+-- picture and the end in the narrative too, and the end of the game.
 --     [Condition]
 --       IF
 --         # the lamp has oil (state 1) and the clockwork is wound (state 1)
@@ -843,7 +882,13 @@ INSERT INTO p VALUES (12, 6, 2, 5, 0, 1, 104, 0, 1, 0, 0, 0, 5);
 --         action 3: 4 2 1 0 2
 --         action 36: 1 0 1 0 10
 --         action 59: 2
+--         # message 171 := message 172, the score (GV 18) and message 173
+--         action 38: 2 0 18
+--         action 24: 171 0 1 0 172
+--         action 24: 171 1 3 0 18
+--         action 24: 171 1 1 0 173
 --         action 13: 108 107 1 0 0
+--         action 13: 175 177 1 0 0
 --         action 50: 2
 --         action 1: 110 0 1
 --         action 32
@@ -864,18 +909,23 @@ INSERT INTO p VALUES (13, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (13, 5, 2, 5, 0, 3, 4, 2, 1, 0, 2, 0, 4);
 INSERT INTO p VALUES (13, 6, 2, 5, 0, 36, 1, 0, 1, 0, 10, 0, 4);
 INSERT INTO p VALUES (13, 7, 2, 5, 0, 59, 2, 0, 0, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 8, 2, 5, 0, 13, 108, 107, 1, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 9, 2, 5, 0, 50, 2, 0, 0, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 10, 2, 5, 0, 1, 110, 0, 1, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 11, 2, 5, 0, 32, 0, 0, 0, 0, 0, 0, 4);
-INSERT INTO p VALUES (13, 12, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO p VALUES (13, 13, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 12);
-INSERT INTO p VALUES (13, 14, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (13, 15, 4, 3, 1, 3, 4, 2, 1, 0, 0, 0, 14);
-INSERT INTO p VALUES (13, 16, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (13, 17, 4, 5, 0, 1, 105, 0, 1, 0, 0, 0, 16);
-INSERT INTO p VALUES (13, 18, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 13);
-INSERT INTO p VALUES (13, 19, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 8, 2, 5, 0, 38, 2, 0, 18, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 9, 2, 5, 0, 24, 171, 0, 1, 0, 172, 0, 4);
+INSERT INTO p VALUES (13, 10, 2, 5, 0, 24, 171, 1, 3, 0, 18, 0, 4);
+INSERT INTO p VALUES (13, 11, 2, 5, 0, 24, 171, 1, 1, 0, 173, 0, 4);
+INSERT INTO p VALUES (13, 12, 2, 5, 0, 13, 108, 107, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 13, 2, 5, 0, 13, 175, 177, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 14, 2, 5, 0, 50, 2, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 15, 2, 5, 0, 1, 110, 0, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 16, 2, 5, 0, 32, 0, 0, 0, 0, 0, 0, 4);
+INSERT INTO p VALUES (13, 17, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (13, 18, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 17);
+INSERT INTO p VALUES (13, 19, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 20, 4, 3, 1, 3, 4, 2, 1, 0, 0, 0, 19);
+INSERT INTO p VALUES (13, 21, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 22, 4, 5, 0, 1, 105, 0, 1, 0, 0, 0, 21);
+INSERT INTO p VALUES (13, 23, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 18);
+INSERT INTO p VALUES (13, 24, 4, 5, 0, 1, 118, 0, 1, 0, 0, 0, 23);
 
 -- Procedure 14: entering the lamp room (its enter procedure): the player carries its
 -- surroundings about (surroundings.sql); five points the first time.
@@ -923,12 +973,14 @@ INSERT INTO p VALUES (15, 6, 2, 5, 0, 1, 106, 0, 1, 0, 0, 0, 5);
 INSERT INTO ph VALUES (16, 1, 'Talk to Morwenna');
 INSERT INTO p VALUES (16, 0, 0, 5, 0, 23, 1, 0, 1, 0, 0, 0, -1);
 
--- Procedure 17: Quit, the verb's procedure: the game ends unfinished.
---     action 1: 115 0 1
---     action 32
+-- Procedure 17: Quit, the verb's procedure: it asks first. GV 17 := 2, which the pre-process
+-- procedure of this turn counts down to 1: yes next (procedure 251, words.sql) gives up, any
+-- other turn lets the question lapse.
+--     action 7: 17 0 1 0 2
+--     action 1: 170 0 1
 INSERT INTO ph VALUES (17, 1, 'Quit');
-INSERT INTO p VALUES (17, 0, 0, 5, 0, 1, 115, 0, 1, 0, 0, 0, -1);
-INSERT INTO p VALUES (17, 1, 0, 5, 0, 32, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (17, 0, 0, 5, 0, 7, 17, 0, 1, 0, 2, 0, -1);
+INSERT INTO p VALUES (17, 1, 0, 5, 0, 1, 170, 0, 1, 0, 0, 0, -1);
 
 -- Procedure 18: open the tower door, saying with nothing: locked with the key carried, it is
 -- unlocked with the key; otherwise what happens depends on its state.
@@ -1194,13 +1246,14 @@ INSERT INTO p VALUES (43, 0, 0, 5, 0, 1, 83, 0, 1, 0, 0, 0, -1);
 
 -- Procedure 44: Hint, the verb's procedure when it is given alone, and the hint the game gives
 -- by itself (procedure 49): the first thing still to do, in the order of the walk through. The
--- turns without progress count again from here.
+-- turns without progress count again from here. Talking to Morwenna comes first only while
+-- nothing has been done (no points yet); the oil she tells of is hinted at the top of the tower.
 --     action 7: 11 0 1 0 0
 --     [Condition]
 --       IF
---         # Morwenna has not told of the oil: the can is in limbo and the lamp dry
+--         # Morwenna has not told of the oil (the can is in limbo), and the score is 0
 --         check 1 and: 4 1 1 1 2
---         check 3 and: 4 2 1 0 0
+--         check 15 and: 0 1 0
 --       THEN
 --         action 1: 261 0 1
 --       ELSE
@@ -1224,7 +1277,7 @@ INSERT INTO p VALUES (44, 0, 0, 5, 0, 7, 11, 0, 1, 0, 0, 0, -1);
 INSERT INTO p VALUES (44, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (44, 2, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (44, 3, 2, 3, 1, 1, 4, 1, 1, 1, 2, 0, 2);
-INSERT INTO p VALUES (44, 4, 2, 3, 1, 3, 4, 2, 1, 0, 0, 0, 2);
+INSERT INTO p VALUES (44, 4, 2, 3, 1, 15, 0, 1, 0, 0, 0, 0, 2);
 INSERT INTO p VALUES (44, 5, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 INSERT INTO p VALUES (44, 6, 2, 5, 0, 1, 261, 0, 1, 0, 0, 0, 5);
 INSERT INTO p VALUES (44, 7, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
@@ -1338,7 +1391,14 @@ INSERT INTO p VALUES (45, 30, 6, 5, 0, 1, 267, 0, 1, 0, 0, 0, 29);
 --               THEN
 --                 action 1: 272 0 1
 --               ELSE
---                 action 1: 271 0 1
+--                 [Condition]
+--                   IF
+--                     # Morwenna has not told of the oil: the can is in limbo
+--                     check 1 and: 4 1 1 1 2
+--                   THEN
+--                     action 1: 176 0 1
+--                   ELSE
+--                     action 1: 271 0 1
 --           ELSE
 --             action 1: 273 0 1
 INSERT INTO ph VALUES (46, 1, 'Hint: the top of the tower');
@@ -1364,17 +1424,25 @@ INSERT INTO p VALUES (46, 18, 6, 3, 1, 1, 4, 1, 1, 1, 1, 0, 17);
 INSERT INTO p VALUES (46, 19, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 16);
 INSERT INTO p VALUES (46, 20, 6, 5, 0, 1, 272, 0, 1, 0, 0, 0, 19);
 INSERT INTO p VALUES (46, 21, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 16);
-INSERT INTO p VALUES (46, 22, 6, 5, 0, 1, 271, 0, 1, 0, 0, 0, 21);
-INSERT INTO p VALUES (46, 23, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 12);
-INSERT INTO p VALUES (46, 24, 4, 5, 0, 1, 273, 0, 1, 0, 0, 0, 23);
+INSERT INTO p VALUES (46, 22, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 21);
+INSERT INTO p VALUES (46, 23, 7, 6, 0, 0, 0, 0, 0, 0, 0, 0, 22);
+INSERT INTO p VALUES (46, 24, 8, 3, 1, 1, 4, 1, 1, 1, 2, 0, 23);
+INSERT INTO p VALUES (46, 25, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0, 22);
+INSERT INTO p VALUES (46, 26, 8, 5, 0, 1, 176, 0, 1, 0, 0, 0, 25);
+INSERT INTO p VALUES (46, 27, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0, 22);
+INSERT INTO p VALUES (46, 28, 8, 5, 0, 1, 271, 0, 1, 0, 0, 0, 27);
+INSERT INTO p VALUES (46, 29, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 12);
+INSERT INTO p VALUES (46, 30, 4, 5, 0, 1, 273, 0, 1, 0, 0, 0, 29);
 
 -- Procedure 47: the pre-process procedure (gv row -4), run after each turn's clock moves on:
--- the church clock, then the hint when the player is stuck.
+-- the church clock, the hint when the player is stuck, and Quit's question counted down.
 --     action 11: 48
 --     action 11: 49
+--     action 11: 102
 INSERT INTO ph VALUES (47, 3, 'After the clock moves on');
 INSERT INTO p VALUES (47, 0, 0, 5, 0, 11, 48, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (47, 1, 0, 5, 0, 11, 49, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (47, 2, 0, 5, 0, 11, 102, 0, 0, 0, 0, 0, -1);
 
 -- Procedure 48: at every full hour the church clock strikes across the harbour, with its bell.
 --     # GV 9 := the minutes of the game clock
@@ -1700,6 +1768,127 @@ INSERT INTO p VALUES (99, 0, 0, 5, 0, 1, 143, 0, 4, 0, 3, 1, -1);
 INSERT INTO ph VALUES (100, 1, 'Turn the lantern');
 INSERT INTO p VALUES (100, 0, 0, 5, 0, 1, 146, 0, 1, 0, 0, 0, -1);
 
+-- Procedure 101: the player gives up (yes to Quit's question, procedure 251 in words.sql): the
+-- last words and the closing line (message 171: message 174, the score and message 173), and
+-- the end of the game.
+--     action 7: 17 0 1 0 0
+--     action 1: 115 0 1
+--     action 38: 2 0 18
+--     action 24: 171 0 1 0 174
+--     action 24: 171 1 3 0 18
+--     action 24: 171 1 1 0 173
+--     action 1: 171 0 1
+--     action 32
+INSERT INTO ph VALUES (101, 1, 'Give up');
+INSERT INTO p VALUES (101, 0, 0, 5, 0, 7, 17, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (101, 1, 0, 5, 0, 1, 115, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (101, 2, 0, 5, 0, 38, 2, 0, 18, 0, 0, 0, -1);
+INSERT INTO p VALUES (101, 3, 0, 5, 0, 24, 171, 0, 1, 0, 174, 0, -1);
+INSERT INTO p VALUES (101, 4, 0, 5, 0, 24, 171, 1, 3, 0, 18, 0, -1);
+INSERT INTO p VALUES (101, 5, 0, 5, 0, 24, 171, 1, 1, 0, 173, 0, -1);
+INSERT INTO p VALUES (101, 6, 0, 5, 0, 1, 171, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (101, 7, 0, 5, 0, 32, 0, 0, 0, 0, 0, 0, -1);
+
+-- Procedure 102: Quit's question counted down (GV 17), once a turn, by the pre-process
+-- procedure: it stands for the turn after Quit only.
+--     [Condition]
+--       IF
+--         check 5 and: 17 2 1 0 0
+--       THEN
+--         action 7: 17 2 1 0 1
+--       ELSE
+--         action 22: 1
+INSERT INTO ph VALUES (102, 3, 'Quit asked');
+INSERT INTO p VALUES (102, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (102, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (102, 2, 2, 3, 1, 5, 17, 2, 1, 0, 0, 0, 1);
+INSERT INTO p VALUES (102, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (102, 4, 2, 5, 0, 7, 17, 2, 1, 0, 1, 0, 3);
+INSERT INTO p VALUES (102, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (102, 6, 2, 5, 0, 22, 1, 0, 0, 0, 0, 0, 5);
+
+-- Procedures 103 to 107: turning the upturned boat, and Use on one tool alone: where the tool
+-- serves, what it does there (the crank handle on the crate in the cellar, when there is light
+-- to see it, and on the clockwork; the key on the tower door; the lantern on the great lamp;
+-- the fish to the cat), elsewhere what else to name.
+--     action 1: 167 0 1
+INSERT INTO ph VALUES (103, 1, 'Turn the boat');
+INSERT INTO p VALUES (103, 0, 0, 5, 0, 1, 167, 0, 1, 0, 0, 0, -1);
+
+--     SWITCH location: 3 1
+--       CASE location: 8
+--         [Condition]
+--           IF
+--             # a light in the cellar
+--             check 23 and: 8 4 1
+--           THEN
+--             action 11: 32
+--           ELSE
+--             action 1: 560 0 1
+--       CASE location: 10
+--         action 11: 36
+--       OTHERWISE
+--         action 1: 168 0 1
+INSERT INTO ph VALUES (104, 1, 'Use the crank handle');
+INSERT INTO p VALUES (104, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (104, 1, 1, 210, 0, 0, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (104, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (104, 3, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+INSERT INTO p VALUES (104, 4, 4, 3, 1, 23, 8, 4, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (104, 5, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+INSERT INTO p VALUES (104, 6, 4, 5, 0, 11, 32, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (104, 7, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+INSERT INTO p VALUES (104, 8, 4, 5, 0, 1, 560, 0, 1, 0, 0, 0, 7);
+INSERT INTO p VALUES (104, 9, 1, 210, 0, 0, 10, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (104, 10, 2, 5, 0, 11, 36, 0, 0, 0, 0, 0, 9);
+INSERT INTO p VALUES (104, 11, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (104, 12, 2, 5, 0, 1, 168, 0, 1, 0, 0, 0, 11);
+
+--     SWITCH location: 3 1
+--       CASE location: 6
+--         action 11: 4
+--       CASE location: 9
+--         action 11: 4
+--       OTHERWISE
+--         action 1: 168 0 1
+INSERT INTO ph VALUES (105, 1, 'Use the key');
+INSERT INTO p VALUES (105, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (105, 1, 1, 210, 0, 0, 6, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (105, 2, 2, 5, 0, 11, 4, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (105, 3, 1, 210, 0, 0, 9, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (105, 4, 2, 5, 0, 11, 4, 0, 0, 0, 0, 0, 3);
+INSERT INTO p VALUES (105, 5, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (105, 6, 2, 5, 0, 1, 168, 0, 1, 0, 0, 0, 5);
+
+--     SWITCH location: 3 1
+--       CASE location: 10
+--         action 11: 13
+--       OTHERWISE
+--         action 1: 169 0 1
+INSERT INTO ph VALUES (106, 1, 'Use the lantern');
+INSERT INTO p VALUES (106, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (106, 1, 1, 210, 0, 0, 10, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (106, 2, 2, 5, 0, 11, 13, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (106, 3, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (106, 4, 2, 5, 0, 1, 169, 0, 1, 0, 0, 0, 3);
+
+--     [Condition]
+--       IF
+--         # the cat is in the player's room
+--         check 1 and: 3 3 1 5 4
+--       THEN
+--         action 11: 33
+--       ELSE
+--         action 1: 168 0 1
+INSERT INTO ph VALUES (107, 1, 'Use the fish');
+INSERT INTO p VALUES (107, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (107, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (107, 2, 2, 3, 1, 1, 3, 3, 1, 5, 4, 0, 1);
+INSERT INTO p VALUES (107, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (107, 4, 2, 5, 0, 11, 33, 0, 0, 0, 0, 0, 3);
+INSERT INTO p VALUES (107, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (107, 6, 2, 5, 0, 1, 168, 0, 1, 0, 0, 0, 5);
+
 
 -- ===== ve: verb words =============================================================================
 -- verbID, Verb, parentVerb, Conjunct ('Null' for none), VShown, typable, DefaultVerb
@@ -1708,14 +1897,16 @@ INSERT INTO p VALUES (100, 0, 0, 5, 0, 1, 146, 0, 1, 0, 0, 0, -1);
 -- conjunctions are written as the echo reads them ("Give the small fish to Tom's grey cat").
 -- The player makes 42 and 63 to 67 "With" whatever the game says.
 
--- The built-in verbs.
-INSERT INTO ve VALUES (1, 'Examine', 0, 'Null', 1, 1, 0);
-INSERT INTO ve VALUES (2, 'Take', 0, 'Null', 1, 1, 0);
--- Drop naming nothing carried runs procedure 98.
-INSERT INTO ve VALUES (3, 'Drop', 0, 'Null', 1, 1, 98);
+-- The built-in verbs. A verb whose words name no thing at hand runs its procedure for that case
+-- (words.sql: procedures 231 to 249), as the game's verbs do.
+INSERT INTO ve VALUES (1, 'Examine', 0, 'Null', 1, 1, 231);
+INSERT INTO ve VALUES (2, 'Take', 0, 'Null', 1, 1, 232);
+-- Drop, as the tool bar's button gives it; naming nothing carried it runs procedure 98. Typed,
+-- drop is verb 97 (words.sql).
+INSERT INTO ve VALUES (3, 'Drop', 0, 'Null', 1, 0, 98);
 -- Talk is echoed "Talk to" when clicked; the player types "talk" (row 116).
-INSERT INTO ve VALUES (4, 'Talk to', 0, 'to', 1, 0, 0);
-INSERT INTO ve VALUES (7, 'Use', 0, 'on', 1, 1, 0);
+INSERT INTO ve VALUES (4, 'Talk to', 0, 'to', 1, 0, 233);
+INSERT INTO ve VALUES (7, 'Use', 0, 'on', 1, 1, 234);
 INSERT INTO ve VALUES (8, 'Look', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (9, 'Inventory', 0, 'Null', 1, 1, 0);
 -- The ten directions.
@@ -1732,21 +1923,21 @@ INSERT INTO ve VALUES (38, 'Down', 0, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (42, 'Wait', 0, 'With', 1, 1, 0);
 -- The game's verbs: the tool bar's (Throw, Give, Push, Turn, Hit, Open, Close, Eat, Drink,
 -- Place) and the others.
-INSERT INTO ve VALUES (50, 'Throw', 0, 'at', 1, 1, 0);
-INSERT INTO ve VALUES (51, 'Give', 0, 'to', 1, 1, 0);
-INSERT INTO ve VALUES (54, 'Push', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (55, 'Pull', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (56, 'Turn', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (58, 'Hit', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (60, 'Unlock', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (61, 'Fill', 0, 'with', 1, 1, 0);
-INSERT INTO ve VALUES (62, 'Pour', 0, 'into', 1, 1, 0);
-INSERT INTO ve VALUES (63, 'Open', 0, 'With', 1, 1, 0);
-INSERT INTO ve VALUES (64, 'Close', 0, 'With', 1, 1, 0);
-INSERT INTO ve VALUES (65, 'Light', 0, 'With', 1, 1, 0);
-INSERT INTO ve VALUES (66, 'Eat', 0, 'With', 1, 1, 0);
-INSERT INTO ve VALUES (67, 'Drink', 0, 'With', 1, 1, 0);
-INSERT INTO ve VALUES (68, 'Place', 0, 'on', 1, 1, 0);
+INSERT INTO ve VALUES (50, 'Throw', 0, 'at', 1, 1, 235);
+INSERT INTO ve VALUES (51, 'Give', 0, 'to', 1, 1, 236);
+INSERT INTO ve VALUES (54, 'Push', 0, 'with', 1, 1, 237);
+INSERT INTO ve VALUES (55, 'Pull', 0, 'with', 1, 1, 238);
+INSERT INTO ve VALUES (56, 'Turn', 0, 'with', 1, 1, 239);
+INSERT INTO ve VALUES (58, 'Hit', 0, 'with', 1, 1, 240);
+INSERT INTO ve VALUES (60, 'Unlock', 0, 'with', 1, 1, 241);
+INSERT INTO ve VALUES (61, 'Fill', 0, 'with', 1, 1, 242);
+INSERT INTO ve VALUES (62, 'Pour', 0, 'into', 1, 1, 243);
+INSERT INTO ve VALUES (63, 'Open', 0, 'With', 1, 1, 244);
+INSERT INTO ve VALUES (64, 'Close', 0, 'With', 1, 1, 245);
+INSERT INTO ve VALUES (65, 'Light', 0, 'With', 1, 1, 246);
+INSERT INTO ve VALUES (66, 'Eat', 0, 'With', 1, 1, 247);
+INSERT INTO ve VALUES (67, 'Drink', 0, 'With', 1, 1, 248);
+INSERT INTO ve VALUES (68, 'Place', 0, 'on', 1, 1, 249);
 INSERT INTO ve VALUES (69, 'Put', 68, 'in', 1, 1, 0);
 INSERT INTO ve VALUES (70, 'Press', 54, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (71, 'Feed', 51, 'with', 1, 1, 0);
@@ -1762,7 +1953,8 @@ INSERT INTO ve VALUES (78, 'Break', 58, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (79, 'Kick', 58, 'with', 1, 1, 0);
 INSERT INTO ve VALUES (83, 'Read', 1, 'Null', 1, 1, 0);
 INSERT INTO ve VALUES (84, 'Fit', 68, 'on', 1, 1, 0);
--- Verbs given alone: Help, Hint and Quit run their procedures.
+-- Verbs given alone: Help, Hint and Quit run their procedures (Quit asks; Yes and No answer,
+-- words.sql).
 INSERT INTO ve VALUES (80, 'Help', 0, 'Null', 1, 1, 2);
 INSERT INTO ve VALUES (81, 'Hint', 0, 'Null', 1, 1, 44);
 INSERT INTO ve VALUES (82, 'Quit', 0, 'Null', 1, 1, 17);
@@ -1822,6 +2014,13 @@ INSERT INTO v VALUES (1, 1, 7, 13, 4, 2);
 INSERT INTO v VALUES (5, 1, 7, 33, 3, 3);
 INSERT INTO v VALUES (6, 1, 7, 32, 3, 1);
 INSERT INTO v VALUES (6, 1, 7, 36, 7, 2);
+-- Use (verb 7) on one tool alone: the handle, the key, the lantern, the fish and the oil can (the
+-- oil poured, procedure 53).
+INSERT INTO v VALUES (6, 1, 7, 104, NULL, NULL);
+INSERT INTO v VALUES (2, 1, 7, 105, NULL, NULL);
+INSERT INTO v VALUES (1, 1, 7, 106, NULL, NULL);
+INSERT INTO v VALUES (5, 1, 7, 107, NULL, NULL);
+INSERT INTO v VALUES (4, 1, 7, 53, NULL, NULL);
 -- Throw (verb 50) the fish to the cat.
 INSERT INTO v VALUES (5, 1, 50, 33, 3, 3);
 -- Give (verb 51, also Feed): the fish to the cat (either way round), the fish to Morwenna,
@@ -1840,6 +2039,8 @@ INSERT INTO v VALUES (6, 1, 56, 38, NULL, NULL);
 INSERT INTO v VALUES (6, 1, 56, 36, 7, 2);
 INSERT INTO v VALUES (1, 1, 56, 100, NULL, NULL);
 INSERT INTO v VALUES (4, 2, 56, 15, NULL, NULL);
+-- Turn the upturned boat: far too heavy.
+INSERT INTO v VALUES (2, 2, 56, 103, NULL, NULL);
 -- Hit (verb 58, also Knock, Break and Kick): the tower door, the great lamp, the crate, alone
 -- and with any thing (class 2).
 INSERT INTO v VALUES (3, 2, 58, 60, NULL, NULL);
@@ -2098,6 +2299,8 @@ INSERT INTO gv VALUES (9, 0, 'Minutes of the clock');
 INSERT INTO gv VALUES (11, 0, 'Turns since the score changed');
 INSERT INTO gv VALUES (12, 0, 'The score of the turn before');
 INSERT INTO gv VALUES (13, 0, 'Objects carried');
+INSERT INTO gv VALUES (17, 0, 'Quit has asked: 2 this turn, 1 the turn after');
+INSERT INTO gv VALUES (18, 0, 'The score, for the closing line');
 -- Row 31: the current narrative style.
 INSERT INTO gv VALUES (31, 0, 'Current style');
 -- System rows.

@@ -2,7 +2,8 @@
 -- lighthouse.sql, whose conventions it keeps).
 --
 -- Every thing that a room's description or a reply names as there to be seen can be examined:
--- the sea, the rain, the lighthouse, the boats, Morwenna's fish box, the cottage's table, ... Each
+-- the sea, the rain, the lighthouse, the boats, Morwenna's fish box and oilskin, the cottage's
+-- table, the boat's stern, the clockwork's weight, the lamp's reservoir, ... Each
 -- is a scenery item with a short description, in a room of surroundings of its own for each room
 -- of the map (rooms 43 to 51, the room's number + 40): a thing that stands in several rooms has a
 -- row in each of their surroundings. The player carries the surroundings of the room they stand
@@ -22,10 +23,21 @@
 -- turning the prisms and the spindle (the clockwork); lighting and filling the wick (the great
 -- lamp).
 --
--- None of the names holds the letters "all" but the iron gallery's, nor the letters of another
--- thing's word earlier than that thing's own name does in the same room, nor the letters "oil",
--- so that typed words still name what they named: "x boat" in the boathouse is the upturned boat,
--- not the old tarred boathouse, and "take oil can" is never the rope in the cellar.
+-- None of the names holds the letters "all" but the iron gallery's and the walls' (which "all"
+-- never names: the thing named "all" stands before them, words.sql), nor the letters of
+-- another thing's word earlier than that thing's own name does in the same room, nor the letters
+-- "oil" but Morwenna's oilskin (there they come later than in the oil can's name, which wins
+-- whenever it is at hand, and the oilskin is seen only on the quay, procedure 185), so that typed
+-- words still name what they named: "x boat" in the boathouse is the upturned boat, not the old
+-- tarred boathouse, and "take oil can" is never the rope in the cellar.
+
+
+-- ===== gv: a variable of the surroundings ======================================================
+-- GVNum, GVVal, GVDesc
+
+-- Row 20: the number of the property bit seen (2), for procedure 115, whose Set Property takes
+-- the bit's number from a variable when its thing is the context's.
+INSERT INTO gv VALUES (20, 2, 'The seen bit');
 
 
 -- ===== r: the rooms of the surroundings, off the map ===========================================
@@ -175,6 +187,40 @@ INSERT INTO s VALUES (47, 'spindle', 50, 339, 0, 1, 0, 0, 1, 0);
 INSERT INTO s VALUES (48, 'wick', 50, 340, 0, 1, 0, 0, 1, 0);
 -- Scenery 49: the edge, around the cliff path.
 INSERT INTO s VALUES (49, 'edge', 45, 341, 0, 1, 0, 0, 1, 0);
+-- Scenery 51: the stern of the upturned boat, around the boathouse.
+INSERT INTO s VALUES (51, 'stern', 44, 420, 0, 1, 0, 0, 1, 0);
+-- Scenery 52: the trestles under the boat, around the boathouse.
+INSERT INTO s VALUES (52, 'trestles', 44, 421, 0, 1, 0, 0, 1, 0);
+-- Scenery 53: the clockwork's weight, around the lamp room.
+INSERT INTO s VALUES (53, 'weight', 50, 422, 0, 1, 0, 0, 1, 0);
+-- Scenery 54: the great lamp's oil reservoir, around the lamp room.
+INSERT INTO s VALUES (54, 'reservoir', 50, 423, 0, 1, 0, 0, 1, 0);
+-- Scenery 55: the moorings of the harbour, around the quay and the cliff path.
+INSERT INTO s VALUES (55, 'moorings', 43, 424, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (55, 'moorings', 45, 424, 0, 1, 0, 0, 1, 0);
+-- Scenery 56: Morwenna's netting needle, around the quay (without an article: the name says
+-- whose it is).
+INSERT INTO s VALUES (56, 'Morwenna''s needle', 43, 425, 0, 0, 0, 0, 1, 0);
+-- Scenery 57: Morwenna's oilskin, around the quay (without an article).
+INSERT INTO s VALUES (57, 'Morwenna''s oilskin', 43, 426, 0, 0, 0, 0, 1, 0);
+-- Scenery 58: the harbour mouth, around the quay, the cliff path and the gallery.
+INSERT INTO s VALUES (58, 'harbour mouth', 43, 427, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (58, 'harbour mouth', 45, 427, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (58, 'harbour mouth', 51, 427, 0, 1, 0, 0, 1, 0);
+-- Scenery 59: the long shed, as the boathouse is seen from outside, around the quay and the
+-- boathouse.
+INSERT INTO s VALUES (59, 'long shed', 43, 428, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (59, 'long shed', 44, 428, 0, 1, 0, 0, 1, 0);
+-- Scenery 60: the stones of the quay and of the cliff path.
+INSERT INTO s VALUES (60, 'stones', 43, 429, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (60, 'stones', 45, 429, 0, 1, 0, 0, 1, 0);
+-- Scenery 61: the walls of the harbour (around the quay) and of the yard.
+INSERT INTO s VALUES (61, 'walls', 43, 430, 0, 1, 0, 0, 1, 0);
+INSERT INTO s VALUES (61, 'walls', 46, 430, 0, 1, 0, 0, 1, 0);
+-- Scenery 62: the crate's lid, around the cellar.
+INSERT INTO s VALUES (62, 'lid', 48, 431, 0, 1, 0, 0, 1, 0);
+-- Scenery 63: the iron ring of the trapdoor, around the cottage.
+INSERT INTO s VALUES (63, 'iron ring', 47, 432, 0, 1, 0, 0, 1, 0);
 
 
 -- ===== m: messages
@@ -224,6 +270,19 @@ INSERT INTO m VALUES (338, 'greasy rags', 0, 0, 'greasy rags name', 0, 0, 0, 0, 
 INSERT INTO m VALUES (339, 'spindle', 0, 0, 'spindle name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (340, 'wick', 0, 0, 'wick name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (341, 'edge', 0, 0, 'edge name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (420, 'stern', 0, 0, 'stern name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (421, 'trestles', 0, 0, 'trestles name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (422, 'weight', 0, 0, 'weight name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (423, 'reservoir', 0, 0, 'reservoir name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (424, 'moorings', 0, 0, 'moorings name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (425, 'Morwenna''s needle', 0, 0, 'needle name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (426, 'Morwenna''s oilskin', 0, 0, 'oilskin name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (427, 'harbour mouth', 0, 0, 'harbour mouth name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (428, 'long shed', 0, 0, 'long shed name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (429, 'stones', 0, 0, 'stones name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (430, 'walls', 0, 0, 'walls name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (431, 'lid', 0, 0, 'lid name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (432, 'iron ring', 0, 0, 'iron ring name', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- What examining them shows.
 INSERT INTO m VALUES (350, 'The sea heaves and booms beyond the harbour mouth, black under the rain, and breaks in long white lines on the rocks.', 0, 0, 'examine sea', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -285,6 +344,49 @@ INSERT INTO m VALUES (409, 'It stands open, and you leave it so.', 0, 0, 'open o
 INSERT INTO m VALUES (410, 'The tower door is far below you, at the foot of the stair.', 0, 0, 'unlock or open the tower from its top', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO m VALUES (411, 'The lamp is in the lamp room at the top of the tower. You will have to light it there.', 0, 0, 'light the lighthouse away from the lamp', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
+-- What examining the things named in descriptions and replies shows (the stern with what lies
+-- under it, the weight by the clockwork's state, the reservoir by the great lamp's, the stones
+-- and the walls by where the player stands, the lid by the crate's state, the iron ring by the
+-- cat's appearance).
+INSERT INTO m VALUES (440, 'The stern of the old boat stands up on its trestles, hard against the back wall of the boathouse.', 0, 0, 'examine stern', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (441, 'Two trestles of rough timber, black with tar, hold the boat up off the floor with its stern to the wall.', 0, 0, 'examine trestles', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The weight by the clockwork's state: 0 run down (454), 1 wound (455).
+INSERT INTO m VALUES (442, 'An iron weight on a chain, in a narrow well beside the clockwork drum: as it sinks, it turns the cage of prisms.', 0, 0, 'examine weight', 454, 455, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The reservoir by the great lamp's state: 0 dry (456), 1 filled (457), 2 lit (458).
+INSERT INTO m VALUES (443, 'The oil reservoir of the great lamp is a brass drum under the burner, with a screw cap.', 0, 0, 'examine reservoir', 456, 457, 458, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (444, 'Iron rings along the harbour wall, where the boats tie up. Every one of them is empty tonight.', 0, 0, 'examine moorings', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (445, 'A wooden netting needle wound with twine, thrust into the nets where Morwenna left off mending them.', 0, 0, 'examine needle', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (446, 'A fisherman''s oilskin, black and shining with rain, buttoned up to Morwenna''s chin. It would go round her twice.', 0, 0, 'examine oilskin', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (447, 'The harbour mouth is a black gap between the two arms of stone, where the swell comes in white. No boat has come through it tonight.', 0, 0, 'examine harbour mouth', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (448, 'The great stones of the quay are worn smooth and slick with rain and fish scales, and drop straight into the black water.', 0, 0, 'examine stones, on the quay', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (449, 'Loose stones roll under your feet on the path. One slip here would be one too many.', 0, 0, 'examine stones, on the cliff path', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (450, 'The harbour walls reach out into the sea in two long arms of stone, with the harbour between them. The waves burst white along their tops.', 0, 0, 'examine walls, on the quay', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (451, 'Thick stone walls, higher than your head, keep the worst of the wind out of the yard.', 0, 0, 'examine walls, in the yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- What lies under the stern (and the boat): the oil can, as a link whose menu offers Take; or,
+-- while Morwenna has not told of it, the dark that only somebody who knows would search.
+INSERT INTO m VALUES (452, 'Something is wedged up in the dark under it: a <a href="2:1:4">can of lamp oil</a>.', 0, 0, 'examine stern, oil under it', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (453, 'The shadows under its stern are deep, and you cannot make out anything there. If Tom hides anything in here, old Morwenna on the quay would know of it.', 0, 0, 'examine boat or stern, before Morwenna tells of the oil', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (454, 'It has sunk to the bottom of its well.', 0, 0, 'examine weight, run down', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (455, 'It hangs high in its well, and sinks a little with every tick.', 0, 0, 'examine weight, wound', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (456, 'It is bone dry.', 0, 0, 'examine reservoir, dry', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (457, 'It is full of oil.', 0, 0, 'examine reservoir, filled', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (458, 'It is full of oil, and feeds the white flame above it.', 0, 0, 'examine reservoir, lit', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The lid by the crate's state: 0 nailed shut (460), 1 open (461).
+INSERT INTO m VALUES (459, '', 0, 0, 'examine lid', 460, 461, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (460, 'The lid of the crate is nailed down hard at every corner.', 0, 0, 'examine lid, nailed shut', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (461, 'The lid of the crate lies beside it, its old nails bent.', 0, 0, 'examine lid, open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The iron ring by the cat's appearance: 0 asleep on the trapdoor (463), 1 fed (465, the trapdoor
+-- open).
+INSERT INTO m VALUES (462, 'An iron ring set in the trapdoor, to lift it by.', 0, 0, 'examine iron ring', 463, 465, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (463, 'Tom''s grey cat is lying right on top of it.', 0, 0, 'examine iron ring, the cat on the trapdoor', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (464, 'Morwenna would not thank you for taking the coat off her back, not tonight.', 0, 0, 'take the oilskin', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (465, 'The trapdoor hangs open on its hinges now.', 0, 0, 'examine iron ring, the trapdoor open', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+-- The lighthouse from its yard and from inside (from afar: 358).
+INSERT INTO m VALUES (466, 'The lighthouse rises straight out of the yard above you: a tall white tower, dark at the top where its light should be.', 0, 0, 'examine lighthouse, from the yard', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (467, 'You are inside the lighthouse, at the foot of the iron stair that winds up to the lamp room.', 0, 0, 'examine lighthouse, from the foot of the tower', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (468, 'You are at the top of the lighthouse, in its lamp room.', 0, 0, 'examine lighthouse, from the lamp room', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO m VALUES (469, 'You are out on the gallery at the very top of the lighthouse.', 0, 0, 'examine lighthouse, from the gallery', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
 
 -- ===== ph, p: procedures
 -- ===========================================================================
@@ -323,7 +425,11 @@ INSERT INTO ph VALUES (114, 3, 'Enter the cottage');
 INSERT INTO p VALUES (114, 0, 0, 5, 0, 61, 1, 3, 47, 0, 0, 0, -1);
 
 -- Procedure 115: entering the cellar (its enter procedure): with a light, the player carries the
--- cellar's surroundings (room 48) about; in the dark nothing is around them.
+-- cellar's surroundings (room 48) about. In the dark nothing is around them, and they lose sight
+-- of every thing they do not carry (the things, fixtures, surroundings and words as things, and
+-- Morwenna and the cat: property bit 2, seen, cleared), so that the words of a command name
+-- nothing they cannot see and the verbs' replies without a thing say that it is too dark
+-- (words.sql); "go up" and "leave" find their way. Each thing is seen again where it stands.
 --     [Condition]
 --       IF
 --         # a light in the cellar (the lantern, carried or set down)
@@ -332,6 +438,67 @@ INSERT INTO p VALUES (114, 0, 0, 5, 0, 61, 1, 3, 47, 0, 0, 0, -1);
 --         action 61: 1 3 48
 --       ELSE
 --         action 61: 1 3 0
+--         # Morwenna and the cat out of sight (property bit 2, seen, cleared)
+--         action 4: 2 0 2 0 2 3
+--         action 4: 2 0 2 0 3 3
+--         # the bit of each thing not carried: the bit's number is GV 20's (2)
+--         action 7: 20 0 1 0 2
+--         # the class Things
+--         [Class Loop]
+--           FOR EACH
+--             class: 2 5
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Fixtures
+--         [Class Loop]
+--           FOR EACH
+--             class: 3 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Surroundings
+--         [Class Loop]
+--           FOR EACH
+--             class: 4 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
+--         # the class Words
+--         [Class Loop]
+--           FOR EACH
+--             class: 5 6
+--           DO
+--             [Condition]
+--               IF
+--                 # not carried
+--                 check 1 and: 1 5 2 1 1
+--               THEN
+--                 action 4: 2 0 20 0 1 5
+--               ELSE
+--                 # carried: the bit number set again, nothing else
+--                 action 7: 20 0 1 0 2
 INSERT INTO ph VALUES (115, 3, 'Enter the cellar');
 INSERT INTO p VALUES (115, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
 INSERT INTO p VALUES (115, 1, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -340,6 +507,53 @@ INSERT INTO p VALUES (115, 3, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (115, 4, 2, 5, 0, 61, 1, 3, 48, 0, 0, 0, 3);
 INSERT INTO p VALUES (115, 5, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO p VALUES (115, 6, 2, 5, 0, 61, 1, 3, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 7, 2, 5, 0, 4, 2, 0, 2, 0, 2, 3, 5);
+INSERT INTO p VALUES (115, 8, 2, 5, 0, 4, 2, 0, 2, 0, 3, 3, 5);
+INSERT INTO p VALUES (115, 9, 2, 5, 0, 7, 20, 0, 1, 0, 2, 0, 5);
+INSERT INTO p VALUES (115, 10, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 11, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (115, 12, 4, 101, 0, 0, 2, 5, 0, 0, 0, 0, 11);
+INSERT INTO p VALUES (115, 13, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 10);
+INSERT INTO p VALUES (115, 14, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 13);
+INSERT INTO p VALUES (115, 15, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 16, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 15);
+INSERT INTO p VALUES (115, 17, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 18, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 17);
+INSERT INTO p VALUES (115, 19, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 14);
+INSERT INTO p VALUES (115, 20, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 19);
+INSERT INTO p VALUES (115, 21, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 22, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 21);
+INSERT INTO p VALUES (115, 23, 4, 101, 0, 0, 3, 6, 0, 0, 0, 0, 22);
+INSERT INTO p VALUES (115, 24, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 21);
+INSERT INTO p VALUES (115, 25, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 24);
+INSERT INTO p VALUES (115, 26, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 27, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 26);
+INSERT INTO p VALUES (115, 28, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 29, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 28);
+INSERT INTO p VALUES (115, 30, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 25);
+INSERT INTO p VALUES (115, 31, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 30);
+INSERT INTO p VALUES (115, 32, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 33, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 32);
+INSERT INTO p VALUES (115, 34, 4, 101, 0, 0, 4, 6, 0, 0, 0, 0, 33);
+INSERT INTO p VALUES (115, 35, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 32);
+INSERT INTO p VALUES (115, 36, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 35);
+INSERT INTO p VALUES (115, 37, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 38, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 37);
+INSERT INTO p VALUES (115, 39, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 40, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 39);
+INSERT INTO p VALUES (115, 41, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 36);
+INSERT INTO p VALUES (115, 42, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 41);
+INSERT INTO p VALUES (115, 43, 2, 99, 0, 0, 0, 0, 0, 0, 0, 0, 5);
+INSERT INTO p VALUES (115, 44, 3, 100, 0, 0, 0, 0, 0, 0, 0, 0, 43);
+INSERT INTO p VALUES (115, 45, 4, 101, 0, 0, 5, 6, 0, 0, 0, 0, 44);
+INSERT INTO p VALUES (115, 46, 3, 102, 0, 0, 0, 0, 0, 0, 0, 0, 43);
+INSERT INTO p VALUES (115, 47, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 46);
+INSERT INTO p VALUES (115, 48, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 49, 6, 3, 1, 1, 1, 5, 2, 1, 1, 0, 48);
+INSERT INTO p VALUES (115, 50, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 51, 6, 5, 0, 4, 2, 0, 20, 0, 1, 5, 50);
+INSERT INTO p VALUES (115, 52, 5, 8, 0, 0, 0, 0, 0, 0, 0, 0, 47);
+INSERT INTO p VALUES (115, 53, 6, 5, 0, 7, 20, 0, 1, 0, 2, 0, 52);
 
 -- Procedure 116: entering the foot of the tower (its enter procedure): the player carries its
 -- surroundings
@@ -463,9 +677,31 @@ INSERT INTO p VALUES (136, 0, 0, 5, 0, 1, 356, 0, 1, 0, 0, 0, -1);
 --     action 1: 357 0 1
 INSERT INTO ph VALUES (137, 1, 'Examine the wind');
 INSERT INTO p VALUES (137, 0, 0, 5, 0, 1, 357, 0, 1, 0, 0, 0, -1);
---     action 1: 358 0 1
+-- Procedure 138: the lighthouse, as it is seen from where the player stands: from afar, from the
+-- yard at its foot, or from inside.
+--     SWITCH location: 3 1
+--       CASE location: 6
+--         action 1: 466 0 1
+--       CASE location: 9
+--         action 1: 467 0 1
+--       CASE location: 10
+--         action 1: 468 0 1
+--       CASE location: 11
+--         action 1: 469 0 1
+--       OTHERWISE
+--         action 1: 358 0 1
 INSERT INTO ph VALUES (138, 1, 'Examine the lighthouse');
-INSERT INTO p VALUES (138, 0, 0, 5, 0, 1, 358, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (138, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (138, 1, 1, 210, 0, 0, 6, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (138, 2, 2, 5, 0, 1, 466, 0, 1, 0, 0, 0, 1);
+INSERT INTO p VALUES (138, 3, 1, 210, 0, 0, 9, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (138, 4, 2, 5, 0, 1, 467, 0, 1, 0, 0, 0, 3);
+INSERT INTO p VALUES (138, 5, 1, 210, 0, 0, 10, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (138, 6, 2, 5, 0, 1, 468, 0, 1, 0, 0, 0, 5);
+INSERT INTO p VALUES (138, 7, 1, 210, 0, 0, 11, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (138, 8, 2, 5, 0, 1, 469, 0, 1, 0, 0, 0, 7);
+INSERT INTO p VALUES (138, 9, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (138, 10, 2, 5, 0, 1, 358, 0, 1, 0, 0, 0, 9);
 --     action 1: 359 0 1
 INSERT INTO ph VALUES (139, 1, 'Examine the tower');
 INSERT INTO p VALUES (139, 0, 0, 5, 0, 1, 359, 0, 1, 0, 0, 0, -1);
@@ -566,6 +802,103 @@ INSERT INTO p VALUES (170, 0, 0, 5, 0, 1, 390, 0, 4, 0, 4, 2, -1);
 INSERT INTO ph VALUES (171, 1, 'Examine the edge');
 INSERT INTO p VALUES (171, 0, 0, 5, 0, 1, 391, 0, 1, 0, 0, 0, -1);
 
+-- Procedures 172 to 183: examining the things named in descriptions and replies, and taking
+-- Morwenna's oilskin.
+-- Procedure 172: the stern, and what lies under it, as the boat's examination tells it
+-- (procedure 9).
+--     action 1: 440 0 1
+--     [Condition]
+--       IF
+--         # the oil can lies under the boat (room 31)
+--         check 1 and: 4 1 1 1 31
+--       THEN
+--         action 1: 452 0 1
+--       ELSE
+--         [Condition]
+--           IF
+--             # Morwenna has not told of the oil: the can is still in limbo
+--             check 1 and: 4 1 1 1 2
+--           THEN
+--             action 1: 453 0 1
+--           ELSE
+--             action 22: 1
+INSERT INTO ph VALUES (172, 1, 'Examine the stern');
+INSERT INTO p VALUES (172, 0, 0, 5, 0, 1, 440, 0, 1, 0, 0, 0, -1);
+INSERT INTO p VALUES (172, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (172, 2, 1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (172, 3, 2, 3, 1, 1, 4, 1, 1, 1, 31, 0, 2);
+INSERT INTO p VALUES (172, 4, 1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (172, 5, 2, 5, 0, 1, 452, 0, 1, 0, 0, 0, 4);
+INSERT INTO p VALUES (172, 6, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO p VALUES (172, 7, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6);
+INSERT INTO p VALUES (172, 8, 3, 6, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (172, 9, 4, 3, 1, 1, 4, 1, 1, 1, 2, 0, 8);
+INSERT INTO p VALUES (172, 10, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (172, 11, 4, 5, 0, 1, 453, 0, 1, 0, 0, 0, 10);
+INSERT INTO p VALUES (172, 12, 3, 8, 0, 0, 0, 0, 0, 0, 0, 0, 7);
+INSERT INTO p VALUES (172, 13, 4, 5, 0, 22, 1, 0, 0, 0, 0, 0, 12);
+--     action 1: 441 0 1
+INSERT INTO ph VALUES (173, 1, 'Examine the trestles');
+INSERT INTO p VALUES (173, 0, 0, 5, 0, 1, 441, 0, 1, 0, 0, 0, -1);
+--     action 1: 442 0 4 0 7 2
+INSERT INTO ph VALUES (174, 1, 'Examine the weight');
+INSERT INTO p VALUES (174, 0, 0, 5, 0, 1, 442, 0, 4, 0, 7, 2, -1);
+--     action 1: 443 0 4 0 4 2
+INSERT INTO ph VALUES (175, 1, 'Examine the reservoir');
+INSERT INTO p VALUES (175, 0, 0, 5, 0, 1, 443, 0, 4, 0, 4, 2, -1);
+--     action 1: 444 0 1
+INSERT INTO ph VALUES (176, 1, 'Examine the moorings');
+INSERT INTO p VALUES (176, 0, 0, 5, 0, 1, 444, 0, 1, 0, 0, 0, -1);
+--     action 1: 445 0 1
+INSERT INTO ph VALUES (177, 1, 'Examine Morwenna''s needle');
+INSERT INTO p VALUES (177, 0, 0, 5, 0, 1, 445, 0, 1, 0, 0, 0, -1);
+--     action 1: 446 0 1
+INSERT INTO ph VALUES (178, 1, 'Examine Morwenna''s oilskin');
+INSERT INTO p VALUES (178, 0, 0, 5, 0, 1, 446, 0, 1, 0, 0, 0, -1);
+--     action 1: 447 0 1
+INSERT INTO ph VALUES (179, 1, 'Examine the harbour mouth');
+INSERT INTO p VALUES (179, 0, 0, 5, 0, 1, 447, 0, 1, 0, 0, 0, -1);
+-- Procedure 180: the stones of the quay or of the cliff path, where the player stands.
+--     SWITCH location: 3 1
+--       CASE location: 5
+--         action 1: 449 0 1
+--       OTHERWISE
+--         action 1: 448 0 1
+INSERT INTO ph VALUES (180, 1, 'Examine the stones');
+INSERT INTO p VALUES (180, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (180, 1, 1, 210, 0, 0, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (180, 2, 2, 5, 0, 1, 449, 0, 1, 0, 0, 0, 1);
+INSERT INTO p VALUES (180, 3, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (180, 4, 2, 5, 0, 1, 448, 0, 1, 0, 0, 0, 3);
+-- Procedure 181: the walls of the yard or of the harbour, where the player stands.
+--     SWITCH location: 3 1
+--       CASE location: 6
+--         action 1: 451 0 1
+--       OTHERWISE
+--         action 1: 450 0 1
+INSERT INTO ph VALUES (181, 1, 'Examine the walls');
+INSERT INTO p VALUES (181, 0, 0, 200, 0, 0, 3, 1, 0, 0, 0, 0, -1);
+INSERT INTO p VALUES (181, 1, 1, 210, 0, 0, 6, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (181, 2, 2, 5, 0, 1, 451, 0, 1, 0, 0, 0, 1);
+INSERT INTO p VALUES (181, 3, 1, 203, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO p VALUES (181, 4, 2, 5, 0, 1, 450, 0, 1, 0, 0, 0, 3);
+--     action 1: 459 0 4 0 3 1
+INSERT INTO ph VALUES (182, 1, 'Examine the lid');
+INSERT INTO p VALUES (182, 0, 0, 5, 0, 1, 459, 0, 4, 0, 3, 1, -1);
+--     action 1: 462 0 3 0 3 3
+INSERT INTO ph VALUES (183, 1, 'Examine the iron ring');
+INSERT INTO p VALUES (183, 0, 0, 5, 0, 1, 462, 0, 3, 0, 3, 3, -1);
+--     action 1: 464 0 1
+INSERT INTO ph VALUES (184, 1, 'Take Morwenna''s oilskin');
+INSERT INTO p VALUES (184, 0, 0, 5, 0, 1, 464, 0, 1, 0, 0, 0, -1);
+
+-- Procedure 185: leaving the quay (its leave procedure): the player loses sight of Morwenna's
+-- oilskin (property bit 2, seen, cleared; the quay's enter procedure shows it again), so that
+-- away from the quay "oil" is never the oilskin but the oil can, or a thing that is not here.
+--     action 4: 2 0 2 0 57 2
+INSERT INTO ph VALUES (185, 3, 'Leave the quay');
+INSERT INTO p VALUES (185, 0, 0, 5, 0, 4, 2, 0, 2, 0, 57, 2, -1);
+
 
 -- ===== v: handlers and item data =================================================================
 -- INum, IType (1 object, 2 scenery, 3 person, 4 room; class rows + 4), VerbNum, ProgNum,
@@ -580,6 +913,8 @@ INSERT INTO v VALUES (7, 4, 40, 114, NULL, NULL);   -- the cottage
 INSERT INTO v VALUES (8, 4, 40, 115, NULL, NULL);   -- the cellar
 INSERT INTO v VALUES (9, 4, 40, 116, NULL, NULL);   -- the foot of the tower
 INSERT INTO v VALUES (11, 4, 40, 117, NULL, NULL);  -- the gallery
+-- The quay's leave procedure (41).
+INSERT INTO v VALUES (3, 4, 41, 185, NULL, NULL);
 -- Examine (verb 1).
 INSERT INTO v VALUES (8, 2, 1, 130, NULL, NULL);  -- the sea
 INSERT INTO v VALUES (9, 2, 1, 131, NULL, NULL);  -- the water
@@ -623,6 +958,19 @@ INSERT INTO v VALUES (46, 2, 1, 168, NULL, NULL);  -- the greasy rags
 INSERT INTO v VALUES (47, 2, 1, 169, NULL, NULL);  -- the spindle
 INSERT INTO v VALUES (48, 2, 1, 170, NULL, NULL);  -- the wick
 INSERT INTO v VALUES (49, 2, 1, 171, NULL, NULL);  -- the edge
+INSERT INTO v VALUES (51, 2, 1, 172, NULL, NULL);  -- the stern
+INSERT INTO v VALUES (52, 2, 1, 173, NULL, NULL);  -- the trestles
+INSERT INTO v VALUES (53, 2, 1, 174, NULL, NULL);  -- the weight
+INSERT INTO v VALUES (54, 2, 1, 175, NULL, NULL);  -- the reservoir
+INSERT INTO v VALUES (55, 2, 1, 176, NULL, NULL);  -- the moorings
+INSERT INTO v VALUES (56, 2, 1, 177, NULL, NULL);  -- Morwenna's needle
+INSERT INTO v VALUES (57, 2, 1, 178, NULL, NULL);  -- Morwenna's oilskin
+INSERT INTO v VALUES (58, 2, 1, 179, NULL, NULL);  -- the harbour mouth
+INSERT INTO v VALUES (59, 2, 1, 143, NULL, NULL);  -- the long shed: the boathouse
+INSERT INTO v VALUES (60, 2, 1, 180, NULL, NULL);  -- the stones
+INSERT INTO v VALUES (61, 2, 1, 181, NULL, NULL);  -- the walls
+INSERT INTO v VALUES (62, 2, 1, 182, NULL, NULL);  -- the lid
+INSERT INTO v VALUES (63, 2, 1, 183, NULL, NULL);  -- the iron ring
 -- Drink (67) the sea, its water and waves, and the rain.
 INSERT INTO v VALUES (8, 2, 67, 120, NULL, NULL);
 INSERT INTO v VALUES (9, 2, 67, 120, NULL, NULL);
@@ -676,6 +1024,8 @@ INSERT INTO v VALUES (4, 6, 65, 119, NULL, NULL); -- light
 INSERT INTO v VALUES (4, 6, 68, 119, NULL, NULL); -- place
 INSERT INTO v VALUES (4, 6, 66, 82, NULL, NULL);  -- eat
 INSERT INTO v VALUES (4, 6, 67, 83, NULL, NULL);  -- drink
+-- Take (2) Morwenna's oilskin.
+INSERT INTO v VALUES (57, 2, 2, 184, NULL, NULL);
 -- Property bits (14), none set: the player sets bit 2 (seen) when the surroundings come about them.
 INSERT INTO v VALUES (8, 2, 14, 0, NULL, NULL); -- the sea
 INSERT INTO v VALUES (9, 2, 14, 0, NULL, NULL); -- the water
@@ -719,6 +1069,19 @@ INSERT INTO v VALUES (46, 2, 14, 0, NULL, NULL); -- the greasy rags
 INSERT INTO v VALUES (47, 2, 14, 0, NULL, NULL); -- the spindle
 INSERT INTO v VALUES (48, 2, 14, 0, NULL, NULL); -- the wick
 INSERT INTO v VALUES (49, 2, 14, 0, NULL, NULL); -- the edge
+INSERT INTO v VALUES (51, 2, 14, 0, NULL, NULL); -- the stern
+INSERT INTO v VALUES (52, 2, 14, 0, NULL, NULL); -- the trestles
+INSERT INTO v VALUES (53, 2, 14, 0, NULL, NULL); -- the weight
+INSERT INTO v VALUES (54, 2, 14, 0, NULL, NULL); -- the reservoir
+INSERT INTO v VALUES (55, 2, 14, 0, NULL, NULL); -- the moorings
+INSERT INTO v VALUES (56, 2, 14, 0, NULL, NULL); -- Morwenna's needle
+INSERT INTO v VALUES (57, 2, 14, 0, NULL, NULL); -- Morwenna's oilskin
+INSERT INTO v VALUES (58, 2, 14, 0, NULL, NULL); -- the harbour mouth
+INSERT INTO v VALUES (59, 2, 14, 0, NULL, NULL); -- the long shed
+INSERT INTO v VALUES (60, 2, 14, 0, NULL, NULL); -- the stones
+INSERT INTO v VALUES (61, 2, 14, 0, NULL, NULL); -- the walls
+INSERT INTO v VALUES (62, 2, 14, 0, NULL, NULL); -- the lid
+INSERT INTO v VALUES (63, 2, 14, 0, NULL, NULL); -- the iron ring
 
 
 -- ===== cl, i: the class Surroundings and its members
@@ -769,3 +1132,16 @@ INSERT INTO i VALUES (46, 2, 4);
 INSERT INTO i VALUES (47, 2, 4);
 INSERT INTO i VALUES (48, 2, 4);
 INSERT INTO i VALUES (49, 2, 4);
+INSERT INTO i VALUES (51, 2, 4);
+INSERT INTO i VALUES (52, 2, 4);
+INSERT INTO i VALUES (53, 2, 4);
+INSERT INTO i VALUES (54, 2, 4);
+INSERT INTO i VALUES (55, 2, 4);
+INSERT INTO i VALUES (56, 2, 4);
+INSERT INTO i VALUES (57, 2, 4);
+INSERT INTO i VALUES (58, 2, 4);
+INSERT INTO i VALUES (59, 2, 4);
+INSERT INTO i VALUES (60, 2, 4);
+INSERT INTO i VALUES (61, 2, 4);
+INSERT INTO i VALUES (62, 2, 4);
+INSERT INTO i VALUES (63, 2, 4);

@@ -30,6 +30,14 @@ std::vector<std::string> SampleGamePlay::type(const std::string& line) {
     return textLines();
 }
 
+std::vector<std::string> SampleGamePlay::typeIn(int room, const std::vector<int>& carried,
+                                                const std::string& line) {
+    for (int object : carried)
+        carry(object);
+    putPlayerIn(room);
+    return type(line);
+}
+
 std::vector<std::string> SampleGamePlay::click(int verb, ItemRef item) {
     beforeCommand();
     EchoVerbAndObject(ctx_, verb, item, "");

@@ -42,11 +42,17 @@ public:
 
     // The narrative lines a typed line adds.
     std::vector<std::string> type(const std::string& line);
+    // The narrative lines a typed line adds once the objects are in the player's hands and the
+    // player in the room.
+    std::vector<std::string> typeIn(int room, const std::vector<int>& carried,
+                                    const std::string& line);
     // The narrative lines a click command on one item adds: the verb button, then the item's
     // list entry (for a verb of two items, twice: the item alone).
     std::vector<std::string> click(int verb, ItemRef item);
 
     TSKELDM& data() { return game_.data(); }
+    // The room the player stands in.
+    int room() const { return state_.CurrentRoom; }
 
     // What is in view: the entries of the environment and inventory lists.
     std::vector<ItemListEntry> thingsInView() const;

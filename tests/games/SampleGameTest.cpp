@@ -15,6 +15,8 @@
 #include "positions/GameInstall.h"
 #include "positions/PositionFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,12 +83,12 @@ TEST_F(SampleGameTest, TheBuiltGameFileInstallsAndOpensAsAGame) {
     ASSERT_TRUE(state.DatabaseOK);
     ASSERT_TRUE(dm.tblComment.locate("CNum;CType", {1, 99}));
     EXPECT_EQ(dm.tblComment.field("CText").asString(), "The Light at Gull Point");
-    // Every object, scenery item (the player's surroundings too) and person, the player too, has
-    // its name in the item-name table.
+    // Every object, scenery item (the player's surroundings and the words as things too) and
+    // person, the player too, has its name in the item-name table.
     int names = 0;
     for (dm.tblItemNames.first(); !dm.tblItemNames.eof(); dm.tblItemNames.next())
         ++names;
-    EXPECT_EQ(names, 6 + 49 + 3);
+    EXPECT_EQ(names, 6 + 75 + 3);
 }
 
 // The listing in the comment lines ("--" and five blanks) just above each procedure's header
@@ -277,6 +280,37 @@ TEST_F(SampleGameTest, EveryNumberThatNamesARowNamesOneThatExists) {
     // Each score step is taken once on the way to the end, so together they give the maximum.
     EXPECT_EQ(Rows(db, "SELECT sum(GParam4) FROM p WHERE GType = 5 AND GFunc = 36"),
               Rows(db, "SELECT GVVal FROM gv WHERE GVNum = -10"));
+}
+
+// The replies of verbs whose words find no thing tell a thing that is not here from a word the
+// game does not know by the words of the things' names (procedure 230): every word of every
+// thing's name is one of them, but the words as things themselves (all, n, ...), the player's
+// names, the words that are verbs as well (light, wind) and those that name nothing alone.
+TEST_F(SampleGameTest, EveryWordOfAThingsNameIsKnownToTheRepliesWithoutAThing) {
+    ASSERT_TRUE(installer.InstallGame(sampleGame));
+    Database db;
+    db.open(GameDatabasePath(appDir));
+    const std::vector<std::string> known =
+        Rows(db, "SELECT lower(MsgText) FROM m WHERE MsgNum IN (SELECT GParam0 FROM p WHERE "
+                 "GNum = 230 AND GType = 3 AND GFunc = 60)");
+    const std::vector<std::string> names =
+        Rows(db, "SELECT MsgText FROM o, m WHERE MsgNum = OListMsg UNION SELECT MsgText FROM s, m "
+                 "WHERE MsgNum = SListMsg AND SNum NOT IN (SELECT INum FROM i WHERE IType = 2 AND "
+                 "ClNum = 5) UNION SELECT MsgText FROM pp, m WHERE MsgNum = PListMsg AND PNum > 1");
+    ASSERT_FALSE(names.empty());
+    const std::set<std::string> unknown{"of", "and", "the", "s", "light", "wind"};
+    const std::regex word("[A-Za-z0-9]+");
+    for (const std::string& name : names)
+        for (auto found = std::sregex_iterator(name.begin(), name.end(), word);
+             found != std::sregex_iterator(); ++found) {
+            std::string text = found->str();
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (unknown.contains(text))
+                continue;
+            EXPECT_NE(std::find(known.begin(), known.end(), text), known.end())
+                << text << " (" << name << ")";
+        }
 }
 
 // vesk-makegame refuses a game whose script fails or whose database is no game, and then makes

@@ -160,15 +160,23 @@ TEST_F(ClickOnlyGameTest, TheSampleGameIsWonByClicksAlone) {
              EXPECT_EQ(score(), "Score: 40 out of 50");
              EXPECT_TRUE(carries("empty oil can"));
          }},
-        {"the great lamp's Light: with the lantern; the cut scene's Continue and the game-over "
-         "window's Exit",
+        {"the great lamp's Light: with the lantern; the cut scene's Continue, the last cut "
+         "scene's, which ends with the closing line, and the game-over window's Exit",
          [&] {
+             const QString closingLine =
+                 "You have won The Light at Gull Point, with a score of 50 out of 50.";
              modals.clickNext("Continue");
-             modals.answerNext([this](QWidget* window) {
+             modals.answerNext([&closingLine](QWidget* window) {
+                 const auto* scene = window->findChild<HtmlPane*>("htmlCutScene");
+                 ASSERT_NE(scene, nullptr);
+                 EXPECT_TRUE(ShownText(scene).endsWith(closingLine))
+                     << ShownText(scene).toStdString();
+                 ModalAnswerer::clickButton(window, "Continue");
+             });
+             modals.answerNext([this, &closingLine](QWidget* window) {
                  EXPECT_EQ(window->windowTitle(), "Game Over");
                  EXPECT_EQ(score(), "Score: 50 out of 50");
-                 EXPECT_TRUE(narrative().endsWith("Gull Point has its light again, and every "
-                                                  "boat is home."));
+                 EXPECT_TRUE(narrative().endsWith(closingLine));
                  ModalAnswerer::clickButton(window, "Exit");
              });
              ownVerb(environment, "great lamp", "Light");

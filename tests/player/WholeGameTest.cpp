@@ -513,10 +513,10 @@ TEST_F(WholeGameTest, TheSampleGamePlayedThroughTheWindows) {
     std::vector<std::string> shown;
     for (const SeenModal& seen : modals.seen())
         shown.push_back((seen.Text.isEmpty() ? seen.Title : seen.Text).toStdString());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Getting Started...", "Morwenna on the quay",
-                                               "Getting Started...",
-                                               "Current game is not saved.  Save now?",
-                                               "The light of Gull Point", "Game Over"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Getting Started...", "Morwenna on the quay", "Getting Started...",
+                         "Current game is not saved.  Save now?", "The light of Gull Point",
+                         "The Light at Gull Point", "Game Over"}));
 }
 
 } // namespace
