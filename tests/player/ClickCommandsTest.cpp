@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 namespace vesk::test {
 namespace {
@@ -372,6 +374,70 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
         QApplication::sendEvent(window.environmentList(), &enter);
         EXPECT_EQ(hint->isVisible(), !hint->text().isEmpty());
     }
+}
+
+// The hint goes as the command that used it starts: it is not shown while the command runs,
+// nor over or behind the windows the command opens (a cut scene, the game over).
+TEST_F(ClickCommandsTest, TheHintGoesAsItsClickedCommandStarts) {
+    QLabel* hint = window.hintLabel();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    struct Case {
+        const char* what;
+        int verb;
+        const char* firstClick; // in the environment, before the hint is looked at; none: none
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"a one-item verb", 1, nullptr, [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
+        {"Take/Drop", 2, nullptr, [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
+        {"a two-item verb's second click", 51, "apple",
+         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }},
+        {"a two-item verb's item clicked again", 50, "apple",
+         [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
+        {"an entry of the object popup", 1, nullptr,
+         [&] {
+             clickEntry(Env, "gardener", Qt::RightButton);
+             window.verbPopup()->actions()[static_cast<int>(PopupEntryKind::TalkTo)]->trigger();
+             window.verbPopup()->close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.toolAction(c.verb)->trigger();
+        // The mouse comes over the list and stays there while the command runs.
+        QApplication::sendEvent(window.environmentList(), &enter);
+        if (c.firstClick)
+            clickEntry(Env, c.firstClick, Qt::LeftButton);
+        ASSERT_TRUE(hint->isVisible());
+        std::optional<bool> shownWhileRunning;
+        engine.onClickedCommand = [&] { shownWhileRunning = hint->isVisible(); };
+        c.command();
+        engine.onClickedCommand = nullptr;
+        ASSERT_TRUE(shownWhileRunning.has_value()) << "the command ran";
+        EXPECT_FALSE(*shownWhileRunning);
+        EXPECT_FALSE(hint->isVisible());
+    }
+}
+
+// A modal window that opens while the hint shows (a two-item command waits for its second
+// item) hides it; the mouse's coming over a list again after the window has gone shows it again.
+TEST_F(ClickCommandsTest, TheHintNeverShowsBehindAModalWindow) {
+    QLabel* hint = window.hintLabel();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    window.toolAction(51)->trigger();
+    QApplication::sendEvent(window.environmentList(), &enter);
+    clickEntry(Env, "apple", Qt::LeftButton);
+    ASSERT_TRUE(hint->isVisible());
+    {
+        QDialog modal(&window);
+        modal.setModal(true);
+        modal.show();
+        EXPECT_FALSE(hint->isVisible());
+    }
+    EXPECT_FALSE(hint->isVisible());
+    QApplication::sendEvent(window.environmentList(), &enter);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Give to...");
 }
 
 TEST_F(ClickCommandsTest, ACompassButtonWithoutAWayIsDrawnFaintInEverySkin) {
