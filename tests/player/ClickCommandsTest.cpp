@@ -340,7 +340,9 @@ TEST_F(ClickCommandsTest, AListClickWithoutAnEnterShowsNoHint) {
     EXPECT_FALSE(window.hintLabel()->isVisible());
 }
 
-TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
+// The hint goes as the command that used it starts: it is not shown while a clicked command
+// runs, nor over or behind the windows the command opens (a cut scene, the game over).
+TEST_F(ClickCommandsTest, TheHintGoesAsItsCommandStartsOrTheVerbIsCleared) {
     QLabel* hint = window.hintLabel();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     struct Case {
@@ -349,14 +351,28 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
         const char* firstClick; // in the environment, before the hint is looked at; none: none
         const char* hintBefore;
         std::function<void()> finish;
+        bool clicked; // the finish runs a clicked command
     };
     const Case cases[] = {
-        {"a click command", 2, nullptr, "Take", [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
-        {"a typed command", 2, nullptr, "Take", [&] { TypeCommand(window.commandBox(), "look"); }},
+        {"a click command", 2, nullptr, "Take", [&] { clickEntry(Env, "apple", Qt::LeftButton); },
+         true},
+        {"a one-item verb", 1, nullptr, "Examine",
+         [&] { clickEntry(Env, "apple", Qt::LeftButton); }, true},
+        {"a typed command", 2, nullptr, "Take", [&] { TypeCommand(window.commandBox(), "look"); },
+         false},
         {"a two-item command's second click", 51, "apple", "Give to...",
-         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }},
-        {"another verb chosen", 51, "apple", "Give to...",
-         [&] { window.toolAction(1)->trigger(); }},
+         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }, true},
+        {"a two-item verb's item clicked again", 50, "apple", "Throw at...",
+         [&] { clickEntry(Env, "apple", Qt::LeftButton); }, true},
+        {"an entry of the object popup", 1, nullptr, "Examine",
+         [&] {
+             clickEntry(Env, "gardener", Qt::RightButton);
+             window.verbPopup()->actions()[static_cast<int>(PopupEntryKind::TalkTo)]->trigger();
+             window.verbPopup()->close();
+         },
+         true},
+        {"another verb chosen", 51, "apple", "Give to...", [&] { window.toolAction(1)->trigger(); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,54 +384,15 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
             clickEntry(Env, c.firstClick, Qt::LeftButton);
         EXPECT_TRUE(hint->isVisible());
         EXPECT_EQ(hint->text().toStdString(), c.hintBefore);
+        std::optional<bool> shownWhileRunning;
+        engine.onClickedCommand = [&] { shownWhileRunning = hint->isVisible(); };
         c.finish();
+        engine.onClickedCommand = nullptr;
+        EXPECT_EQ(shownWhileRunning, c.clicked ? std::optional(false) : std::nullopt);
         EXPECT_FALSE(hint->isVisible());
         // Back over the list, it shows again.
         QApplication::sendEvent(window.environmentList(), &enter);
         EXPECT_EQ(hint->isVisible(), !hint->text().isEmpty());
-    }
-}
-
-// The hint goes as the command that used it starts: it is not shown while the command runs,
-// nor over or behind the windows the command opens (a cut scene, the game over).
-TEST_F(ClickCommandsTest, TheHintGoesAsItsClickedCommandStarts) {
-    QLabel* hint = window.hintLabel();
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    struct Case {
-        const char* what;
-        int verb;
-        const char* firstClick; // in the environment, before the hint is looked at; none: none
-        std::function<void()> command;
-    };
-    const Case cases[] = {
-        {"a one-item verb", 1, nullptr, [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
-        {"Take/Drop", 2, nullptr, [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
-        {"a two-item verb's second click", 51, "apple",
-         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }},
-        {"a two-item verb's item clicked again", 50, "apple",
-         [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
-        {"an entry of the object popup", 1, nullptr,
-         [&] {
-             clickEntry(Env, "gardener", Qt::RightButton);
-             window.verbPopup()->actions()[static_cast<int>(PopupEntryKind::TalkTo)]->trigger();
-             window.verbPopup()->close();
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        window.toolAction(c.verb)->trigger();
-        // The mouse comes over the list and stays there while the command runs.
-        QApplication::sendEvent(window.environmentList(), &enter);
-        if (c.firstClick)
-            clickEntry(Env, c.firstClick, Qt::LeftButton);
-        ASSERT_TRUE(hint->isVisible());
-        std::optional<bool> shownWhileRunning;
-        engine.onClickedCommand = [&] { shownWhileRunning = hint->isVisible(); };
-        c.command();
-        engine.onClickedCommand = nullptr;
-        ASSERT_TRUE(shownWhileRunning.has_value()) << "the command ran";
-        EXPECT_FALSE(*shownWhileRunning);
-        EXPECT_FALSE(hint->isVisible());
     }
 }
 
