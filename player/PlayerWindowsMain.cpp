@@ -38,6 +38,24 @@ bool entriesFollow(const QComboBox& box, int skipped, const std::vector<std::str
     return next == commands.size();
 }
 
+// Makes the box's entries the commands, in their order.
+void takeHistory(QComboBox& box, const std::vector<std::string>& commands) {
+    // A command given goes first, new or moved there from further down: only it changes place.
+    const int given = commands.empty()
+                          ? -1
+                          : box.findText(QString::fromStdString(commands.front()),
+                                         Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!commands.empty() && entriesFollow(box, given, commands, 1)) {
+        if (given >= 0)
+            box.removeItem(given);
+        box.insertItem(0, QString::fromStdString(commands.front()));
+        return;
+    }
+    box.clear();
+    for (const std::string& command : commands)
+        box.addItem(QString::fromStdString(command));
+}
+
 PaneLook lookOf(const PaneStyle& style) {
     return {QString::fromStdString(style.FontName), style.FontSize, ToQColor(style.Background),
             ToQColor(style.Text), ToQColor(style.Link)};
@@ -55,23 +73,12 @@ void PlayerWindows::SetCommandHistory(const std::vector<std::string>& commands) 
     if (!main)
         return;
     QComboBox* box = main->commandBox();
-    if (entriesFollow(*box, -1, commands, 0))
-        return;
     const QString typed = box->currentText();
-    // A command given goes first, new or moved there from further down: only it changes place.
-    const int given = commands.empty()
-                          ? -1
-                          : box->findText(QString::fromStdString(commands.front()),
-                                          Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (!commands.empty() && entriesFollow(*box, given, commands, 1)) {
-        if (given >= 0)
-            box->removeItem(given);
-        box->insertItem(0, QString::fromStdString(commands.front()));
-    } else {
-        box->clear();
-        for (const std::string& command : commands)
-            box->addItem(QString::fromStdString(command));
-    }
+    if (!entriesFollow(*box, -1, commands, 0))
+        takeHistory(*box, commands);
+    // A command was given: the box recalls none of its entries, so that the first Up recalls
+    // the newest. What the box holds stays.
+    box->setCurrentIndex(-1);
     box->setEditText(typed);
 }
 

@@ -6,11 +6,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -55,19 +53,11 @@ ProcedureDialog::ProcedureDialog(EngineContext& ctx, QWidget* parent)
 
     statusPgmTitle_ = makeBar(this, "statusPgmTitle");
     statusPgmText_ = makeBar(this, "statusPgmText");
-    treeCondition_ = new QTreeWidget(this);
+    treeCondition_ = new StepTree(this);
     treeCondition_->setObjectName("treeCondition");
-    treeCondition_->setHeaderHidden(true);
-    treeCondition_->setColumnCount(1);
     treeCondition_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeCondition_->setSelectionMode(QAbstractItemView::SingleSelection);
     treeCondition_->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Each level indents its steps further: the column takes the width of its deepest and
-    // longest captions, and the tree scrolls sideways when that is more than the window shows.
-    treeCondition_->header()->setStretchLastSection(false);
-    treeCondition_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    treeCondition_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    treeCondition_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     timerProg_ = new QTimer(this);
     timerProg_->setObjectName("timerProg");
@@ -283,20 +273,7 @@ void ProcedureDialog::showTree() {
     showing_ = false;
     showSelection();
     if (QTreeWidgetItem* selected = treeCondition_->currentItem())
-        scrollToStep(selected, QAbstractItemView::PositionAtTop);
-}
-
-// The tree scrolls by whole columns sideways; a step indented past the view's edge, or
-// scrolled past it to the left, is brought in sideways as well, its caption an indentation
-// from the view's left edge.
-void ProcedureDialog::scrollToStep(QTreeWidgetItem* item, QAbstractItemView::ScrollHint hint) {
-    treeCondition_->scrollToItem(item, hint);
-    const int left = treeCondition_->visualItemRect(item).left();
-    const int indentation = treeCondition_->indentation();
-    if (left >= 0 && left <= treeCondition_->viewport()->width() * 2 / 3)
-        return;
-    QScrollBar* sideways = treeCondition_->horizontalScrollBar();
-    sideways->setValue(sideways->value() + left - indentation);
+        treeCondition_->scrollToStep(selected, QAbstractItemView::PositionAtTop);
 }
 
 void ProcedureDialog::showSelection() {
@@ -308,7 +285,7 @@ void ProcedureDialog::showSelection() {
     if (selected >= 0 && static_cast<std::size_t>(selected) < items_.size()) {
         QTreeWidgetItem* item = items_[static_cast<std::size_t>(selected)];
         treeCondition_->setCurrentItem(item);
-        scrollToStep(item, QAbstractItemView::EnsureVisible);
+        treeCondition_->scrollToStep(item);
     } else {
         treeCondition_->clearSelection();
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "debugger/ProcedureStepper.h"
+#include "qt/StepTree.h"
 
-#include <QAbstractItemView>
 #include <QDialog>
 #include <vector>
 
@@ -12,7 +12,6 @@ class QMenu;
 class QPoint;
 class QTimer;
 class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -92,8 +91,6 @@ private:
     void showState();
     void showTree();
     void showSelection();
-    // Scrolls the tree to a step, sideways too where its indentation lies out of view.
-    void scrollToStep(QTreeWidgetItem* item, QAbstractItemView::ScrollHint hint);
     void enableCommands(StepCommands commands);
     void followSelection();
     void openPopup(const QPoint& position);
@@ -103,7 +100,7 @@ private:
     QLabel* statusPgmTitle_ = nullptr;
     QLabel* statusPgmText_ = nullptr;
     QWidget* pnlToolbar_ = nullptr;
-    QTreeWidget* treeCondition_ = nullptr;
+    StepTree* treeCondition_ = nullptr;
     QMenu* menuEdit_ = nullptr;
     QMenu* menuView_ = nullptr;
     QMenu* menuRun_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <algorithm>
 
 namespace vesk {
 
@@ -157,6 +158,13 @@ bool MainInput::eventFilter(QObject* watched, QEvent* event) {
             mouse_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         return false;
     }
+    if (watched == &window_ && event->type() == QEvent::WindowBlocked) {
+        // A modal window opened: the hint shows neither over it nor behind it, until the mouse
+        // enters a list again.
+        overList_ = false;
+        window_.hintLabel()->hide();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress)
         return previewKey(watched, static_cast<QKeyEvent*>(event));
     return false;
@@ -186,6 +194,8 @@ bool MainInput::previewKey(QObject* receiver, QKeyEvent* key) {
         return false;
     const bool inBox = focus && (focus == box || box->isAncestorOf(focus));
     if (inBox) {
+        if (recallCommand(key))
+            return true;
         if (!isEnter(key))
             return false;
         submitCommand();
@@ -203,6 +213,23 @@ bool MainInput::previewKey(QObject* receiver, QKeyEvent* key) {
     box->setEditText(box->currentText() + text);
     box->setFocus();
     box->lineEdit()->setCursorPosition(static_cast<int>(box->currentText().size()));
+    return true;
+}
+
+// The history holds the newest command first: Up recalls the next older entry, from none to the
+// newest, and stays at the oldest; Down walks back to newer ones and, past the newest, to an
+// empty box. A key with a modifier (Alt+Down opens the list) is left to the box.
+bool MainInput::recallCommand(const QKeyEvent* key) {
+    const bool up = key->key() == Qt::Key_Up;
+    if ((!up && key->key() != Qt::Key_Down) || (key->modifiers() & ~Qt::KeypadModifier) != 0)
+        return false;
+    QComboBox* box = window_.commandBox();
+    const int recalled = std::clamp(box->currentIndex() + (up ? 1 : -1), -1, box->count() - 1);
+    if (recalled != box->currentIndex()) {
+        box->setCurrentIndex(recalled);
+        if (recalled < 0)
+            box->clearEditText();
+    }
     return true;
 }
 

@@ -48,6 +48,8 @@ private:
     void connectButtons();
     void connectList(ListBoxOver* list, ItemListBox side);
     bool previewKey(QObject* receiver, QKeyEvent* key);
+    // Up and Down in the command box walk its history; false for any other key.
+    bool recallCommand(const QKeyEvent* key);
     void showVerbTools();
 
     MainWindow& window_;

@@ -77,9 +77,17 @@ void VerbTools::setVerbCursor(bool reset) {
 
 void VerbTools::runCommandButton(int verb) {
     engine_.EchoVerb(verb);
-    engine_.RunClickedCommand(verb, NoItemRef, NoItemRef);
+    runClickedCommand(verb, NoItemRef, NoItemRef);
     // A completed click command ends a two-item command under way.
     setVerbCursor(true);
+}
+
+void VerbTools::runClickedCommand(int verb, ItemRef first, ItemRef second) {
+    // The hint goes with the command that used it: none shows while it runs, nor beside the
+    // windows it opens.
+    hintWanted_ = false;
+    show();
+    engine_.RunClickedCommand(verb, first, second);
 }
 
 void VerbTools::enterList(ItemListBox list) {
@@ -92,7 +100,7 @@ void VerbTools::enterList(ItemListBox list) {
 void VerbTools::clickEntry(ItemListBox list, ItemRef item) {
     if (isOneOf(currentVerb_, oneItemVerbs)) {
         engine_.EchoVerbAndObject(currentVerb_, item);
-        engine_.RunClickedCommand(currentVerb_, item, NoItemRef);
+        runClickedCommand(currentVerb_, item, NoItemRef);
         setVerbCursor(true);
     } else if (currentVerb_ == takeVerb || currentVerb_ == dropVerb) {
         clickTakeOrDrop(list, item);
@@ -119,7 +127,7 @@ void VerbTools::clickTakeOrDrop(ItemListBox list, ItemRef item) {
         }
         verbText_ = "Drop";
     }
-    engine_.RunClickedCommand(verb, item, NoItemRef);
+    runClickedCommand(verb, item, NoItemRef);
     setVerbCursor(true);
 }
 
@@ -141,10 +149,10 @@ void VerbTools::clickTwoItemVerb(ItemRef item) {
     }
     const ItemRef first = ItemRef(state_.FirstItemNumber, state_.FirstItemKind);
     if (first == item) {
-        engine_.RunClickedCommand(verb, item, NoItemRef);
+        runClickedCommand(verb, item, NoItemRef);
     } else {
         engine_.EchoSecondObject(verb, item);
-        engine_.RunClickedCommand(verb, first, item);
+        runClickedCommand(verb, first, item);
     }
     setVerbCursor(true);
 }
@@ -176,7 +184,7 @@ void VerbTools::choosePopupEntry(int tag) {
         return;
     const ItemRef item = ItemRef(state_.PopupItemNumber, state_.PopupItemKind);
     engine_.EchoVerbAndObject(tag, item);
-    engine_.RunClickedCommand(tag, item, NoItemRef);
+    runClickedCommand(tag, item, NoItemRef);
     setVerbCursor(true);
 }
 

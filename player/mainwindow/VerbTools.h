@@ -49,7 +49,7 @@ public:
     // The text of the hint label beside the lists.
     const std::string& hint() const { return hint_; }
     // Whether the hint may show beside the mouse over a list: from the mouse's entering a list
-    // until the command it names has run or the verb is reset; a two-item command under way
+    // until the command it names starts or the verb is reset; a two-item command under way
     // keeps it.
     bool hintWanted() const { return hintWanted_; }
     ListCursor cursor() const { return cursor_; }
@@ -74,6 +74,8 @@ public:
     void choosePopupEntry(int tag);
 
 private:
+    // Runs a clicked command, its hint gone first.
+    void runClickedCommand(int verb, ItemRef first, ItemRef second);
     void clickTakeOrDrop(ItemListBox list, ItemRef item);
     void clickTwoItemVerb(ItemRef item);
     std::string verbWord(int verb);

@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 namespace vesk {
 
@@ -29,7 +30,26 @@ StatusPanel::StatusPanel(const int& progress, QWidget* parent)
     : QLabel(parent), progress_(progress) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMargin(1);
+    setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void StatusPanel::setWholeText(const QString& text) {
+    whole_ = text;
+    showText();
+}
+
+void StatusPanel::showText() {
+    // The margin lies inside the contents on both sides, and the text is indented from the
+    // left: by half an "x" in a framed label that sets no indent of its own.
+    const int indentation =
+        indent() >= 0
+            ? indent()
+            : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const int room = contentsRect().width() - 2 * margin() - indentation;
+    setText(fontMetrics().horizontalAdvance(whole_) <= room
+                ? whole_
+                : fontMetrics().elidedText(whole_, Qt::ElideMiddle, std::max(room, 0)));
 }
 
 void StatusPanel::setWidth(int width) {
@@ -48,11 +68,22 @@ QSize StatusPanel::minimumSizeHint() const {
 bool StatusPanel::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QLabel::event(event);
-    if (!drawsProgress_ && fontMetrics().horizontalAdvance(text()) > contentsRect().width())
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    if (!drawsProgress_ && text() != whole_)
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), whole_, this);
     else
         QToolTip::hideText();
     return true;
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        showText();
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    showText();
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
@@ -78,13 +109,13 @@ PanelStatusBar::PanelStatusBar(const std::vector<int>& widths, QWidget* parent)
 
 void PanelStatusBar::setPanelText(int index, const QString& text) {
     if (index >= 0 && index < panelCount())
-        panel(index)->setText(text);
+        panel(index)->setWholeText(text);
 }
 
 QString PanelStatusBar::panelText(int index) const {
     if (index < 0 || index >= panelCount())
         return {};
-    return panel(index)->text();
+    return panel(index)->wholeText();
 }
 
 void PanelStatusBar::setPanelWidth(int index, int width) {

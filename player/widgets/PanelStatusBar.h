@@ -11,11 +11,16 @@ namespace vesk {
 // while `percent` is below 0.
 void DrawProgress(QPainter& painter, const QRect& rectangle, int percent);
 
-// One panel of a status bar: a sunken text, or the bar's progress when it draws it.
+// One panel of a status bar: a sunken plain text, or the bar's progress when it draws it. A
+// text wider than the panel shows shortened in the middle, its beginning and its end kept, and
+// whole in the panel's tooltip.
 class StatusPanel : public QLabel {
     Q_OBJECT
 public:
     StatusPanel(const int& progress, QWidget* parent);
+    // The panel's text, whole; it shows shortened where the panel is too narrow for it.
+    void setWholeText(const QString& text);
+    const QString& wholeText() const { return whole_; }
     // Draw the bar's progress instead of a text.
     void setDrawsProgress(bool draws) { drawsProgress_ = draws; }
     // The width the panel asks for; it gets less only when the window is narrower.
@@ -25,12 +30,18 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    // A text the panel cuts off shows whole in the panel's tooltip.
+    // A text the panel shortens shows whole in the panel's tooltip.
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the whole text, shortened in the middle to the panel's width where it is wider.
+    void showText();
+
     const int& progress_;
+    QString whole_;
     bool drawsProgress_ = false;
     int width_ = 0;
 };
@@ -44,7 +55,8 @@ public:
 
     int panelCount() const { return static_cast<int>(panels_.size()); }
     StatusPanel* panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
-    // Texts of panels that do not exist are ignored, and read as empty.
+    // Texts of panels that do not exist are ignored, and read as empty. A panel's text reads
+    // whole, as it was set.
     void setPanelText(int index, const QString& text);
     QString panelText(int index) const;
     void setPanelWidth(int index, int width);

@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <optional>
 
 namespace vesk::test {
 namespace {
@@ -338,7 +340,9 @@ TEST_F(ClickCommandsTest, AListClickWithoutAnEnterShowsNoHint) {
     EXPECT_FALSE(window.hintLabel()->isVisible());
 }
 
-TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
+// The hint goes as the command that used it starts: it is not shown while a clicked command
+// runs, nor over or behind the windows the command opens (a cut scene, the game over).
+TEST_F(ClickCommandsTest, TheHintGoesAsItsCommandStartsOrTheVerbIsCleared) {
     QLabel* hint = window.hintLabel();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     struct Case {
@@ -347,14 +351,28 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
         const char* firstClick; // in the environment, before the hint is looked at; none: none
         const char* hintBefore;
         std::function<void()> finish;
+        bool clicked; // the finish runs a clicked command
     };
     const Case cases[] = {
-        {"a click command", 2, nullptr, "Take", [&] { clickEntry(Env, "apple", Qt::LeftButton); }},
-        {"a typed command", 2, nullptr, "Take", [&] { TypeCommand(window.commandBox(), "look"); }},
+        {"a click command", 2, nullptr, "Take", [&] { clickEntry(Env, "apple", Qt::LeftButton); },
+         true},
+        {"a one-item verb", 1, nullptr, "Examine",
+         [&] { clickEntry(Env, "apple", Qt::LeftButton); }, true},
+        {"a typed command", 2, nullptr, "Take", [&] { TypeCommand(window.commandBox(), "look"); },
+         false},
         {"a two-item command's second click", 51, "apple", "Give to...",
-         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }},
-        {"another verb chosen", 51, "apple", "Give to...",
-         [&] { window.toolAction(1)->trigger(); }},
+         [&] { clickEntry(Env, "gardener", Qt::LeftButton); }, true},
+        {"a two-item verb's item clicked again", 50, "apple", "Throw at...",
+         [&] { clickEntry(Env, "apple", Qt::LeftButton); }, true},
+        {"an entry of the object popup", 1, nullptr, "Examine",
+         [&] {
+             clickEntry(Env, "gardener", Qt::RightButton);
+             window.verbPopup()->actions()[static_cast<int>(PopupEntryKind::TalkTo)]->trigger();
+             window.verbPopup()->close();
+         },
+         true},
+        {"another verb chosen", 51, "apple", "Give to...", [&] { window.toolAction(1)->trigger(); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -366,12 +384,37 @@ TEST_F(ClickCommandsTest, TheHintGoesWhenItsCommandHasRunOrTheVerbIsCleared) {
             clickEntry(Env, c.firstClick, Qt::LeftButton);
         EXPECT_TRUE(hint->isVisible());
         EXPECT_EQ(hint->text().toStdString(), c.hintBefore);
+        std::optional<bool> shownWhileRunning;
+        engine.onClickedCommand = [&] { shownWhileRunning = hint->isVisible(); };
         c.finish();
+        engine.onClickedCommand = nullptr;
+        EXPECT_EQ(shownWhileRunning, c.clicked ? std::optional(false) : std::nullopt);
         EXPECT_FALSE(hint->isVisible());
         // Back over the list, it shows again.
         QApplication::sendEvent(window.environmentList(), &enter);
         EXPECT_EQ(hint->isVisible(), !hint->text().isEmpty());
     }
+}
+
+// A modal window that opens while the hint shows (a two-item command waits for its second
+// item) hides it; the mouse's coming over a list again after the window has gone shows it again.
+TEST_F(ClickCommandsTest, TheHintNeverShowsBehindAModalWindow) {
+    QLabel* hint = window.hintLabel();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    window.toolAction(51)->trigger();
+    QApplication::sendEvent(window.environmentList(), &enter);
+    clickEntry(Env, "apple", Qt::LeftButton);
+    ASSERT_TRUE(hint->isVisible());
+    {
+        QDialog modal(&window);
+        modal.setModal(true);
+        modal.show();
+        EXPECT_FALSE(hint->isVisible());
+    }
+    EXPECT_FALSE(hint->isVisible());
+    QApplication::sendEvent(window.environmentList(), &enter);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Give to...");
 }
 
 TEST_F(ClickCommandsTest, ACompassButtonWithoutAWayIsDrawnFaintInEverySkin) {

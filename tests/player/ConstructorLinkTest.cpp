@@ -19,7 +19,10 @@
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -321,12 +324,14 @@ TEST_F(ConstructorLinkTest, AGameHandedOverDuringAConversationIsTakenOnceItClose
 }
 
 // Without its bus the player plays all the same, and its status bar says the link is off and
-// why.
+// why: the whole reason, or, where the panel is too narrow for it, its beginning and its end,
+// with the whole in the panel's tooltip.
 TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSameAndSaysWhy) {
     struct Case {
         const char* what;
         std::function<fs::path(const fs::path& runtime)> prepare; // gives the runtime folder
         const char* why;                                          // how the reason begins
+        const char* ending;                                       // how it ends
     };
     const Case cases[] = {
         {"the user's bus folder is a link",
@@ -334,14 +339,14 @@ TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSameAndSaysWhy) {
              fs::create_directory_symlink(elsewhere.path(), runtime / "ssSimpleIPC");
              return runtime;
          },
-         " is not a folder"},
+         " is not a folder", "is not a folder"},
         {"a runtime folder too long for a socket's path",
          [](const fs::path& runtime) {
              const fs::path longer = runtime / std::string(80, 'r');
              fs::create_directories(longer);
              return longer;
          },
-         " is too long: a socket path in it may take "},
+         " is too long: a socket path in it may take ", "path can have"},
     };
     const QByteArray bus = qgetenv("XDG_RUNTIME_DIR");
     for (const Case& c : cases) {
@@ -358,7 +363,28 @@ TEST_F(ConstructorLinkTest, WithoutItsBusThePlayerRunsAllTheSameAndSaysWhy) {
         EXPECT_EQ(folderEntries(elsewhere.path()), std::vector<std::string>{"other.xml"});
         const QString reason = link().ipc().offReason();
         EXPECT_TRUE(reason.contains(c.why)) << reason.toStdString();
-        EXPECT_EQ(main().status()->panelText(LinkStatusPanel), LinkOffText + reason);
+        const QString whole = LinkOffText + reason;
+        EXPECT_EQ(main().status()->panelText(LinkStatusPanel), whole);
+
+        // The panel shows the reason's beginning and its end, within its width.
+        StatusPanel* panel = main().status()->panel(LinkStatusPanel);
+        const QString shown = panel->text();
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+        EXPECT_TRUE(shown.startsWith("Constructor link off")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.ending)) << shown.toStdString();
+        const qsizetype cut = shown.indexOf(QChar(0x2026)); // "…"
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &hover);
+        if (cut >= 0) {
+            EXPECT_TRUE(whole.startsWith(shown.left(cut)));
+            EXPECT_TRUE(whole.endsWith(shown.mid(cut + 1)));
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), whole);
+        } else {
+            EXPECT_EQ(shown, whole);
+            EXPECT_FALSE(QToolTip::isVisible());
+        }
+        QToolTip::hideText();
         endProgram();
     }
 }

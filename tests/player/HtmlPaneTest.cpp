@@ -295,6 +295,35 @@ TEST_F(HtmlPaneTest, AfterManyTrimsTheNewestLinesShownAreTheNarratives) {
     EXPECT_LT(frontRemovals, 600 / 5) << "in batches";
 }
 
+// A page of fewer than ten lines, whose tenth is no line, keeps no line above it: after every
+// turn that trims the narrative, the pane shows exactly the lines it keeps.
+TEST_F(HtmlPaneTest, ASmallPageShowsExactlyTheKeptLinesAfterEveryTrim) {
+    const QRegularExpression numbered("Line (\\d+)\\.");
+    for (const int kept : {1, 2, 5, 9}) {
+        SCOPED_TRACE("lines kept: " + std::to_string(kept));
+        // The narrative as the engine keeps it: its frame, and its newest `kept` lines between.
+        std::vector<std::string> page = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
+        std::uint64_t linesAdded = 0;
+        for (int turn = 1; turn <= 12; ++turn) {
+            for (int line = 0; line < 1 + turn % 3; ++line) {
+                page.insert(page.end() - 2, "Line " + std::to_string(++linesAdded) + ".<BR>");
+                if (page.size() > static_cast<std::size_t>(kept) + 3)
+                    page.erase(page.begin() + 1);
+            }
+            pane.showLines(page, linesAdded);
+
+            std::vector<int> shown;
+            for (const QRegularExpressionMatch& match : numbered.globalMatch(pane.toPlainText()))
+                shown.push_back(match.captured(1).toInt());
+            std::vector<int> wanted;
+            for (auto line = static_cast<int>(linesAdded) - static_cast<int>(page.size()) + 4;
+                 line <= static_cast<int>(linesAdded); ++line)
+                wanted.push_back(line);
+            ASSERT_EQ(shown, wanted) << "turn " << turn;
+        }
+    }
+}
+
 // The lines a turn adds keep the glyphs their layout shaped, for the paints that show them;
 // once no line was added for a while, all but the newest hundred let go of theirs, and the pane
 // shows the same.

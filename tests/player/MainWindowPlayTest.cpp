@@ -107,6 +107,65 @@ TEST_F(MainWindowPlayTest, TheBoxHoldsEachHistoryGivenAndKeepsWhatIsTyped) {
     }
 }
 
+// The box walks the history as a command line does: after every command, typed or clicked, the
+// box is empty; the first Up recalls the newest command and each further Up one older, Down walks
+// back to newer ones and, past the newest, to the empty box. (A typed command without an item is
+// echoed as its verb word and a blank, a clicked one as its verb word alone.)
+TEST_F(MainWindowPlayTest, UpRecallsTheNewestCommandFirstAfterEveryCommand) {
+    const auto pressed = [&](Qt::Key key) {
+        QTest::keyClick(box()->lineEdit(), key);
+        return box()->currentText().toStdString();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::vector<std::string> upThenUp; // the box after one Up, then after a second
+    };
+    const Case cases[] = {
+        {"typed commands",
+         [&] {
+             for (const char* line : {"wait", "inventory", "look"})
+                 type(line);
+         },
+         {"Look ", "Inventory "}},
+        {"a clicked command", [&] { main().toolAction(42)->trigger(); }, {"Wait", "Look "}},
+        {"a typed command already in the history",
+         [&] { type("inventory"); },
+         {"Inventory ", "Wait"}},
+        {"a clicked command already in the history",
+         [&] { main().toolAction(42)->trigger(); },
+         {"Wait", "Inventory "}},
+        {"a recalled command run again",
+         [&] {
+             box()->setFocus();
+             pressed(Qt::Key_Up);
+             pressed(Qt::Key_Up); // "Inventory ", the second newest
+             QTest::keyClick(box()->lineEdit(), Qt::Key_Return);
+         },
+         {"Inventory ", "Wait"}},
+        {"the newest command given again", [&] { type("inventory"); }, {"Inventory ", "Wait"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.command();
+        EXPECT_EQ(box()->currentText(), "");
+        box()->setFocus();
+        EXPECT_EQ(pressed(Qt::Key_Up), c.upThenUp[0]);
+        EXPECT_EQ(pressed(Qt::Key_Up), c.upThenUp[1]);
+        EXPECT_EQ(pressed(Qt::Key_Down), c.upThenUp[0]);
+        EXPECT_EQ(pressed(Qt::Key_Down), "");
+        EXPECT_EQ(pressed(Qt::Key_Down), "");
+    }
+    // Up stays at the oldest command; Down walks back from it.
+    ASSERT_EQ(box()->count(), 4);
+    std::vector<std::string> walked;
+    for (int press = 0; press < 5; ++press)
+        walked.push_back(pressed(Qt::Key_Up));
+    walked.push_back(pressed(Qt::Key_Down));
+    EXPECT_EQ(walked,
+              (std::vector<std::string>{"Inventory ", "Wait", "Look ", "Wait ", "Wait ", "Look "}));
+}
+
 TEST_F(MainWindowPlayTest, KeysTypedIntoTheNarrativeGoToTheEndOfTheBox) {
     box()->setEditText("wai");
     narrative()->setFocus();

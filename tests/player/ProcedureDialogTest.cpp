@@ -138,7 +138,8 @@ TEST_F(ProcedureDialogTest, TheWindowShowsTheProcedureWithItsCommands) {
 }
 
 // Fifty conditions, each in the THEN of the one before: the deepest steps lie far right of the
-// window's edge. The tree widens to them and scrolls sideways, by itself to the step reached.
+// window's edge. The tree widens to them and scrolls sideways, by itself to the step reached and
+// to the step the keys select.
 TEST_F(ProcedureDialogTest, DeepStepsWidenTheTreeWhichScrollsSideways) {
     std::string listing;
     for (int depth = 0; depth < 50; ++depth) {
@@ -172,6 +173,34 @@ TEST_F(ProcedureDialogTest, DeepStepsWidenTheTreeWhichScrollsSideways) {
         EXPECT_TRUE(tree().viewport()->rect().contains(reached.topLeft())) << "in view";
         EXPECT_LE(reached.left() + tree().fontMetrics().horizontalAdvance(deepest->text(0)),
                   viewWidth);
+
+        // The keys move the selection from a clicked step, which each brings into view.
+        sideways->setValue(0);
+        tree().scrollToTop();
+        const QRect clicked = tree().visualItemRect(node(1));
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {},
+                          QPoint(clicked.left() + 10, clicked.center().y()));
+        ASSERT_TRUE(node(1)->isSelected());
+        const struct {
+            const char* what;
+            Qt::Key key;
+        } keys[] = {
+            {"End", Qt::Key_End},       {"Up", Qt::Key_Up},     {"Page Up", Qt::Key_PageUp},
+            {"Home", Qt::Key_Home},     {"Down", Qt::Key_Down}, {"Page Down", Qt::Key_PageDown},
+            {"End again", Qt::Key_End},
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.what);
+            QTest::keyClick(&tree(), k.key);
+            QTreeWidgetItem* selected = tree().currentItem();
+            ASSERT_NE(selected, nullptr);
+            EXPECT_TRUE(selected->isSelected());
+            const QRect shown = tree().visualItemRect(selected);
+            EXPECT_TRUE(tree().viewport()->rect().contains(shown.topLeft())) << "in view";
+            EXPECT_LE(shown.left() + tree().fontMetrics().horizontalAdvance(selected->text(0)),
+                      viewWidth);
+        }
+        EXPECT_TRUE(deepest->isSelected());
         dialog().abortAction()->trigger();
     });
 }

@@ -24,6 +24,8 @@ public:
     std::map<std::pair<int, int>, int> defaultVerbs; // by (kind, number)
     // Runs for each typed line, after it was noted.
     std::function<void()> onCommandLine;
+    // Runs for each clicked command, after it was noted.
+    std::function<void()> onClickedCommand;
     // Shows the narrative after a typed line has run, as the engine's windows do.
     std::function<void()> showNarrative;
 
@@ -49,6 +51,8 @@ public:
     // Noted as verb, first number, first kind, second kind, second number.
     void RunClickedCommand(int verb, ItemRef first, ItemRef second) override {
         note("RunClickedCommand", {verb, first.number, first.kind, second.kind, second.number});
+        if (onClickedCommand)
+            onClickedCommand();
     }
     void RestoreDefaultCursor() override { note("RestoreDefaultCursor"); }
     std::optional<VerbWords> FindVerb(int verb) override {
