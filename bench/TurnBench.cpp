@@ -6,7 +6,9 @@
 // began, in the game and then in each copy in turn (the player is put into the copy's starting
 // room between the passes, untimed), so that the turns read and change rows of every part of
 // the tables. Besides the mean per turn it reports the median of the single turns timed
-// ("median_us"). Every command commits its transaction of the game database into the
+// ("median_us"). The narrative is full before the turns are timed, so that every line a turn
+// adds drops the oldest: it keeps 1000 lines, or 10,000 (the most a player can choose) in the
+// benchmark named so. Every command commits its transaction of the game database into the
 // database's write-ahead log, which waits for no sync of the disk: the write of the log is part
 // of each turn, and the figures on a disk differ little from those with TMPDIR on a memory file
 // system (TMPDIR=/dev/shm), which are the engine's own. Compare the worlds with
@@ -17,6 +19,7 @@
 #include "commands/CommandTransaction.h"
 #include "dataset/Database.h"
 #include "gamedb/ItemKind.h"
+#include "narrative/Narrative.h"
 #include "view/Refresh.h"
 #include "world/Moving.h"
 
@@ -42,7 +45,7 @@ constexpr std::array<const char*, 6> Cycle = {"e", "take lantern", "drop lantern
 // enters a new game, with the recording windows in place of the player's.
 class PlayedGame {
 public:
-    explicit PlayedGame(int copies)
+    PlayedGame(int copies, int keptLines)
         : game_(VESK_SAMPLE_GAME, [this, copies](const fs::path& database) {
               if (copies == 0)
                   return;
@@ -50,7 +53,7 @@ public:
               db.open(database);
               strides_ = bench::CopyWorld(db, copies);
           }) {
-        game_.state().MaxNarrativeLines = 1000;
+        game_.state().MaxNarrativeLines = keptLines;
         // The line ends by loading the narrative into the windows: the player's pane shows it,
         // which MainWindowBench measures; the stand-in's copy of it into a call line is no part
         // of the turn.
@@ -62,6 +65,13 @@ public:
     void Type(const std::string& line) {
         RunCommandLine(game_.engine(), line);
         game_.windows().calls.clear();
+    }
+
+    // Fills the narrative up to the lines it keeps with lines of a typical turn's length.
+    void FillNarrative() {
+        SharedState& state = game_.state();
+        while (state.NarrativeList.size() < static_cast<std::size_t>(state.MaxNarrativeLines))
+            AppendNarrative(state, "You are on the harbour quay. Boats rock on the grey water.");
     }
 
     // Puts the player into the room in which copy k of the player's room lies (0: the game's
@@ -88,8 +98,8 @@ std::string CycleLine(std::size_t line, int copy) {
     return copy == 0 ? Cycle[line] : bench::CopyItemWords(Cycle[line], copy);
 }
 
-void TypedTurns(benchmark::State& state, int copies) {
-    PlayedGame game(copies);
+void TypedTurns(benchmark::State& state, int copies, int keptLines = 1000) {
+    PlayedGame game(copies, keptLines);
     // A first pass in the game and in every copy, so that every room has been visited and every
     // item seen.
     for (int copy = 0; copy <= copies; ++copy) {
@@ -97,6 +107,7 @@ void TypedTurns(benchmark::State& state, int copies) {
         for (std::size_t line = 0; line < Cycle.size(); ++line)
             game.Type(CycleLine(line, copy));
     }
+    game.FillNarrative();
 
     std::vector<double> turns;
     std::size_t line = 0;
@@ -124,6 +135,11 @@ void SampleGameTurn(benchmark::State& state) {
     TypedTurns(state, 0);
 }
 BENCHMARK(SampleGameTurn)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void SampleGameTurnKeeping10000Lines(benchmark::State& state) {
+    TypedTurns(state, 0, 10000);
+}
+BENCHMARK(SampleGameTurnKeeping10000Lines)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void TenTimesWorldTurn(benchmark::State& state) {
     TypedTurns(state, 9);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,10 @@ struct NameListEntry {
 
 // A name list of the testing views; duplicates are accepted.
 using NameList = std::vector<NameListEntry>;
+
+// The lines of the narrative page, oldest first. A deque, so that the oldest text line goes
+// from the front of a full page at the same cost however many lines it keeps.
+using NarrativeLines = std::deque<std::string>;
 
 // The numbers by which the testing views name their eleven shared name lists (the engine asks
 // the windows to refill one by its number).

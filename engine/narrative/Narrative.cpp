@@ -13,8 +13,8 @@ int NarrativeLineLimit(int preferredLines) {
 }
 
 void AppendNarrative(SharedState& state, std::string_view html, NarrativeLineKind kind) {
-    std::vector<std::string>& lines = state.NarrativeList;
-    std::vector<bool>& echoes = state.NarrativeEchoes;
+    NarrativeLines& lines = state.NarrativeList;
+    std::deque<bool>& echoes = state.NarrativeEchoes;
     if (lines.empty())
         lines = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
     // Lines set into the list by other code than this are taken as no echoes.

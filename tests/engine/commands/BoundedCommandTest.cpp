@@ -79,7 +79,7 @@ protected:
 
     // The narrative lines that Look shows of the room the player is in.
     std::vector<std::string> lookedAt() {
-        const std::vector<std::string> page = state.NarrativeList;
+        const NarrativeLines page = state.NarrativeList;
         state.NarrativeList.clear();
         type("look");
         std::vector<std::string> shown = narrativeText();
