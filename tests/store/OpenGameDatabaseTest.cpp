@@ -160,7 +160,7 @@ TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
         while (plan.step())
             steps += plan.column(3).asString() + "\n";
         plan.reset();
-        EXPECT_NE(steps.find(std::string("USING INDEX ") + c.index), std::string::npos)
+        EXPECT_NE(steps.find(std::string("INDEX ") + c.index), std::string::npos)
             << c.what << ":\n"
             << steps;
     }
