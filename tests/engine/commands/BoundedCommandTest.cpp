@@ -183,61 +183,41 @@ TEST_F(BoundedCommandTest, TheStyleAndModeOfAStoppedCommandAreShownAsTheyWere) {
     windows.onRecord = nullptr;
 }
 
-// A loop that adds to the pending message costs more at each pass: 50 passes of an outer [Loop]
-// run an inner one of 1000 passes that shows "a" each time, some 450,000 steps in all, but the
-// pending message grows by two bytes at each of the 50,000 additions, and the command is stopped
-// long before the last.
-TEST_F(BoundedCommandTest, AddingToTheGrowingPendingMessageCountsTowardTheBound) {
-    replace(45, R"(
-[Loop]
-  REPEAT
-    action 7: 11 1 1 0 1
-    [Loop]
-      REPEAT
-        action 1: 900
-      UNTIL
-        check 5 and: 9 0 1 0 12345
-  UNTIL
-    check 5 and: 11 0 1 0 50
-)");
-    const Standing before = standing();
-    windows.calls.clear();
-    type("spin");
-    expectUndone(before);
-    EXPECT_EQ(gv(11), 0);
-    expectTheNextCommandPlays();
-}
-
-// Every line a command adds to the narrative counts toward the bound by its bytes, as the
-// pending message does: 20 passes of an outer [Loop] run an inner one of 1000 passes that gives
-// a stock reply of 100,000 bytes each time, some 80,000 steps in all but two thousand million
-// bytes of narrative, and the command is stopped long before the last.
-TEST_F(BoundedCommandTest, LargeStockRepliesInLoopsCountTowardTheBound) {
+// What loops show counts toward the bound by its bytes: the pending message at each addition
+// (which copies and reads all of it), a line added to the narrative by its own. Inside 50 or 20
+// passes of an outer [Loop], an inner one of 1000 passes shows "a" (the pending message grows by
+// two bytes at each of 50,000 additions) or gives a stock reply of 100,000 bytes (two thousand
+// million bytes of narrative in all): a few hundred thousand steps at most, but the command is
+// stopped long before the last, and the narrative it added stays within its bytes' worth of steps.
+TEST_F(BoundedCommandTest, WhatLoopsShowCountsTowardTheBoundByItsBytes) {
     dm.SkeletonDB.execScript("DELETE FROM re WHERE responsetype = 4; "
                              "INSERT INTO re VALUES (4, printf('%.*c', 100000, 'x'))");
-    replace(45, R"(
-action 1: 990
-action 5: 1 3 4
-[Loop]
-  REPEAT
-    action 7: 11 1 1 0 1
-    [Loop]
-      REPEAT
-        action 25: 4
-      UNTIL
-        check 5 and: 9 0 1 0 12345
-  UNTIL
-    check 5 and: 11 0 1 0 20
-)");
-    const Standing before = standing();
-    const std::uint64_t linesAdded = state.NarrativeLinesAdded;
-    windows.calls.clear();
-    type("spin");
-    expectUndone(before);
-    // The bound holds the narrative the command added to its bytes' worth of steps.
-    EXPECT_LT(state.NarrativeLinesAdded - linesAdded,
-              CommandStepLimit * PendingMessageBytesPerStep / 100000 + 10);
-    expectTheNextCommandPlays();
+    const struct {
+        const char* what;
+        const char* shown;
+        int outerPasses;
+    } cases[] = {
+        {"the growing pending message", "action 1: 900", 50},
+        {"stock replies of 100,000 bytes", "action 25: 4", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replace(45, std::string("[Loop]\n  REPEAT\n    action 7: 11 1 1 0 1\n    [Loop]\n"
+                                "      REPEAT\n        ") +
+                        c.shown +
+                        "\n      UNTIL\n        check 5 and: 9 0 1 0 12345\n  UNTIL\n"
+                        "    check 5 and: 11 0 1 0 " +
+                        std::to_string(c.outerPasses) + "\n");
+        const Standing before = standing();
+        const std::uint64_t linesAdded = state.NarrativeLinesAdded;
+        windows.calls.clear();
+        type("spin");
+        expectUndone(before);
+        EXPECT_EQ(gv(11), 0);
+        EXPECT_LT(state.NarrativeLinesAdded - linesAdded,
+                  CommandStepLimit * PendingMessageBytesPerStep / 100000 + 10);
+        expectTheNextCommandPlays();
+    }
 }
 
 // A command that runs out of memory is undone as a stopped one, never kept half done: here the
