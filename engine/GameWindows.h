@@ -65,7 +65,7 @@ public:
     // and the floating compass; a button shows its hint only while enabled.
     virtual void SetCompassButtons(const std::array<bool, 10>& enabled) = 0;
     // Loads these HTML lines into the narrative pane (base ".") and scrolls to "#END".
-    virtual void LoadNarrative(const std::vector<std::string>& lines) = 0;
+    virtual void LoadNarrative(const NarrativeLines& lines) = 0;
     // Applies narrative style row `style` (or the user's own style) to the narrative panes and
     // sets StyleRecord, InputColourHTML and BackgroundImage in the shared state.
     virtual void ApplyNarrativeStyle(int style) = 0;

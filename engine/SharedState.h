@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <random>
 #include <string>
@@ -124,11 +125,11 @@ struct SharedState : StoreState {
 
     // The narrative and what goes with it: an undone command leaves them as it made them
     // (StateBeforeCommand), so that the page shows what the command showed.
-    std::vector<std::string> NarrativeList; // the narrative page as HTML lines
+    NarrativeLines NarrativeList; // the narrative page as HTML lines
     // Beside NarrativeList, entry for entry: true where the line is a command's echo, which
     // takes the echo colour of each narrative style chosen after it. AppendNarrative and
     // ClearNarrative keep the two in step; lines set into NarrativeList otherwise are no echoes.
-    std::vector<bool> NarrativeEchoes;
+    std::deque<bool> NarrativeEchoes;
     // How many text lines AppendNarrative has added to the narrative in all, trimmed and
     // cleared ones too: with the page, it tells a pane that shows the narrative which lines of
     // the page are new.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -119,11 +120,14 @@ struct TEvalObj {
     bool ChildrenDropped = false;
 };
 
-// The work of the command that runs: the steps of game procedures it has run. Only while one
-// runs are they bounded (CommandStepLimit). See CommandWork.h.
+// The work of the command that runs: the steps of game procedures it has run, the narrative it
+// has added and the statements of the game database it has run. Only while one runs are they
+// bounded (CommandStepLimit); afterwards they tell what the last command did, until the next
+// begins. See CommandWork.h.
 struct TCommandWork {
-    bool Running = false;    // a command or the entry of a game runs under the bound
-    std::uint64_t Steps = 0; // steps run since it began
+    bool Running = false;      // a command or the entry of a game runs under the bound
+    std::uint64_t Steps = 0;   // steps counted since it began, narrative and messages included
+    std::uint64_t SqlWork = 0; // thousands of instructions its statements ran
 };
 
 // A suspended caller of a nested procedure, kept while the step debugger shows procedures.
@@ -195,6 +199,10 @@ struct NameListEntry {
 
 // A name list of the testing views; duplicates are accepted.
 using NameList = std::vector<NameListEntry>;
+
+// The lines of the narrative page, oldest first. A deque, so that the oldest text line goes
+// from the front of a full page at the same cost however many lines it keeps.
+using NarrativeLines = std::deque<std::string>;
 
 // The numbers by which the testing views name their eleven shared name lists (the engine asks
 // the windows to refill one by its number).

@@ -105,7 +105,7 @@ public:
     void SetItemList(ItemListBox box, const std::vector<ItemListEntry>& entries) override;
     std::string ItemListHint(ItemListBox box) override;
     void SetCompassButtons(const std::array<bool, 10>& enabled) override;
-    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void LoadNarrative(const NarrativeLines& lines) override;
     void ApplyNarrativeStyle(int style) override;
     void ApplyGameFonts(const GameFontGroup& conversation, const GameFontGroup& notesAndChoices,
                         const GameFontGroup& pages) override;

@@ -101,7 +101,7 @@ void PlayerWindows::SetCompassButtons(const std::array<bool, 10>& enabled) {
         map->setCompassButtons(enabled);
 }
 
-void PlayerWindows::LoadNarrative(const std::vector<std::string>& lines) {
+void PlayerWindows::LoadNarrative(const NarrativeLines& lines) {
     if (MainWindow* main = windows_.Main)
         main->showNarrative(lines, state_.NarrativeLinesAdded);
 }

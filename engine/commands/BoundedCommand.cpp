@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <new>
 
 namespace vesk {
 
@@ -60,13 +61,22 @@ bool RunBoundedCommand(EngineContext& ctx, const std::function<void()>& command)
     bool stopped = false;
     std::exception_ptr rolledBack;
     try {
-        const CommandWorkScope work(state);
+        const CommandWorkScope work(state, &ctx.Data.SkeletonDB);
         command();
     } catch (const CommandStopped&) {
         if (state.GameSerial != game || !transaction.rollback())
             throw;
         stopped = true;
+    } catch (const std::bad_alloc&) {
+        // A command that ran out of memory is undone as one stopped at its bound: what it did
+        // before is not to be kept half done.
+        if (state.GameSerial != game || !transaction.rollback())
+            throw;
+        stopped = true;
     } catch (const DatabaseError&) {
+        // An edit or a row that a table holds unposted belongs to the write that failed: the
+        // next search of that table would post it, long after the command.
+        ctx.Data.CancelEdits();
         // A database that rolled the command's writes back with the failed statement takes the
         // state back with them, so that the two agree; the error goes on to its handler.
         if (state.GameSerial != game || !transaction.rolledBackByDatabase())

@@ -35,8 +35,8 @@ private:
     }
 
     SharedState& state_;
-    std::vector<std::string> narrative_;
-    std::vector<bool> echoes_;
+    NarrativeLines narrative_;
+    std::deque<bool> echoes_;
     std::uint64_t linesAdded_ = 0;
     std::vector<std::string> narrativeLog_;
     std::vector<std::string> history_;

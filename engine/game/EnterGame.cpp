@@ -43,7 +43,7 @@ bool beginGame(EngineContext& ctx) {
 void EnterGame(EngineContext& ctx) {
     SharedState& state = ctx.State;
     // The start-up procedure and the first turn are bounded as a command is.
-    const CommandWorkScope work(state);
+    const CommandWorkScope work(state, &ctx.Data.SkeletonDB);
     state.ProcDepth = -1;
     state.DeferredMessage.clear();
     state.MessagePending = false;

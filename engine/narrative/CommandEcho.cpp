@@ -30,8 +30,8 @@ void EchoCommand(EngineContext& ctx, const std::string& command) {
 }
 
 void RestyleEchoes(SharedState& state) {
-    std::vector<std::string>& lines = state.NarrativeList;
-    const std::vector<bool>& echoes = state.NarrativeEchoes;
+    NarrativeLines& lines = state.NarrativeList;
+    const std::deque<bool>& echoes = state.NarrativeEchoes;
     if (echoes.size() != lines.size())
         return;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "narrative/Narrative.h"
 
+#include "CommandWork.h"
 #include "narrative/Html.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ int NarrativeLineLimit(int preferredLines) {
 }
 
 void AppendNarrative(SharedState& state, std::string_view html, NarrativeLineKind kind) {
-    std::vector<std::string>& lines = state.NarrativeList;
-    std::vector<bool>& echoes = state.NarrativeEchoes;
+    NarrativeLines& lines = state.NarrativeList;
+    std::deque<bool>& echoes = state.NarrativeEchoes;
     if (lines.empty())
         lines = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
     // Lines set into the list by other code than this are taken as no echoes.
@@ -22,6 +23,7 @@ void AppendNarrative(SharedState& state, std::string_view html, NarrativeLineKin
         echoes.assign(lines.size(), false);
     lines.front() = BodyTag(state.BackgroundImage);
     if (!html.empty()) {
+        CountCommandSteps(state, html.size() / PendingMessageBytesPerStep);
         const auto inserted = lines.insert(lines.end() - 2, std::string(html) + "<BR>");
         echoes.insert(echoes.end() - 2, kind == NarrativeLineKind::Echo);
         ++state.NarrativeLinesAdded;

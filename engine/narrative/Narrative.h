@@ -27,7 +27,8 @@ enum class NarrativeLineKind { Text, Echo };
 // echo or not, and follows the trim, and NarrativeLinesAdded counts the line. Builds the frame of
 // an empty page first and always renews the BODY tag for the current background picture, so that an
 // empty text only does that. While KeepNarrativeLog is set, a text line is added to NarrativeLog
-// too.
+// too. A line counts toward the running command's bound by its bytes (CommandWork.h): past the
+// bound it throws CommandStopped before it goes in.
 void AppendNarrative(SharedState& state, std::string_view html,
                      NarrativeLineKind kind = NarrativeLineKind::Text);
 

@@ -4,7 +4,7 @@
 #include "EngineContext.h"
 #include "actions/ExecuteAction.h"
 #include "checks/EvaluateCheck.h"
-#include "gamedb/GameStatements.h"
+#include "gamedb/Data.h"
 #include "procedures/Context.h"
 #include "procedures/GlobalValues.h"
 #include "procedures/StepSearch.h"
@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace vesk {
 
@@ -298,21 +299,26 @@ int takeClassMember(EngineContext& ctx, int level, int position) {
     const TEvalObj classStep = at(stepsOf(ctx, level), position);
     // Class rows of table i name the kind of their members plus 4.
     const std::int64_t kind = std::int64_t{classStep.GParam[1]} - ClassKindOffset;
-    std::vector<ItemRef> members;
-    if (kind >= std::numeric_limits<int>::min())
-        members = ClassMembers(ctx.Data, classStep.GParam[0],
-                               static_cast<TItemKind>(static_cast<int>(kind)));
+    // The member at the step's count in the class as it stands; the class is kept in memory
+    // while i stays unchanged, so that a pass costs the same whatever the size of the class.
+    const std::size_t taken = static_cast<std::size_t>(std::max(classStep.GParam[5], 0));
+    std::optional<ItemRef> member;
+    if (kind >= std::numeric_limits<int>::min()) {
+        const std::vector<ItemRef>& members = ctx.Data.LoopClasses.Members(
+            classStep.GParam[0], static_cast<TItemKind>(static_cast<int>(kind)));
+        if (taken < members.size())
+            member = members[taken];
+    }
     TEvalObj* step = stepAt(ctx, level, position);
     if (step == nullptr)
         return PositionStopped;
-    const std::size_t taken = static_cast<std::size_t>(std::max(step->GParam[5], 0));
-    if (members.size() <= taken) {
+    if (!member) {
         step->Done = true;
         return position;
     }
     step->GParam[5] += 1;
-    ctx.State.ProcContext.Subject = members[taken].number;
-    ctx.State.ProcContext.SubjectKind = members[taken].kind;
+    ctx.State.ProcContext.Subject = member->number;
+    ctx.State.ProcContext.SubjectKind = member->kind;
     return enterLoopBody(stepsOf(ctx, level), position, &isDoOrInRoom);
 }
 

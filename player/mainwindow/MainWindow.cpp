@@ -212,7 +212,7 @@ void MainWindow::showPageControls(bool mainPageShown) {
     mapActions_->setShown(!mainPageShown);
 }
 
-void MainWindow::showNarrative(const std::vector<std::string>& lines, std::uint64_t linesAdded) {
+void MainWindow::showNarrative(const std::deque<std::string>& lines, std::uint64_t linesAdded) {
     htmlNarrative_->showLines(lines, linesAdded);
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,7 +142,7 @@ public:
     void showPageControls(bool mainPageShown);
     // Shows the narrative's HTML lines in the narrative pane, at its end; `linesAdded` counts
     // the lines ever added to it (see HtmlPane::showLines).
-    void showNarrative(const std::vector<std::string>& lines, std::uint64_t linesAdded);
+    void showNarrative(const std::deque<std::string>& lines, std::uint64_t linesAdded);
     // Moves the list panel to the other side of the narrative.
     void switchLayout();
     // Checks or clears Text Entry Completion and the command box's completion with it.

@@ -161,7 +161,7 @@ void HtmlPane::loadPage(const QString& html) {
     showDocument(html);
 }
 
-void HtmlPane::showLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+void HtmlPane::showLines(const std::deque<std::string>& page, std::uint64_t linesAdded) {
     if (page.size() < 2) {
         QString html;
         for (const std::string& line : page)
@@ -173,13 +173,13 @@ void HtmlPane::showLines(const std::vector<std::string>& page, std::uint64_t lin
         showLinesAnew(page, linesAdded);
 }
 
-void HtmlPane::showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+void HtmlPane::showLinesAnew(const std::deque<std::string>& page, std::uint64_t linesAdded) {
     setLines(page, linesAdded);
     if (page.size() >= 2)
         showDocument(linesPage());
 }
 
-void HtmlPane::setLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+void HtmlPane::setLines(const std::deque<std::string>& page, std::uint64_t linesAdded) {
     if (page.size() < 2) {
         showLines(page, linesAdded);
         return;
@@ -196,7 +196,7 @@ void HtmlPane::setLines(const std::vector<std::string>& page, std::uint64_t line
 // newest of those shown, which only their first and last are compared with. Lines shown above
 // them wait to go until they are more than a tenth of the page: dropping lines from the front
 // lays the whole document out again, adding lines at the end only the new ones.
-bool HtmlPane::continueLines(const std::vector<std::string>& page, std::uint64_t linesAdded) {
+bool HtmlPane::continueLines(const std::deque<std::string>& page, std::uint64_t linesAdded) {
     const std::size_t between = page.size() - 2; // the page's lines, its last one included
     if (!linePage_ || lines_.empty() || between == 0 || linesAdded < linesAdded_ ||
         opening_ != page.front() || closing_ != page.back())
@@ -256,7 +256,7 @@ bool HtmlPane::dropFirstLines(std::size_t count) {
     return true;
 }
 
-bool HtmlPane::replaceLastLine(const std::vector<std::string>& page, std::size_t from) {
+bool HtmlPane::replaceLastLine(const std::deque<std::string>& page, std::size_t from) {
     QTextDocument* shown = document();
     QTextBlock last = shown->lastBlock();
     while (last.isValid() && last.userState() != LineStartState)

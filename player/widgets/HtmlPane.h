@@ -58,14 +58,14 @@ public:
     // the lines added are appended, and the lines dropped stay shown above the page until they
     // are more than a tenth of its lines, then go in one change. The newest lines shown are
     // always the page's, in its order. A page shown otherwise changed shows anew.
-    void showLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    void showLines(const std::deque<std::string>& page, std::uint64_t linesAdded);
     // Shows a page written as lines anew, whole, as showLines does a page it cannot continue:
     // for a page whose lines changed other than at its ends.
-    void showLinesAnew(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    void showLinesAnew(const std::deque<std::string>& page, std::uint64_t linesAdded);
     // Takes a page written as lines as showLinesAnew does, without showing it yet: for a page
     // whose new look comes next, and which setLook then shows, once. A page of fewer than two
     // lines, which shows as a whole page, shows at once.
-    void setLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    void setLines(const std::deque<std::string>& page, std::uint64_t linesAdded);
     // The BODY tag's background picture of the page shown; null without one.
     const QImage& backgroundPicture() const { return background_; }
 
@@ -88,14 +88,14 @@ private:
     // Shows the page as the continuation of the lines shown; false where it is none (see
     // showLines): lines may have been dropped from the document by then, and the caller shows
     // the page anew.
-    bool continueLines(const std::vector<std::string>& page, std::uint64_t linesAdded);
+    bool continueLines(const std::deque<std::string>& page, std::uint64_t linesAdded);
     // Drops the first `count` lines shown from the document. False, with the document left to
     // a full load, where the document does not hold the lines as expected.
     bool dropFirstLines(std::size_t count);
     // Gives the last line shown way to the lines of `page` from `from` on (but its closing
     // line). False, with the document left to a full load, where the document does not hold
     // the lines as expected.
-    bool replaceLastLine(const std::vector<std::string>& page, std::size_t from);
+    bool replaceLastLine(const std::deque<std::string>& page, std::size_t from);
     void scrollToEnd();
     // Lets the oldest lines that keep their glyphs (see replaceLastLine) let go of them, some at
     // a time, but for the newest lines shown.

@@ -44,21 +44,24 @@ constexpr std::size_t MostListedChanges = 4096;
 // instructions of its virtual machine: the largest statement the player runs on a game with a
 // hundred thousand objects and messages (a thousand times the sample game), opening it and
 // filling its item-name table included, takes about 4 million; 100 million are a few seconds
-// of work. The handler runs after every thousand instructions and costs a counter's
-// increment.
-constexpr int workCheckInterval = 1000;
+// of work. The handler runs after every thousand instructions (WorkCheckInstructions) and
+// costs a counter's increment, and one more for the meter that a run of statements is charged
+// to.
 constexpr std::uint64_t mostWorkChecks = 100000;
 
-int onWorkCheck(void* checks) {
-    return ++*static_cast<std::uint64_t*>(checks) > mostWorkChecks ? 1 : 0;
+int onWorkCheck(void* counted) {
+    auto& work = *static_cast<WorkCount*>(counted);
+    if (work.meter)
+        ++*work.meter;
+    return ++work.statement > mostWorkChecks ? 1 : 0;
 }
 
 // A statement that begins running starts its count anew; a trigger it runs (the engine then
 // names an SQL comment as the text) counts as part of it.
-int onStatementStart(unsigned type, void* checks, void*, void* text) {
+int onStatementStart(unsigned type, void* counted, void*, void* text) {
     if (type == SQLITE_TRACE_STMT && text &&
         !std::string_view(static_cast<const char*>(text)).starts_with("--"))
-        *static_cast<std::uint64_t*>(checks) = 0;
+        static_cast<WorkCount*>(counted)->statement = 0;
     return 0;
 }
 
@@ -106,8 +109,8 @@ void Database::open(const std::filesystem::path& file, OpenMode mode) {
     configure(db, SQLITE_DBCONFIG_DQS_DDL, 0);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, LargestValueBytes);
-    sqlite3_progress_handler(db, workCheckInterval, onWorkCheck, &workChecks_);
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatementStart, &workChecks_);
+    sqlite3_progress_handler(db, WorkCheckInstructions, onWorkCheck, &work_);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatementStart, &work_);
     sqlite3_create_function_v2(db, "upper", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperFunction, nullptr, nullptr, nullptr);

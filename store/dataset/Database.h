@@ -37,11 +37,22 @@ struct FoundRow {
     bool gone = false;
 };
 
+// The instructions of the database's virtual machine between two counts of the work of its
+// statements (Database::chargeWorkTo).
+inline constexpr int WorkCheckInstructions = 1000;
+
 // The largest text or blob a value of a database may hold, which is also the largest a
 // function of SQL may make: 64 MiB, room for the largest picture or sound a game holds (a
 // picture of 4096 x 4096 pixels of four bytes, six minutes of sound of CD quality). Reading or
 // making a larger one fails.
 inline constexpr int LargestValueBytes = 64 * 1024 * 1024;
+
+// The work of the statements of a connection, counted every WorkCheckInstructions
+// instructions: the count of the statement running, and the meter of a run of statements.
+struct WorkCount {
+    std::uint64_t statement = 0;
+    std::uint64_t* meter = nullptr;
+};
 
 // The connection to one database file. The file is opened exclusively: while it is open no
 // other process can read or change it. From its first transaction on, commits go to a
@@ -107,6 +118,12 @@ public:
     // that an insert replaces on a conflict of a unique index other than the rowid.
     TableChanges takeChanges(std::string_view table);
 
+    // From now until chargeWorkTo(nullptr), adds one to *meter for every WorkCheckInstructions
+    // instructions that the statements of this connection run, across closing and opening: the
+    // work of a run of statements, for whoever bounds that run as a whole. A statement too
+    // short to reach the count adds nothing. The meter must outlive the charging.
+    void chargeWorkTo(std::uint64_t* meter) { work_.meter = meter; }
+
     // Follows the row, from now until unwatchRow(), across closing and opening; the row must
     // stay in place meanwhile.
     void watchRow(FoundRow& row);
@@ -131,8 +148,8 @@ private:
     std::filesystem::path file_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::uint64_t generation_ = 0;
-    bool writeAheadLog_ = false;   // begin() has switched the file to its write-ahead log
-    std::uint64_t workChecks_ = 0; // work counted for the statement running
+    bool writeAheadLog_ = false; // begin() has switched the file to its write-ahead log
+    WorkCount work_;
 };
 
 // Runs a block in one transaction: committed by commit(), rolled back when left without it.

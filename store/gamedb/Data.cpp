@@ -24,12 +24,13 @@ TSKELDM::TSKELDM()
       qryFindItemClassVerbs(SkeletonDB, sql::FindItemClassVerbs),
       tblSound(SkeletonDB, "so", KeyFields("so")), qryItemList(SkeletonDB, sql::ItemList),
       tblItemNames(SkeletonDB, "kw", KeyFields("kw")), qryTemp2(SkeletonDB),
-      ItemNameWords(SkeletonDB), openingOrder_{&tblObj,       &tblScen,  &tblPeople,  &tblMsg,
-                                               &tblRooms,     &tblResp,  &tblChoice,  &tblConvHdr,
-                                               &tblPgmHdr,    &tblAtts,  &tblExits,   &tblVerb,
-                                               &tblVerbWords, &tblProg,  &tblComment, &tblGV,
-                                               &tblInClass,   &tblClass, &tblImages,  &tblResponses,
-                                               &tblStyles,    &tblSound} {}
+      ItemNameWords(SkeletonDB),
+      LoopClasses(*this), openingOrder_{&tblObj,       &tblScen,  &tblPeople,  &tblMsg,
+                                        &tblRooms,     &tblResp,  &tblChoice,  &tblConvHdr,
+                                        &tblPgmHdr,    &tblAtts,  &tblExits,   &tblVerb,
+                                        &tblVerbWords, &tblProg,  &tblComment, &tblGV,
+                                        &tblInClass,   &tblClass, &tblImages,  &tblResponses,
+                                        &tblStyles,    &tblSound} {}
 
 void TSKELDM::Connect() {
     if (!SkeletonDB.isOpen())

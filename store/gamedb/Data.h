@@ -4,6 +4,7 @@
 #include "dataset/Query.h"
 #include "dataset/Table.h"
 #include "gamedb/ABSTable2.h"
+#include "gamedb/ClassMembership.h"
 #include "gamedb/ItemKind.h"
 #include "gamedb/ItemNameIndex.h"
 #include "gamedb/WaveList.h"
@@ -143,6 +144,8 @@ public:
     // The names of kw with an index of their words, for the parser's word search; it follows
     // the changes of kw by itself.
     ItemNameIndex ItemNameWords;
+    // The members of the classes that loops go through; it follows the changes of i by itself.
+    ClassMembership LoopClasses;
 
 private:
     ItemNamer namerOrPlain(const ItemNamer& namer);

@@ -130,7 +130,7 @@ std::vector<TableDefinition> gameTables() {
         // Class membership.
         {"i",
          {integer("INum"), integer("IType"), integer("ClNum")},
-         {{"iIndex", {"INum", "IType", "ClNum"}}}},
+         {{"iIndex", {"INum", "IType", "ClNum"}}, {"iClassIndex", {"ClNum", "IType", "INum"}}}},
 
         // Classes.
         {"cl", {integer("ClNum"), integer("ClType"), text("ClDesc")}, {{"CLIndex", {"ClNum"}}}},

@@ -62,7 +62,8 @@ std::vector<int> RoomsAtMapCell(TSKELDM& dm, int level, int column, int row);
 std::vector<ItemRef> ItemsNamedByMessage(TSKELDM& dm, int message);
 
 // The members of a class (rows of i), of one kind only when a kind is given; ordered by item
-// number and kind, so that a loop over them that asks again sees the same order.
+// number, kind and the order the rows were stored in, so that a loop over them that asks again
+// sees the same order. Read through iClassIndex: the cost follows the class, not the table.
 std::vector<ItemRef> ClassMembers(TSKELDM& dm, int classNumber, std::optional<TItemKind> kind = {});
 
 // Every person's room becomes the room before the turn (PPreRm := PRm); rows where the two

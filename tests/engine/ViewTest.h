@@ -32,7 +32,7 @@ protected:
 
     // The text lines of the narrative (without its frame).
     std::vector<std::string> narrativeText() const {
-        const std::vector<std::string>& lines = state.NarrativeList;
+        const NarrativeLines& lines = state.NarrativeList;
         if (lines.size() < 3)
             return {};
         return {lines.begin() + 1, lines.end() - 2};

@@ -65,7 +65,7 @@ void SampleGamePlay::beforeCommand() {
 
 // The narrative's text lines, without the page's frame and the "<BR>" each line ends with.
 std::vector<std::string> SampleGamePlay::textLines() const {
-    const std::vector<std::string>& page = state_.NarrativeList;
+    const NarrativeLines& page = state_.NarrativeList;
     std::vector<std::string> lines;
     for (std::size_t index = 1; index + 2 < page.size(); ++index) {
         std::string line = page[index];

@@ -178,11 +178,13 @@ TEST_F(HtmlPaneTest, AGrowingNarrativeShowsAsTheWholePageWould) {
     };
     // The narrative's page with `above` lines of the narrative before its first one.
     const auto pageWith = [&](std::size_t above) {
-        std::vector<std::string> page = state.NarrativeList;
+        NarrativeLines page = state.NarrativeList;
         const std::vector<std::string>& log = state.NarrativeLog;
         const std::size_t first = log.size() - (page.size() - 3) - above;
-        page.insert(page.begin() + 1, log.begin() + static_cast<std::ptrdiff_t>(first),
-                    log.begin() + static_cast<std::ptrdiff_t>(first + above));
+        // (An empty range inserted into a deque's first half can empty the element before it.)
+        if (above > 0)
+            page.insert(page.begin() + 1, log.begin() + static_cast<std::ptrdiff_t>(first),
+                        log.begin() + static_cast<std::ptrdiff_t>(first + above));
         return page;
     };
     // The pane holds the whole page, with no more than a tenth of its lines of the lines
@@ -417,9 +419,8 @@ TEST_F(HtmlPaneTest, NoFileAPageNamesIsRead) {
                       "\"></head><body>Linked</body></html>");
     };
     const auto turnBehind = [&](const QString& file) {
-        std::vector<std::string> page = {"<BODY background=\"" + file.toStdString() + "\">",
-                                         "The first line.<BR>", NarrativeAnchorLine,
-                                         NarrativeEndLine};
+        NarrativeLines page = {"<BODY background=\"" + file.toStdString() + "\">",
+                               "The first line.<BR>", NarrativeAnchorLine, NarrativeEndLine};
         pane.showLines(page, 1);
         page.insert(page.end() - 2, "The second line.<BR>");
         pane.showLines(page, 2);

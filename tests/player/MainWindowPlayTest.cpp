@@ -284,10 +284,12 @@ TEST_F(MainWindowPlayTest, TypedControlAndDirectionCharactersAreDropped) {
     } cases[] = {
         {"an unknown word with a right-to-left override, an isolate and controls",
          QString::fromUtf8("zz\xE2\x80\xAE"
-                           "ab\xC2\x85\xE2\x81\xA6"
+                           "ab\xC2\x84\xE2\x81\xA6"
                            "c\xE2\x81\xA9\x07"),
          "zzabc", "You do not know how to zzabc."},
         {"a tab between a verb and the word after it", "wait\tnow", "Wait now", "Time passes."},
+        {"a line separator between a verb and the word after it",
+         QString::fromUtf8("wait\xE2\x80\xA8now"), "Wait now", "Time passes."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,7 +142,7 @@ TEST_F(MapNotesTest, SavingEditsOrAddsTheRoomsNote) {
     EXPECT_EQ(storedNote(3), "Doors to every side.");
     EXPECT_FALSE(notes().modified());
     EXPECT_GE(narrativeLines(), before + 2);
-    const std::vector<std::string>& narrative = state().NarrativeList;
+    const NarrativeLines& narrative = state().NarrativeList;
     const auto line = [&](const char* text) {
         return std::find_if(narrative.begin(), narrative.end(), [text](const std::string& l) {
             return l.find(text) != std::string::npos;

@@ -127,7 +127,8 @@ TEST_F(OlderGameTest, OpeningAddsAndRenamesExactlyTheListedRows) {
 
 // A game or saved position made before an index that every turn uses gets it when it is opened,
 // and the rows are found through it rather than by reading the whole table: the active-task
-// rows of v, and an item's own row of kw (as its echo and renaming locate it).
+// rows of v, an item's own row of kw (as its echo and renaming locate it) and the members of a
+// class (as a class loop reads them).
 TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
     const struct {
         const char* what;
@@ -138,6 +139,8 @@ TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
         {"an item's name", "kwItemIndex",
          "SELECT * FROM kw WHERE ItemType IS ?1 AND ItemNumber IS ?2 "
          "ORDER BY ItemNameLength, rowid LIMIT 1"},
+        {"the members of a class", "iClassIndex",
+         "SELECT * FROM i WHERE ClNum = ?1 AND IType = ?2 ORDER BY INum, IType, rowid"},
     };
     // A first opening makes kw as an older version left it in a saved position.
     gameDatabase.OpenGameDatabase();
@@ -157,7 +160,7 @@ TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
         while (plan.step())
             steps += plan.column(3).asString() + "\n";
         plan.reset();
-        EXPECT_NE(steps.find(std::string("USING INDEX ") + c.index), std::string::npos)
+        EXPECT_NE(steps.find(std::string("INDEX ") + c.index), std::string::npos)
             << c.what << ":\n"
             << steps;
     }

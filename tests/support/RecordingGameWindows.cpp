@@ -19,7 +19,7 @@ template <typename T> T takeFirst(std::deque<T>& queue, const char* what) {
 
 } // namespace
 
-void RecordingGameWindows::LoadNarrative(const std::vector<std::string>& lines) {
+void RecordingGameWindows::LoadNarrative(const NarrativeLines& lines) {
     if (recordsNarrative)
         GameCallTextWindows::LoadNarrative(lines);
 }

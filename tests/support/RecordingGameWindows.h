@@ -55,7 +55,7 @@ public:
     bool recordsNarrative = true;
 
     // Queries, modal answers and hooks (the other calls only record their line).
-    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void LoadNarrative(const NarrativeLines& lines) override;
     std::string ItemListHint(ItemListBox box) override;
     void StartNewGame() override;
     void ShowStartScreen() override;

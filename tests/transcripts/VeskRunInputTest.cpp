@@ -30,8 +30,17 @@ std::string replyTo(const std::string& word) {
     return "You do not know how to " + word + ".<BR>";
 }
 
+// A typed line as vesk-run writes it back: its carriage returns as "\r".
+std::string writtenAsInput(const std::string& typed) {
+    std::string written;
+    for (const char c : typed)
+        written += c == '\r' ? std::string("\\r") : std::string(1, c);
+    return written;
+}
+
 // Runs vesk-run on the cottage with these input lines, each an unknown verb word (the cottage
 // has no verb beginning with "z"), and gives what it wrote for each.
+
 std::vector<UnknownWordLines> linesForUnknownWords(const std::vector<std::string>& typed) {
     std::string input;
     for (const std::string& line : typed)
@@ -95,8 +104,8 @@ TEST(VeskRunInputTest, InvalidBytesAndNulReachTheGameAsReplacementCharacters) {
 
 // The game takes a typed line without its control characters and without the characters that
 // embed, override or isolate a direction of writing, so that nothing typed turns the game's own
-// text around or shows as boxes; a tab is a blank between words. The input line itself is
-// written as it came.
+// text around or shows as boxes; a tab or a line break is a blank between words. The input line
+// itself is written as it came, a carriage return as "\r".
 TEST(VeskRunInputTest, ControlAndDirectionCharactersNeverReachTheGame) {
     const struct {
         const char* what;
@@ -110,8 +119,12 @@ TEST(VeskRunInputTest, ControlAndDirectionCharactersNeverReachTheGame) {
         {"embeddings, a pop and isolates",
          "\xE2\x80\xAAz\xE2\x80\xAC\xE2\x81\xA6z\xE2\x81\xA9\xE2\x81\xA7z\xE2\x81\xA8z", "zzzz"},
         {"C0 controls and DEL", "z\x01z\x1B[1mz\x7F", "zz[1mz"},
-        {"C1 controls", "z\xC2\x85z\xC2\x9Bz", "zzz"},
+        {"C1 controls", "z\xC2\x84z\xC2\x9Bz", "zzz"},
         {"a tab between words", "z\tlamp", "z"},
+        {"a carriage return between words", "z\rlamp", "z"},
+        {"a form feed between words", "z\flamp", "z"},
+        {"a next line between words", "z\xC2\x85lamp", "z"},
+        {"a line separator between words", "z\xE2\x80\xA8lamp", "z"},
     };
     std::vector<std::string> typed;
     for (const auto& c : cases)
@@ -119,7 +132,7 @@ TEST(VeskRunInputTest, ControlAndDirectionCharactersNeverReachTheGame) {
     const std::vector<UnknownWordLines> written = linesForUnknownWords(typed);
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& c = cases[index];
-        EXPECT_EQ(written[index].Input, "> " + c.typed) << c.what;
+        EXPECT_EQ(written[index].Input, "> " + writtenAsInput(c.typed)) << c.what;
         EXPECT_EQ(written[index].Echo, echoOf(c.verb)) << c.what;
         EXPECT_EQ(written[index].Reply, replyTo(c.verb)) << c.what;
     }

@@ -40,8 +40,8 @@ public:
     void SetCompassButtons(const std::array<bool, 10>& enabled) override {
         WriteCall("SetCompassButtons " + Text(enabled));
     }
-    void LoadNarrative(const std::vector<std::string>& lines) override {
-        WriteCall("LoadNarrative: " + Joined(lines));
+    void LoadNarrative(const NarrativeLines& lines) override {
+        WriteCall("LoadNarrative: " + Joined({lines.begin(), lines.end()}));
     }
     void ApplyNarrativeStyle(int style) override {
         WriteCall("ApplyNarrativeStyle " + std::to_string(style));

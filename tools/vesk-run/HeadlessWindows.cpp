@@ -152,7 +152,7 @@ std::string HeadlessWindows::ItemListHint(ItemListBox box) {
     return calltext::Text(box);
 }
 
-void HeadlessWindows::LoadNarrative(const std::vector<std::string>&) {}
+void HeadlessWindows::LoadNarrative(const NarrativeLines&) {}
 
 void HeadlessWindows::ApplyNarrativeStyle(int style) {
     GameCallTextWindows::ApplyNarrativeStyle(style);

@@ -65,7 +65,7 @@ public:
     void EnterGame() override;
     void SetCommandHistory(const std::vector<std::string>& commands) override;
     std::string ItemListHint(ItemListBox box) override;
-    void LoadNarrative(const std::vector<std::string>& lines) override;
+    void LoadNarrative(const NarrativeLines& lines) override;
     void ApplyNarrativeStyle(int style) override;
     void AddTranscriptLine(const std::string& text) override;
     void StartNewGame() override;

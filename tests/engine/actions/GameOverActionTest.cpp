@@ -28,14 +28,14 @@ TEST_F(GameOverActionTest, TheTurnsMessageShowsBeforeTheDialogAndEveryProcedureE
         {"Exit", 600, GameOverChoice::Exit, GameLeaveAsked},
         {"Exit in a called procedure", 601, GameOverChoice::Exit, GameLeaveAsked},
     };
-    const std::vector<std::string> page{"<BODY>", "a<BR>", NarrativeAnchorLine, NarrativeEndLine};
+    const NarrativeLines page{"<BODY>", "a<BR>", NarrativeAnchorLine, NarrativeEndLine};
     for (const auto& c : cases) {
         state.GameState = GameRunning;
         state.MessagePending = false;
         ClearNarrative(state);
         windows.calls.clear();
         windows.gameOverChoices = {c.choice};
-        std::vector<std::string> pageAtDialog;
+        NarrativeLines pageAtDialog;
         int depthAtDialog = 0;
         windows.onRecord = [&](const std::string& call) {
             if (call == "RunGameOver") {

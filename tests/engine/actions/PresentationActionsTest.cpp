@@ -104,7 +104,7 @@ TEST_F(PresentationActionsTest, StandardResponseNamesTheContextSubject) {
         ClearNarrative(state);
         state.ProcContext = {c.subject[0], c.subject[1], 0, 0, 3, 3, 0};
         act(25, c.params);
-        std::vector<std::string> page{"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
+        NarrativeLines page{"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
         if (*c.line != '\0')
             page.insert(page.begin() + 1, std::string(c.line) + "<BR>");
         EXPECT_EQ(state.NarrativeList, page) << c.what;
@@ -139,9 +139,8 @@ TEST_F(PresentationActionsTest, ChangeStyleRenewsThePageFrame) {
                   std::vector<std::string>{"ApplyNarrativeStyle " + std::to_string(c.style)})
             << c.what;
         EXPECT_EQ(gv(31), c.style) << c.what;
-        EXPECT_EQ(state.NarrativeList,
-                  (std::vector<std::string>{c.bodyTag, "Once upon a time.<BR>", NarrativeAnchorLine,
-                                            NarrativeEndLine}))
+        EXPECT_EQ(state.NarrativeList, (NarrativeLines{c.bodyTag, "Once upon a time.<BR>",
+                                                       NarrativeAnchorLine, NarrativeEndLine}))
             << c.what;
         EXPECT_FALSE(state.RefreshFlags[RefreshPageFrame]) << c.what;
     }
@@ -202,9 +201,8 @@ TEST_F(PresentationActionsTest, ClearNarrativeLeavesTheFrame) {
     AppendNarrative(state, "Once upon a time.");
     AppendNarrative(state, "The end.");
     act(53);
-    EXPECT_EQ(state.NarrativeList,
-              (std::vector<std::string>{"<BODY background=\"1\" bgproperties=\"fixed\">",
-                                        NarrativeAnchorLine, NarrativeEndLine}));
+    EXPECT_EQ(state.NarrativeList, (NarrativeLines{"<BODY background=\"1\" bgproperties=\"fixed\">",
+                                                   NarrativeAnchorLine, NarrativeEndLine}));
 }
 
 // Sound 1 is "chime"; the game has no sound 9.

@@ -248,14 +248,14 @@ TEST_F(ValueActionsTest, TheEndOfTurnRunsTheTasksThatProceduresSet) {
     act(21, "4 1 1 600");
     RunEndOfTurn(ctx);
     EXPECT_EQ(state.NarrativeList,
-              (std::vector<std::string>{"<BODY>", "a<BR>", NarrativeAnchorLine, NarrativeEndLine}))
+              (NarrativeLines{"<BODY>", "a<BR>", NarrativeAnchorLine, NarrativeEndLine}))
         << "the apple's new task ran";
 
     ClearNarrative(state);
     act(21, "4 1 1 0");
     RunEndOfTurn(ctx);
     EXPECT_EQ(state.NarrativeList,
-              (std::vector<std::string>{"<BODY>", NarrativeAnchorLine, NarrativeEndLine}))
+              (NarrativeLines{"<BODY>", NarrativeAnchorLine, NarrativeEndLine}))
         << "the removed task did not run";
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ protected:
 
     // The narrative lines that Look shows of the room the player is in.
     std::vector<std::string> lookedAt() {
-        const std::vector<std::string> page = state.NarrativeList;
+        const NarrativeLines page = state.NarrativeList;
         state.NarrativeList.clear();
         type("look");
         std::vector<std::string> shown = narrativeText();
@@ -182,29 +183,134 @@ TEST_F(BoundedCommandTest, TheStyleAndModeOfAStoppedCommandAreShownAsTheyWere) {
     windows.onRecord = nullptr;
 }
 
-// A loop that adds to the pending message costs more at each pass: 50 passes of an outer [Loop]
-// run an inner one of 1000 passes that shows "a" each time, some 450,000 steps in all, but the
-// pending message grows by two bytes at each of the 50,000 additions, and the command is stopped
-// long before the last.
-TEST_F(BoundedCommandTest, AddingToTheGrowingPendingMessageCountsTowardTheBound) {
+// What loops show counts toward the bound by its bytes: the pending message at each addition
+// (which copies and reads all of it), a line added to the narrative by its own. Inside 50 or 20
+// passes of an outer [Loop], an inner one of 1000 passes shows "a" (the pending message grows by
+// two bytes at each of 50,000 additions) or gives a stock reply of 100,000 bytes (two thousand
+// million bytes of narrative in all): a few hundred thousand steps at most, but the command is
+// stopped long before the last, and the narrative it added stays within its bytes' worth of steps.
+TEST_F(BoundedCommandTest, WhatLoopsShowCountsTowardTheBoundByItsBytes) {
+    dm.SkeletonDB.execScript("DELETE FROM re WHERE responsetype = 4; "
+                             "INSERT INTO re VALUES (4, printf('%.*c', 100000, 'x'))");
+    const struct {
+        const char* what;
+        const char* shown;
+        int outerPasses;
+    } cases[] = {
+        {"the growing pending message", "action 1: 900", 50},
+        {"stock replies of 100,000 bytes", "action 25: 4", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replace(45, std::string("[Loop]\n  REPEAT\n    action 7: 11 1 1 0 1\n    [Loop]\n"
+                                "      REPEAT\n        ") +
+                        c.shown +
+                        "\n      UNTIL\n        check 5 and: 9 0 1 0 12345\n  UNTIL\n"
+                        "    check 5 and: 11 0 1 0 " +
+                        std::to_string(c.outerPasses) + "\n");
+        const Standing before = standing();
+        const std::uint64_t linesAdded = state.NarrativeLinesAdded;
+        windows.calls.clear();
+        type("spin");
+        expectUndone(before);
+        EXPECT_EQ(gv(11), 0);
+        EXPECT_LT(state.NarrativeLinesAdded - linesAdded,
+                  CommandStepLimit * PendingMessageBytesPerStep / 100000 + 10);
+        expectTheNextCommandPlays();
+    }
+}
+
+// A command that runs out of memory is undone as a stopped one, never kept half done: here the
+// sound that Spin plays after its message, its move, its score and its count stands in for an
+// allocation that fails.
+TEST_F(BoundedCommandTest, ACommandThatRunsOutOfMemoryIsUndone) {
+    replace(45, "action 1: 990\naction 5: 1 3 4\naction 36: 1 0 1 0 5\naction 7: 11 1 1 0 1\n"
+                "action 59: 1\n");
+    windows.onRecord = [](const std::string& call) {
+        if (call.starts_with("PlayWave"))
+            throw std::bad_alloc();
+    };
+    const Standing before = standing();
+    windows.calls.clear();
+    type("spin");
+    windows.onRecord = nullptr;
+    expectUndone(before);
+    EXPECT_EQ(gv(11), 0);
+    expectTheNextCommandPlays();
+}
+
+// The statements a command runs count toward the bound too: a 1000-pass [Loop] that counts the
+// 100,000 objects of a room runs some 5000 steps, but some 500 million instructions of the
+// database, and the command is stopped before its end.
+TEST_F(BoundedCommandTest, TheStatementsOfACommandCountTowardTheBound) {
+    dm.SkeletonDB.execScript(
+        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 100000) "
+        "INSERT INTO o (ONum, ORm) SELECT 1000 + n, 50 FROM k");
     replace(45, R"(
+action 1: 990
+action 5: 1 3 4
 [Loop]
   REPEAT
-    action 7: 11 1 1 0 1
-    [Loop]
-      REPEAT
-        action 1: 900
-      UNTIL
-        check 5 and: 9 0 1 0 12345
+    action 33: 4 1 50 11
+    action 7: 12 1 1 0 1
   UNTIL
-    check 5 and: 11 0 1 0 50
+    check 5 and: 9 0 1 0 12345
 )");
     const Standing before = standing();
     windows.calls.clear();
     type("spin");
     expectUndone(before);
-    EXPECT_EQ(gv(11), 0);
     expectTheNextCommandPlays();
+}
+
+// A command stopped after it had shown a map level (the player taken to the attic, on level 2)
+// hides its tab again: the level is undiscovered once more.
+TEST_F(BoundedCommandTest, AStoppedCommandHidesTheMapLevelItShowed) {
+    dm.SkeletonDB.run("UPDATE p SET GParam2 = 6 WHERE GNum = 45 AND GSeq = 1");
+    ASSERT_FALSE(windows.IsMapLevelTabVisible(2));
+    const Standing before = standing();
+    windows.calls.clear();
+    type("spin");
+    expectUndone(before);
+    EXPECT_EQ(windows.callsTo("SetMapLevelTabVisible 2"),
+              (std::vector<std::string>{"SetMapLevelTabVisible 2 true",
+                                        "SetMapLevelTabVisible 2 false"}));
+    EXPECT_FALSE(windows.IsMapLevelTabVisible(2));
+}
+
+// A command stopped while a table holds an edit or an appended row that it has not posted leaves
+// neither behind: what posts that table next finds nothing to write.
+TEST_F(BoundedCommandTest, AStopLeavesNoUnpostedRow) {
+    const struct {
+        const char* what;
+        std::function<void()> unposted;
+    } cases[] = {
+        {"a row appended",
+         [&] {
+             dm.tblComment.append();
+             dm.tblComment.setField("CNum", 3);
+             dm.tblComment.setField("CType", 4);
+             dm.tblComment.setField("CText", "half written");
+         }},
+        {"a row edited",
+         [&] {
+             ASSERT_TRUE(dm.tblGV.findKey({11}));
+             dm.tblGV.edit();
+             dm.tblGV.setField("GVVal", 77);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Standing before = standing();
+        windows.calls.clear();
+        EXPECT_FALSE(RunBoundedCommand(ctx, [&] {
+            c.unposted();
+            throw CommandStopped();
+        }));
+        dm.tblComment.post();
+        dm.tblGV.post();
+        expectUndone(before);
+    }
 }
 
 // A database that rolls the whole transaction back with a failed statement (as it does with a
@@ -230,6 +336,37 @@ TEST_F(BoundedCommandTest, ACommandWhoseWritesTheDatabaseRolledBackLeavesTheStat
     EXPECT_EQ(windows.callsTo("SetStatusText 2").back(), "SetStatusText 2: Score: 0 out of 100");
     dm.SkeletonDB.run("DROP TRIGGER refuse");
     expectTheNextCommandPlays();
+}
+
+// A database error that the database did not roll back (a trigger that aborts only its own
+// statement) leaves the command's writes before it in the game database, and the shared state
+// as the command left it, so that the two agree: the player in the hall, the score up by 5.
+TEST_F(BoundedCommandTest, ACommandWhoseWritesTheDatabaseKeptKeepsItsState) {
+    replace(45, "action 1: 990\naction 5: 1 3 4\naction 36: 1 0 1 0 5\naction 7: 11 1 1 0 1\n");
+    dm.SkeletonDB.run("CREATE TRIGGER refuse AFTER UPDATE ON gv WHEN NEW.GVNum = 11 "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    type("wait");
+    windows.calls.clear();
+
+    EXPECT_FALSE(RunShowingDatabaseErrors(ctx, [&] { type("spin"); }));
+
+    EXPECT_FALSE(dm.SkeletonDB.inTransaction());
+    EXPECT_FALSE(state.CommandWork.Running);
+    EXPECT_EQ(state.CurrentRoom, 4);
+    EXPECT_EQ(column(dm.tblPeople, {1}, "PRm"), 4);
+    EXPECT_EQ(state.Score, 5);
+    EXPECT_EQ(ReadSystemValue(dm, SystemScore), 5);
+    EXPECT_EQ(gv(11), 0);
+    EXPECT_TRUE(state.DeferredMessage.starts_with("The wheel begins to spin.")) << "kept pending";
+    const std::vector<std::string> told = windows.callsTo("MessageDlg");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("MessageDlg Error Ok: refused")) << told[0];
+    // The count that failed is no edit left for a later search of gv to post.
+    dm.SkeletonDB.run("DROP TRIGGER refuse");
+    const int turn = state.GameTurn;
+    type("wait");
+    EXPECT_EQ(ReadSystemValue(dm, SystemTurn), turn + 1);
+    EXPECT_EQ(gv(11), 0);
 }
 
 // Talking to the gardener opens her conversation; the answer to "Hello" runs procedure 45. The

@@ -1,5 +1,6 @@
 // A typed line as the engine takes it in: control characters and bidirectional embeddings,
-// overrides and isolates are dropped, tabs become blanks, everything else stays as typed.
+// overrides and isolates are dropped, tabs and line breaks become blanks, everything else stays
+// as typed.
 #include "commands/TypedLine.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace vesk {
 namespace {
 
-TEST(TypedLineTest, ControlAndDirectionCharactersAreDroppedAndTabsBecomeBlanks) {
+TEST(TypedLineTest, ControlAndDirectionCharactersAreDroppedTabsAndLineBreaksBecomeBlanks) {
     const struct {
         const char* what;
         std::string typed;
@@ -21,14 +22,22 @@ TEST(TypedLineTest, ControlAndDirectionCharactersAreDroppedAndTabsBecomeBlanks) 
                      "c\x1B[31md\x1F",
                      12),
          "abc[31md"},
-        {"line ends", "take\r\nlamp\n", "takelamp"},
+        {"a CR LF pair is one break", "take\r\nlamp\n", "take lamp "},
+        {"CR", "look\rinventory", "look inventory"},
+        {"LF", "look\ninventory", "look inventory"},
+        {"VT", "look\vinventory", "look inventory"},
+        {"FF", "look\finventory", "look inventory"},
+        {"LF CR is two breaks", "look\n\rinventory", "look  inventory"},
+        {"NEL, U+0085", "look\xC2\x85inventory", "look inventory"},
+        {"the line separator, U+2028", "look\xE2\x80\xA8inventory", "look inventory"},
+        {"the paragraph separator, U+2029", "look\xE2\x80\xA9inventory", "look inventory"},
         {"DEL",
          "a\x7F"
          "b",
          "ab"},
         {"C1 controls, U+0080 to U+009F",
          "a\xC2\x80"
-         "b\xC2\x85"
+         "b\xC2\x84"
          "c\xC2\x9F",
          "abc"},
         {"the no-break space after them",
@@ -44,10 +53,10 @@ TEST(TypedLineTest, ControlAndDirectionCharactersAreDroppedAndTabsBecomeBlanks) 
          "d\xE2\x80\xAE"
          "e",
          "abcde"},
-        {"the paragraph separator and narrow no-break space around them",
-         "\xE2\x80\xA9"
+        {"the characters around the separators and embeddings",
+         "\xE2\x80\xA7"
          "a\xE2\x80\xAF",
-         "\xE2\x80\xA9"
+         "\xE2\x80\xA7"
          "a\xE2\x80\xAF"},
         {"isolates, U+2066 to U+2069",
          "\xE2\x81\xA6"

@@ -16,11 +16,12 @@ using Lines = std::vector<std::string>;
 TEST_F(CommandEchoTest, TheNarrativeShowsTheCommandAsTyped) {
     state.InputColourHTML = "#800000";
     EchoCommand(ctx, "put <lamp> & \"key\"");
-    EXPECT_EQ(state.NarrativeList,
-              (Lines{"<BODY>",
-                     "<BR><I><B><font color=\"#800000\">put &lt;lamp&gt; &amp; &quot;key&quot;"
-                     "</font></B></I><BR>",
-                     "<br><a name = '#END'/>", "</BODY>"}));
+    EXPECT_EQ(
+        state.NarrativeList,
+        (NarrativeLines{"<BODY>",
+                        "<BR><I><B><font color=\"#800000\">put &lt;lamp&gt; &amp; &quot;key&quot;"
+                        "</font></B></I><BR>",
+                        "<br><a name = '#END'/>", "</BODY>"}));
     // The history and the transcript keep the raw text.
     EXPECT_EQ(state.CommandHistory, (Lines{"put <lamp> & \"key\""}));
     EXPECT_EQ(windows.calls, (Lines{"SetCommandHistory: put <lamp> & \"key\"",

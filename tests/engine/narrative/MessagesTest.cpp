@@ -108,9 +108,8 @@ TEST_F(MessagesTest, TwoMessagesOfOneTurnMakeOneLine) {
     state.MessagePending = false;
     FlushPendingMessage(state);
     EXPECT_EQ(state.NarrativeList,
-              (std::vector<std::string>{"<BODY>",
-                                        "The lamp is polished brass.  The lamp glows warmly.<BR>",
-                                        "<br><a name = '#END'/>", "</BODY>"}));
+              (NarrativeLines{"<BODY>", "The lamp is polished brass.  The lamp glows warmly.<BR>",
+                              "<br><a name = '#END'/>", "</BODY>"}));
     EXPECT_TRUE(state.DeferredMessage.empty());
 }
 

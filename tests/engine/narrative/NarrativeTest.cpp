@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = NarrativeLines;
 
 const std::string anchor = "<br><a name = '#END'/>";
 
