@@ -304,7 +304,7 @@ TEST_F(HtmlPaneTest, ASmallPageShowsExactlyTheKeptLinesAfterEveryTrim) {
     for (const int kept : {1, 2, 5, 9}) {
         SCOPED_TRACE("lines kept: " + std::to_string(kept));
         // The narrative as the engine keeps it: its frame, and its newest `kept` lines between.
-        std::vector<std::string> page = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
+        NarrativeLines page = {"<BODY>", NarrativeAnchorLine, NarrativeEndLine};
         std::uint64_t linesAdded = 0;
         for (int turn = 1; turn <= 12; ++turn) {
             for (int line = 0; line < 1 + turn % 3; ++line) {
