@@ -406,6 +406,12 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
              RunOnGameFile(file, "ALTER TABLE o ADD COLUMN OHeavy INTEGER AS (OWeight > 5)");
          },
          false},
+        {"a stored generated column",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE TABLE notes (n INTEGER,"
+                                 " twice INTEGER GENERATED ALWAYS AS (n * 2) STORED)");
+         },
+         false},
         {"a CHECK constraint",
          [](const fs::path& file) {
              RunOnGameFile(file,
@@ -415,6 +421,12 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
         {"a column default that is an expression",
          [](const fs::path& file) {
              RunOnGameFile(file, "CREATE TABLE notes (n TEXT DEFAULT (printf('%.*c', 300, 'x')))");
+         },
+         false},
+        {"a column default that begins with a text and goes on as an expression",
+         [](const fs::path& file) {
+             RunOnGameFile(file,
+                           "CREATE TABLE notes (n TEXT DEFAULT ('x' || printf('%.*c', 300, 'x')))");
          },
          false},
         {"literal defaults, and a CHECK that is a name or a text",
