@@ -38,6 +38,15 @@ void OpenGameData(TSKELDM& dm) {
     UpgradeGameRows(dm);
 }
 
+void OpenGameFile(const fs::path& file, const std::function<void(TSKELDM&)>& whileOpen) {
+    TSKELDM dm;
+    dm.DatabaseFile = file;
+    OpenGameData(dm);
+    if (whileOpen)
+        whileOpen(dm);
+    dm.Disconnect();
+}
+
 void GameDatabase::OpenGameDatabase() {
     state_.DatabaseOK = false;
     try {

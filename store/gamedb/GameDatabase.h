@@ -4,6 +4,8 @@
 #include "StoreWindows.h"
 #include "gamedb/Data.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace vesk {
@@ -19,6 +21,13 @@ inline constexpr const char* CloseFailedText =
 // DatabaseError (or what the namer throws) at the first failure; the database stays connected
 // then, and a finished transaction stays in the file.
 void OpenGameData(TSKELDM& dm);
+
+// Opens a game database file on a data module of its own as a game is opened (OpenGameData),
+// lets `whileOpen`, when given, work on it, and closes it: a file from outside is so checked
+// before it replaces anything. Throws what those throw (DatabaseError, or what the namer throws);
+// the file keeps what was committed before a failure.
+void OpenGameFile(const std::filesystem::path& file,
+                  const std::function<void(TSKELDM&)>& whileOpen = {});
 
 // Opening, upgrading and closing the current game database (AppDir/PData/vesk.xml, which the
 // data module's DatabaseFile names), emptying the data folder, and ending the program on an

@@ -84,38 +84,45 @@ TEST_F(InstallTest, InstallingCopiesTheGameFileAndFillsTheDataFolder) {
 TEST_F(InstallTest, StagingFoldersLeftByACrashAreRemovedByTheNextInstall) {
     ScratchFolder outside;
     writeFile(outside / "keep.txt", "not the installer's");
-    fs::create_directories(data / ".install-Ab12Cd" / "inner");
-    writeFile(data / ".install-Ab12Cd" / "vesk.xml", "half unpacked");
-    writeFile(data / ".install-Ab12Cd" / "inner" / "more.txt", "more");
-    fs::create_directories(data / ".install-XyZ789");
-    fs::create_directory_symlink(outside.path(), data / ".install-L1nk00");
-    fs::create_directories(data / ".install-longer-name");
-    fs::create_directories(data / ".install-ab_cd!");
+    fs::create_directories(data / ".staging-Ab12Cd" / "inner");
+    writeFile(data / ".staging-Ab12Cd" / "vesk.xml", "half unpacked");
+    writeFile(data / ".staging-Ab12Cd" / "inner" / "more.txt", "more");
+    fs::create_directories(data / ".staging-XyZ789");
+    fs::create_directory_symlink(outside.path(), data / ".staging-L1nk00");
+    fs::create_directories(data / ".staging-longer-name");
+    fs::create_directories(data / ".staging-ab_cd!");
     writeFile(data / ".vesk.lock", "lock");
 
     EXPECT_TRUE(installer.InstallGame(gameFile));
     EXPECT_EQ(takeCalls(), installSteps);
-    EXPECT_EQ(folderEntries(data), (Lines{".install-ab_cd!", ".install-longer-name", ".vesk.lock",
+    EXPECT_EQ(folderEntries(data), (Lines{".staging-ab_cd!", ".staging-longer-name", ".vesk.lock",
                                           "cottage.htm", "vesk.xml"}));
     EXPECT_EQ(readFile(outside / "keep.txt"), "not the installer's");
 }
 
-// A player killed while it wrote a file leaves its temporary file behind, named "ZLB" and six
-// letters or digits; the next install removes such files beside the program, in PData, Saved
-// Games and Master Files. Other names, links, folders and a temporary file that is still being
-// written stay.
+// A player killed while it wrote a file leaves its temporary file behind, named after the file
+// it was to replace: hidden, then ".ZLB" and six letters or digits. The next install removes
+// such files beside the program, in PData, Saved Games and Master Files. Other names, links,
+// folders and a temporary file that is still being written stay.
 TEST_F(InstallTest, TemporaryFilesLeftByAKilledPlayerAreRemovedByTheNextInstall) {
     for (const fs::path& folder : {appDir, data, savedGames, masterFiles})
-        writeFile(folder / "ZLBa1B2c3", "half a position");
-    writeFile(savedGames / "ZLB000000", "half another");
+        writeFile(folder / ".INITIAL.VOP.ZLBa1B2c3", "half a position");
+    writeFile(savedGames / ".evening.VSG.ZLB000000", "half another");
     ScratchFolder outside;
     writeFile(outside / "keep.txt", "not the player's");
-    const Lines others{"ZLB12345",  "ZLB1234567", "ZLBab-def",
-                       "zlbABCDEF", "ZLBdir000",  "ZLBlink00"};
-    for (const char* name : {"ZLB12345", "ZLB1234567", "ZLBab-def", "zlbABCDEF"})
-        writeFile(appDir / name, "someone else's");
-    fs::create_directory(appDir / "ZLBdir000");
-    fs::create_symlink(outside / "keep.txt", appDir / "ZLBlink00");
+    const Lines others{".INITIAL.VOP.ZLB12345",
+                       ".INITIAL.VOP.ZLB1234567",
+                       ".INITIAL.VOP.ZLBab-def",
+                       ".INITIAL.VOP.zlbABCDEF",
+                       ".ZLBa1B2c3",
+                       "INITIAL.VOP.ZLBa1B2c3",
+                       "ZLBa1B2c3",
+                       ".dir.ZLB000000",
+                       ".link.ZLB000000"};
+    for (std::size_t i = 0; i < 7; ++i)
+        writeFile(appDir / others[i], "someone else's");
+    fs::create_directory(appDir / ".dir.ZLB000000");
+    fs::create_symlink(outside / "keep.txt", appDir / ".link.ZLB000000");
     TempFile writing(masterFiles / "other.VSK");
     writing.write("still being written", 19);
 
@@ -457,7 +464,7 @@ TEST_F(InstallTest, AReadFailureWhileCheckingTheDatabaseIsReportedAsSuch) {
 
     bool installed = true;
     {
-        FailingDatabaseReads failing("/.install-");
+        FailingDatabaseReads failing("/.staging-");
         installed = installer.InstallGame(gameFile);
     }
     EXPECT_FALSE(installed);
