@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vesk {
 namespace {
@@ -397,15 +399,38 @@ TEST_F(SaveTest, SaveAsksForANameInsteadOfReplacingAWriteProtectedPosition) {
 }
 
 // A save killed while it wrote leaves its temporary file beside the position, hidden and named
-// after it. The next save into that folder removes such files, of any position there, and keeps
-// every other file: one of a name that only looks alike, a link, a folder, and a temporary file
-// still being written.
+// after it (a long name cut at a character). The next save into that folder removes such files,
+// of any position there, and keeps every other file: one of a name that only looks alike, a
+// link, a folder, and a temporary file still being written.
 TEST_F(SaveTest, ASaveRemovesWhatSavesKilledInItsFolderLeftBehind) {
     ScratchFolder user;
     ScratchFolder outside;
     writeFile(outside / "keep.txt", "not the player's");
-    for (const char* name : {".roses.VSG.ZLBa1B2c3", ".lilies.VSG.ZLB000000"})
-        writeFile(user / name, "half a position");
+    // A long name: one byte and 127 two-byte characters, the most a file name holds. Its
+    // temporary file keeps one byte and 121 characters of it: the 122nd would not fit whole.
+    std::string longName = "x";
+    for (int i = 0; i < 127; ++i)
+        longName += "\xC3\xA9";
+    const pid_t killed = fork();
+    if (killed == 0) {
+        // Ends while both are half written, as a killed player does.
+        TempFile roses(user / "roses.VSG");
+        TempFile longer(user / longName);
+        roses.write("half a position", 15);
+        longer.write("half a position", 15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    const Lines leftovers = folderEntries(user.path());
+    ASSERT_EQ(leftovers.size(), 2u);
+    for (const std::string& name : leftovers) {
+        EXPECT_TRUE(IsTempFileName(name)) << name;
+        EXPECT_LE(name.size(), 255u);
+    }
+    EXPECT_TRUE(leftovers[0].starts_with(".roses.VSG.ZLB")) << leftovers[0];
+    EXPECT_TRUE(leftovers[1].starts_with("." + longName.substr(0, 243) + ".ZLB")) << leftovers[1];
+
     const Lines foreign{"roses.VSG.ZLBa1B2c3",  ".roses.VSG.ZLBa1B2c",  ".roses.VSG.ZLBa1B2c34",
                         ".roses.VSG.zlbA1B2C3", ".roses.VSG.ZLB-1B2c3", ".ZLBa1B2c3"};
     for (const std::string& name : foreign)
