@@ -41,6 +41,9 @@ void OpenGameData(TSKELDM& dm) {
 void OpenGameFile(const fs::path& file, const std::function<void(TSKELDM&)>& whileOpen) {
     TSKELDM dm;
     dm.DatabaseFile = file;
+    dm.Connect();
+    // Its writes need not wait for the disk: the file is as durable as the unpacked file it is.
+    dm.SkeletonDB.execScript("PRAGMA synchronous=OFF");
     OpenGameData(dm);
     if (whileOpen)
         whileOpen(dm);

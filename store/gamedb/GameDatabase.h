@@ -24,8 +24,9 @@ void OpenGameData(TSKELDM& dm);
 
 // Opens a game database file on a data module of its own as a game is opened (OpenGameData),
 // lets `whileOpen`, when given, work on it, and closes it: a file from outside is so checked
-// before it replaces anything. Throws what those throw (DatabaseError, or what the namer throws);
-// the file keeps what was committed before a failure.
+// before it replaces anything. Its writes are not waited for on the disk, as an unpacked file's
+// are not. Throws what those throw (DatabaseError, or what the namer throws); the file keeps what
+// was committed before a failure.
 void OpenGameFile(const std::filesystem::path& file,
                   const std::function<void(TSKELDM&)>& whileOpen = {});
 

@@ -35,9 +35,6 @@ class GamePositions {
 public:
     explicit GamePositions(StoreContext context) : c_(context) {}
 
-    // Opens the game database anew; DatabaseOK tells whether it opened. Always true.
-    bool VerifyDB();
-
     // Loads a position file and sets the game up, with progress on `bar`, which the caller
     // started and this ends; true when loaded. The position is unpacked into a staging folder
     // beside the game in progress and its game database (and a waiting one) opened there as the
@@ -93,7 +90,8 @@ private:
         std::unique_ptr<StagingFolder> folder;
         bool systemFailure = false;
     };
-    Staged stagePosition(const std::filesystem::path& path, StatusBar bar);
+    Staged stagePosition(const std::filesystem::path& path, const Value& recordedPath,
+                         StatusBar bar);
     bool packPosition(const std::filesystem::path& path, const std::string& helpFile,
                       std::error_code& failure);
     void restoreSavedPositionPath(const Value& path);

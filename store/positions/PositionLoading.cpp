@@ -16,13 +16,8 @@ namespace vesk {
 
 namespace fs = std::filesystem;
 
-bool GamePositions::VerifyDB() {
-    c_.State.DatabaseOK = false;
-    c_.Database.OpenGameDatabase();
-    return true;
-}
-
-GamePositions::Staged GamePositions::stagePosition(const fs::path& path, StatusBar bar) {
+GamePositions::Staged GamePositions::stagePosition(const fs::path& path, const Value& recordedPath,
+                                                   StatusBar bar) {
     StoreWindows& windows = c_.Windows;
     const fs::path data = DataFolderPath(c_.State.AppDir);
     Staged staged;
@@ -46,14 +41,18 @@ GamePositions::Staged GamePositions::stagePosition(const fs::path& path, StatusB
     windows.StepProgress(bar, "Verifying content...", 5);
     if (!staged.folder)
         return staged;
-    // Both databases must open as the game will be opened: a waiting one takes the other's place.
+    // Both databases must open as the game will be opened, since a waiting one takes the other's
+    // place; each records the position it was loaded from.
+    const auto recordPath = [&recordedPath](TSKELDM& dm) {
+        WriteSavedPositionPath(dm, recordedPath);
+    };
     try {
         std::error_code error;
         if (!fs::exists(staged.folder->databaseFile(), error))
             throw DatabaseError("The position holds no game database");
-        OpenGameFile(staged.folder->databaseFile());
+        OpenGameFile(staged.folder->databaseFile(), recordPath);
         if (fs::exists(staged.folder->waitingDatabaseFile(), error))
-            OpenGameFile(staged.folder->waitingDatabaseFile());
+            OpenGameFile(staged.folder->waitingDatabaseFile(), recordPath);
     } catch (const DatabaseError& failure) {
         refuse(failure.systemError());
     } catch (const std::exception&) {
@@ -85,8 +84,15 @@ bool GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         return abort("Load aborted - unable to locate file " + path.string());
     }
 
+    // The game may name any file as its position; the position is the file loaded, by its full
+    // path, so that one named from the working folder has its folder too.
+    fs::path loaded = initial ? path : fs::absolute(path, error).lexically_normal();
+    if (loaded.empty())
+        loaded = path;
+
     // Until the position has passed, the game in progress is left as it is.
-    Staged staged = stagePosition(path, bar);
+    Staged staged =
+        stagePosition(path, initial ? Value(UntitledPosition) : Value(loaded.string()), bar);
     if (!staged.folder) {
         if (initial) {
             // The next start offers no new game on it.
@@ -97,6 +103,7 @@ bool GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         return abort("Load aborted - unable to load Source Database into Current Database.");
     }
     c_.Database.EmptyDataFolder();
+    c_.State.DatabaseOK = false;
     bool moved = true;
     try {
         staged.folder->moveInto(DataFolderPath(appDir), appDir);
@@ -104,8 +111,10 @@ bool GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         moved = false;
     }
     staged.folder.reset();
+    // The set-up opens the game as the check did.
+    windows.StepProgress(bar, "Initialising...", 5);
     if (moved)
-        VerifyDB();
+        windows.SetUpGame(bar, 5);
     if (!moved || !c_.State.DatabaseOK) {
         // The position passed, but the system failed to put it in place: the game before is gone.
         if (initial)
@@ -115,15 +124,6 @@ bool GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
                            DialogType::Warning, DialogButtons::Ok);
         return LoadPosition(InitialPositionPath(appDir), bar);
     }
-
-    // The game may name any file as its position; the position is the file loaded, by its full
-    // path, so that one named from the working folder has its folder too.
-    fs::path loaded = initial ? path : fs::absolute(path, error).lexically_normal();
-    if (loaded.empty())
-        loaded = path;
-    WriteSavedPositionPath(c_.Data, initial ? Value(UntitledPosition) : Value(loaded.string()));
-    windows.StepProgress(bar, "Initialising...", 5);
-    windows.SetUpGame(bar, 5);
     TCurrentInfo& info = c_.State.CurrentInfo;
     info.FileName = initial ? UntitledPosition : loaded.filename().string();
     info.Folder = loaded.parent_path();

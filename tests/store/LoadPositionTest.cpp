@@ -219,6 +219,32 @@ TEST_F(LoadTest, APositionThatDoesNotLoadLeavesTheGameInProgress) {
     EXPECT_EQ(folderEntries(data), closedFiles);
 }
 
+// A position that passed its check, but that the system fails to open once it is in place (the
+// game before is gone by then), falls back to the first position.
+TEST_F(LoadTest, APositionThatFailsOnceInPlaceFallsBackToTheFirstPosition) {
+    const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
+    bool failed = false;
+    windows.onSetUpGame = [&](StatusBar, int) {
+        gameDatabase.OpenGameDatabase();
+        if (!failed)
+            state.DatabaseOK = false;
+        failed = true;
+    };
+    takeCalls();
+
+    EXPECT_TRUE(positions.LoadPosition(roses, StatusBar::Main));
+    EXPECT_EQ(takeCalls(),
+              joined(joined(loadingSteps("Main"),
+                            {"StepProgress Main 5: Initialising...", "SetUpGame Main 5",
+                             "MessageDlg Warning Ok: Load aborted - unable to load Source Database "
+                             "into Current Database.\rAttempting to restore to the Initial "
+                             "Database..."}),
+                     joined(loadingSteps("Main"),
+                            loadedSteps("Main", "Project loaded", "The Cottage - Untitled"))));
+    EXPECT_EQ(comment(1, 99), "The First Cottage");
+    EXPECT_EQ(state.CurrentInfo.FileName, "Untitled");
+}
+
 // Loading empties the data folder once the position passed; a position lying there is read
 // whole all the same, or refused when it is broken, and the program's first position stays as
 // it is.
