@@ -1,23 +1,16 @@
 // Loading a game position as the player loads one while a game runs: the position unpacked and
 // checked, the game database opened (its check, the item names built with the engine's namer,
 // the rows upgraded) and the game set up by the engine, with the recording windows in place of
-// the player's and no progress pause. Two positions of the sample game: the one a save of the
-// game as installed writes (its database, its help file and its first position), and the same
-// game grown to a database of about 10 MB by pictures (compressed image data, which does not
-// deflate) and messages of text, saved the same way.
+// the player's and no progress pause (fixture::EnteredGame). Two positions of the sample game: the
+// one a save of the game as installed writes (its database, its help file and its first position),
+// and the same game grown to a database of about 10 MB by pictures (compressed image data, which
+// does not deflate) and messages of text, saved the same way.
 //
 // Run: build/check/bench/position_bench --benchmark_repetitions=6
-#include "EngineContext.h"
-#include "RecordingGameWindows.h"
-#include "ScratchFolder.h"
-#include "SharedState.h"
+#include "EnteredGame.h"
 #include "StoreContext.h"
 #include "dataset/Database.h"
-#include "folder/DataFolder.h"
 #include "game/SetUp.h"
-#include "gamedb/Data.h"
-#include "gamedb/GameDatabase.h"
-#include "positions/GameInstall.h"
 #include "positions/GamePositions.h"
 #include "positions/PositionFiles.h"
 
@@ -65,52 +58,45 @@ void growDatabase(const fs::path& file, std::size_t megabytes) {
     db.close();
 }
 
-// A program folder with the sample game installed and set up, and a saved position of it.
+// The sample game installed, set up and entered as a new game is, and a saved position of it.
 class LoadedGame {
 public:
-    explicit LoadedGame(std::size_t megabytes) {
-        const fs::path appDir = folder_.path();
-        for (const fs::path& made :
-             {SavedGamesFolder(appDir), MasterFilesFolder(appDir), DataFolderPath(appDir)})
-            fs::create_directories(made);
-        state_.AppDir = appDir;
-        state_.ProgressPause = 0;
-        state_.Random.seed(20261213);
-        dm_.DatabaseFile = GameDatabasePath(appDir);
-        windows_.onSetUpGame = [this](StatusBar bar, int step) { SetUpGame(ctx_, bar, step); };
-        if (!GameInstaller(store_).InstallGame(VESK_SAMPLE_GAME))
-            throw std::runtime_error("the sample game does not install");
-        if (megabytes > 0)
-            growDatabase(dm_.DatabaseFile, megabytes);
-        position_ = SavedGamesFolder(appDir) / "position.VSG";
-        if (!SetUpGame(ctx_, StatusBar::Main, 10) || !positions_.SavePosition(position_, false))
-            throw std::runtime_error("the sample game does not load or save");
-        windows_.calls.clear();
+    explicit LoadedGame(std::size_t megabytes)
+        : game_(VESK_SAMPLE_GAME, [megabytes](const fs::path& database) {
+              if (megabytes > 0)
+                  growDatabase(database, megabytes);
+          }) {
+        EngineContext& ctx = game_.engine();
+        game_.windows().onSetUpGame = [&ctx](StatusBar bar, int step) {
+            SetUpGame(ctx, bar, step);
+        };
+        database_ = game_.data().DatabaseFile;
+        position_ = SavedGamesFolder(game_.state().AppDir) / "position.VSG";
+        if (!positions_.SavePosition(position_, false))
+            throw std::runtime_error("the sample game does not save");
+        game_.windows().calls.clear();
     }
 
     // Loads the saved position; false when it did not load.
     bool load() {
         positions_.LoadPosition(position_, StatusBar::Main);
-        windows_.calls.clear();
-        return state_.DatabaseOK;
+        game_.windows().calls.clear();
+        return game_.state().DatabaseOK;
     }
 
     double databaseMegabytes() const {
-        return static_cast<double>(fs::file_size(dm_.DatabaseFile)) / (1 << 20);
+        return static_cast<double>(fs::file_size(database_)) / (1 << 20);
     }
     double positionMegabytes() const {
         return static_cast<double>(fs::file_size(position_)) / (1 << 20);
     }
 
 private:
-    test::ScratchFolder folder_;
-    TSKELDM dm_;
-    SharedState state_;
-    fixture::RecordingGameWindows windows_;
-    GameDatabase database_{dm_, state_, windows_};
-    EngineContext ctx_{state_, dm_, windows_, database_};
-    StoreContext store_{dm_, state_, database_, windows_};
+    fixture::EnteredGame game_;
+    StoreContext store_{game_.engine().Data, game_.engine().State, game_.engine().Database,
+                        game_.engine().Windows};
     GamePositions positions_{store_};
+    fs::path database_;
     fs::path position_;
 };
 

@@ -30,9 +30,10 @@ void buildItemNames(TSKELDM& dm) {
 
 } // namespace
 
-void OpenGameData(TSKELDM& dm) {
+void OpenGameData(TSKELDM& dm, bool checkFile) {
     dm.Connect();
-    CheckGameDatabase(dm.SkeletonDB);
+    if (checkFile)
+        CheckGameDatabase(dm.SkeletonDB);
     dm.OpenDataSets();
     buildItemNames(dm);
     UpgradeGameRows(dm);
@@ -52,17 +53,25 @@ void OpenGameFile(const fs::path& file, const std::function<void(TSKELDM&)>& whi
 
 void GameDatabase::OpenGameDatabase() {
     state_.DatabaseOK = false;
+    std::optional<FileIdentity> checked;
+    checked.swap(checkedFile_);
     try {
         if (DatabaseIsWaiting(state_.AppDir)) {
             dm_.Disconnect();
             // When it cannot be put in place, the current game is opened as it is.
             ApplyWaitingDatabase(state_.AppDir);
         }
-        OpenGameData(dm_);
+        // A file that was open already may have changed since it was checked.
+        const bool passed = checked && !dm_.Connected() && IdentityOf(dm_.DatabaseFile) == checked;
+        OpenGameData(dm_, !passed);
         state_.DatabaseOK = true;
     } catch (const std::exception&) {
         // The callers learn the outcome from DatabaseOK alone.
     }
+}
+
+void GameDatabase::FileChecked(const fs::path& file) {
+    checkedFile_ = IdentityOf(file);
 }
 
 void GameDatabase::CloseGameDatabase() {

@@ -6,11 +6,11 @@
 #include "archive/zlibUser.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
+#include "folder/FileIdentity.h"
 #include "positions/StagingFolder.h"
 
 #include <fstream>
-#include <sstream>
-#include <sys/stat.h>
+#include <optional>
 #include <system_error>
 
 namespace vesk {
@@ -43,40 +43,27 @@ fs::path refusalRecordPath(const fs::path& appDir) {
     return DataFolderPath(appDir) / ".refused-initial-position";
 }
 
-// What tells one INITIAL.VOP from another: its device and file number, size and time of
-// change; empty when it is not there.
-std::string initialPositionIdentity(const fs::path& appDir) {
-    struct stat info {};
-    if (stat(InitialPositionPath(appDir).c_str(), &info) != 0)
-        return {};
-    std::ostringstream identity;
-    identity << info.st_dev << ' ' << info.st_ino << ' ' << info.st_size << ' '
-             << info.st_mtim.tv_sec << ' ' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec
-             << ' ' << info.st_ctim.tv_nsec;
-    return identity.str();
-}
-
 } // namespace
 
 void MarkInitialPositionRefused(const fs::path& appDir, const fs::path& refused) {
     std::error_code error;
     if (!fs::equivalent(refused, InitialPositionPath(appDir), error))
         return;
-    const std::string identity = initialPositionIdentity(appDir);
-    if (identity.empty())
+    const std::optional<FileIdentity> identity = IdentityOf(InitialPositionPath(appDir));
+    if (!identity)
         return;
     std::ofstream record(refusalRecordPath(appDir), std::ios::trunc);
-    record << identity;
+    record << identity->text();
 }
 
 bool IsInitialPositionRefused(const fs::path& appDir) {
-    const std::string identity = initialPositionIdentity(appDir);
-    if (identity.empty())
+    const std::optional<FileIdentity> identity = IdentityOf(InitialPositionPath(appDir));
+    if (!identity)
         return false;
     std::ifstream record(refusalRecordPath(appDir));
     std::string recorded;
     std::getline(record, recorded);
-    return recorded == identity;
+    return FileIdentity::fromText(recorded) == identity;
 }
 
 fs::path GameFilesFolder(const fs::path& appDir) {

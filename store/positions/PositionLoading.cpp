@@ -111,7 +111,9 @@ bool GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
         moved = false;
     }
     staged.folder.reset();
-    // The set-up opens the game as the check did.
+    // The set-up opens the game as the check did, without checking the same file again.
+    if (moved)
+        c_.Database.FileChecked(GameDatabasePath(appDir));
     windows.StepProgress(bar, "Initialising...", 5);
     if (moved)
         windows.SetUpGame(bar, 5);

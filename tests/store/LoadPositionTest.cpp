@@ -1,5 +1,6 @@
 // Loading positions: saved positions, the first position, positions that will not load, and
 // the open dialog.
+#include "GameDatabaseTest.h"
 #include "PositionTest.h"
 #include "RecordingWindows.h"
 #include "RowTexts.h"
@@ -219,16 +220,17 @@ TEST_F(LoadTest, APositionThatDoesNotLoadLeavesTheGameInProgress) {
     EXPECT_EQ(folderEntries(data), closedFiles);
 }
 
-// A position that passed its check, but that the system fails to open once it is in place (the
-// game before is gone by then), falls back to the first position.
+// A position that passed its check but does not open once it is in place (the game before is
+// gone by then) falls back to the first position. The set-up leaves out the check of the file
+// just checked only while it is unchanged: here a view was added to it in between.
 TEST_F(LoadTest, APositionThatFailsOnceInPlaceFallsBackToTheFirstPosition) {
     const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
-    bool failed = false;
+    bool changed = false;
     windows.onSetUpGame = [&](StatusBar, int) {
+        if (!changed)
+            RunOnGameFile(game.databaseFile(), "CREATE VIEW lit_rooms AS SELECT * FROM r");
+        changed = true;
         gameDatabase.OpenGameDatabase();
-        if (!failed)
-            state.DatabaseOK = false;
-        failed = true;
     };
     takeCalls();
 
