@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name of a staging folder: this prefix and six letters or digits.
+// The name of a staging folder: this prefix and six letters or digits. Earlier players named
+// the folders of their installs with the second one.
 constexpr std::string_view stagingPrefix = ".staging-";
+constexpr std::string_view installPrefix = ".install-";
 
 // Inside a staging folder, the folder for a member that goes beside the program. A hidden name:
 // no member is unpacked under one.
@@ -88,8 +90,9 @@ void RemoveStaleStagingFolders(const fs::path& dataFolder) {
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(dataFolder, error), end; !error && it != end;
          it.increment(error))
-        if (IsUniqueNameWithPrefix(it->path().filename().string(), stagingPrefix))
-            stale.push_back(it->path());
+        for (std::string_view prefix : {stagingPrefix, installPrefix})
+            if (IsUniqueNameWithPrefix(it->path().filename().string(), prefix))
+                stale.push_back(it->path());
     for (const fs::path& folder : stale) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);

@@ -53,6 +53,7 @@ TEST_F(StartUpTest, WhatAKilledPlayerLeftBehindIsRemoved) {
         writeFile(file, "half a file");
     fs::create_directories(data / ".staging-x1Y2z3" / ".program");
     writeFile(data / ".staging-x1Y2z3" / "vesk.xml", "half unpacked");
+    fs::create_directories(data / ".install-x1Y2z3"); // as earlier players named them
     writeFile(folder.path() / ".INITIAL.VOP.ZLBnot-ours", "someone else's");
     fs::create_directories(data / ".staging-not-ours");
 
