@@ -3,7 +3,6 @@
 #include "archive/ArchiveError.h"
 #include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
-#include "archive/zlibUser.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
 #include "folder/FileDescriptor.h"
@@ -13,12 +12,8 @@
 #include "positions/PositionFiles.h"
 #include "positions/StagingFolder.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
-#include <vector>
 
 namespace vesk {
 
