@@ -1,5 +1,6 @@
 // Loading positions: saved positions, the first position, positions that will not load, and
 // the open dialog.
+#include "FailingDatabaseReads.h"
 #include "GameDatabaseTest.h"
 #include "PositionTest.h"
 #include "RecordingWindows.h"
@@ -346,6 +347,23 @@ TEST_F(LoadTest, ADamagedFirstPositionEndsTheProgramAndLeavesTheGameInProgress) 
     EXPECT_FALSE(IsInitialPositionRefused(appDir));
     EXPECT_TRUE(positions.LoadPosition(initialPosition, StatusBar::StartScreen));
     EXPECT_EQ(comment(1, 99), "The First Cottage");
+}
+
+// A first position that cannot be read for the system's reason (a disk that fails while its
+// database is checked) ends the program too, but is no sign of a damaged file: a new game is
+// offered on it again.
+TEST_F(LoadTest, AFirstPositionTheSystemFailsToReadIsOfferedAgain) {
+    {
+        FailingDatabaseReads failing("/.staging-");
+        EXPECT_THROW(positions.LoadPosition(initialPosition, StatusBar::StartScreen),
+                     fixture::ProgramEnded);
+    }
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Load aborted - invalid content of Initial "
+                    "Database.\rThis is a fatal error - please check your setup and re-install "
+                    "if necessary."});
+    EXPECT_TRUE(dm.Connected());
+    EXPECT_FALSE(IsInitialPositionRefused(appDir));
 }
 
 // Loading tells the first position by its file name: a damaged copy named INITIAL.VOP, such
