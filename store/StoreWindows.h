@@ -90,7 +90,8 @@ public:
 
     // ----- Setting up and entering a game -----
 
-    // The engine's game set-up of the open database; progress goes to `bar` in steps of `step`.
+    // The engine's game set-up of the game in the data folder, which it opens (DatabaseOK tells
+    // whether it opened); progress goes to `bar` in steps of `step`.
     virtual void SetUpGame(StatusBar bar, int step) = 0;
     // The start screen's hand-over of the set-up game to the main window.
     virtual void EnterGame() = 0;

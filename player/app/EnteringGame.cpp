@@ -83,7 +83,8 @@ bool WelcomeRoutines::takeCommandLine(const QString& text) {
     PlayerWindows& windows = program_.windows();
     if (hasFileType(path, ".VSG")) {
         windows.StartProgress(StatusBar::Main, "Open Game Position");
-        program_.positions().LoadPosition(path, StatusBar::Main);
+        if (!program_.positions().LoadPosition(path, StatusBar::Main))
+            return false;
         enterGame();
         return gameShown();
     }

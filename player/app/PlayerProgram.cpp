@@ -124,7 +124,7 @@ bool PlayerProgram::start() {
         return false;
     }
     // Only this player writes here now: what a killed one was writing is left over.
-    RemoveStaleTempFilesBesideProgram(appDir_);
+    RemoveLeftoversBesideProgram(appDir_);
     QApplication::setQuitOnLastWindowClosed(false);
     // The random generator and the list cursors serve every way into a game (New, Load, a
     // position on the command line), not only the start screen's set-up.

@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The start screen's hint when the installed game's first position was refused as damaged.
+constexpr const char* reinstallHint = "Initial Database damaged - please install the game again";
+
 // Connects the game database for a reading when it was not, and leaves it as it was found.
 class ConnectionForReading {
 public:
@@ -114,6 +117,8 @@ void WelcomeRoutines::showNoGame() {
     start->setWindowTitle(StartScreenCaption);
     start->setHelpHints({}, {});
     start->showNoGame();
+    if (IsInitialPositionRefused(program_.appDir()))
+        program_.windows().SetStartScreenStatusText(0, reinstallHint);
 }
 
 QImage WelcomeRoutines::frontPicture() const {
@@ -196,7 +201,10 @@ void WelcomeRoutines::setupSession() {
     // No procedure runs.
     state.ProcDepth = -1;
     windows.EndProgress(StatusBar::StartScreen);
-    windows.SetStartScreenStatusText(0, "First-time players, hit 'New'");
+    // A first position refused as damaged offers no new game: the game must be installed again.
+    windows.SetStartScreenStatusText(0, IsInitialPositionRefused(program_.appDir())
+                                            ? reinstallHint
+                                            : "First-time players, hit 'New'");
     windows.SetScreenCursor(ScreenCursor::Default);
 }
 

@@ -33,7 +33,8 @@ public:
     // not and left as it was found; a database that does not open shows the no-game look.
     void showGameInfo();
     // The one-time set-up of a session: the Main Game page with map level 1's tab only, empty
-    // procedure step lists and frames, no procedure running.
+    // procedure step lists and frames, no procedure running, and the start screen's hint (to
+    // install the game again when its first position was refused as damaged).
     void setupSession();
     // Each time the start screen shows, with a game installed: plays the intro sound.
     void playIntroSound();
@@ -84,6 +85,8 @@ private:
     // The start screen as it shows at a start without parameters: the installed game, or the
     // look without one.
     void showStartScreen();
+    // The look without a game; the hint to install the game again when its first position was
+    // refused as damaged.
     void showNoGame();
     bool offerToSave();
     bool readGameInfo();

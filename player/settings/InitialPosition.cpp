@@ -8,7 +8,8 @@ namespace vesk {
 
 bool HasInitialPosition(const std::filesystem::path& appDir) {
     std::error_code error;
-    return std::filesystem::is_regular_file(InitialPositionPath(appDir), error);
+    return std::filesystem::is_regular_file(InitialPositionPath(appDir), error) &&
+           !IsInitialPositionRefused(appDir);
 }
 
 } // namespace vesk

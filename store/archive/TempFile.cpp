@@ -18,8 +18,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name of a temporary file: this prefix and six letters or digits.
-constexpr std::string_view tempPrefix = "ZLB";
+// The name of a temporary file: "." and the target's name, then this mark and six letters or
+// digits.
+constexpr std::string_view tempMark = ".ZLB";
+constexpr std::size_t uniquePart = 6;
+// The longest file name most file systems take, in bytes.
+constexpr std::size_t longestName = 255;
+
+bool isLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The pattern of mkostemp for a temporary file of the target: the target's name cut, at the
+// start of a UTF-8 character, so that the whole name stays within longestName.
+std::string tempNamePattern(const fs::path& target) {
+    std::string name = target.filename().string();
+    std::size_t keep = longestName - 1 - tempMark.size() - uniquePart;
+    if (name.size() > keep) {
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.resize(keep);
+    }
+    return "." + name + std::string(tempMark) + std::string(uniquePart, 'X');
+}
 
 // A file no process writes any longer: its lock can be taken.
 bool isAbandoned(const fs::path& file) {
@@ -44,7 +65,7 @@ TempFile::TempFile(const fs::path& target) : target_(target) {
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / (std::string(tempPrefix) + "XXXXXX")).string();
+    std::string pattern = (folder / tempNamePattern(target)).string();
     file_ = FileDescriptor(mkostemp(pattern.data(), O_CLOEXEC));
     if (!file_.valid())
         fail(lastSystemError());
@@ -92,21 +113,23 @@ void TempFile::commit(bool flushToDisk) {
 }
 
 bool IsUniqueNameWithPrefix(std::string_view name, std::string_view prefix) {
-    constexpr std::size_t uniquePart = 6;
     return name.size() == prefix.size() + uniquePart && name.starts_with(prefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) {
-                           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                                  (c >= 'a' && c <= 'z');
-                       });
+                       isLetterOrDigit);
+}
+
+bool IsTempFileName(std::string_view name) {
+    // "." and at least one character of the target's name before the mark.
+    const std::size_t mark = name.size() - std::min(name.size(), tempMark.size() + uniquePart);
+    return name.starts_with('.') && mark >= 2 &&
+           IsUniqueNameWithPrefix(name.substr(mark), tempMark);
 }
 
 void RemoveStaleTempFiles(const fs::path& folder) {
     std::error_code error;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (IsUniqueNameWithPrefix(it->path().filename().string(), tempPrefix) &&
-            isAbandoned(it->path()))
+        if (IsTempFileName(it->path().filename().string()) && isAbandoned(it->path()))
             stale.push_back(it->path());
     for (const fs::path& file : stale)
         ::unlink(file.c_str());

@@ -10,11 +10,13 @@
 
 namespace vesk {
 
-// A new file made safely (exclusive creation, unique name: "ZLB" and six letters or digits) in
-// the folder of the file it will replace, so that the finished file can be renamed over the
-// target in one step. Removed again unless it was committed, so that no path leaves it behind.
-// While it is being written the file holds an advisory lock, so that a process killed before
-// it could remove the file is told from one still writing (RemoveStaleTempFiles).
+// A new file made safely (exclusive creation, unique name) in the folder of the file it will
+// replace, so that the finished file can be renamed over the target in one step. Its name tells
+// it as this program's and as the target's: hidden, the target's name, ".ZLB" and six letters
+// or digits (".roses.VSG.ZLBa1B2c3"; a long target name is cut). Removed again unless it was
+// committed, so that no path leaves it behind. While it is being written the file holds an
+// advisory lock, so that a process killed before it could remove the file is told from one
+// still writing (RemoveStaleTempFiles).
 class TempFile {
 public:
     // Throws ArchiveError "Unable to write file (%s)" with the target, and the system's error,
@@ -50,9 +52,12 @@ private:
 // Whether the name is the prefix and six letters or digits, as mkstemp and mkdtemp make them.
 bool IsUniqueNameWithPrefix(std::string_view name, std::string_view prefix);
 
+// Whether the name is one that TempFile gives its files.
+bool IsTempFileName(std::string_view name);
+
 // Removes the temporary files that processes killed while writing left in the folder: plain
-// files named as TempFile names them whose lock no process holds. Links, folders, files of
-// other names and files still being written stay; failures are ignored.
+// files named as TempFile names them (IsTempFileName) whose lock no process holds. Links,
+// folders, files of other names and files still being written stay; failures are ignored.
 void RemoveStaleTempFiles(const std::filesystem::path& folder);
 
 // How copying a file into a TempFile ended.

@@ -30,27 +30,48 @@ void buildItemNames(TSKELDM& dm) {
 
 } // namespace
 
-void OpenGameData(TSKELDM& dm) {
+void OpenGameData(TSKELDM& dm, bool checkFile) {
     dm.Connect();
-    CheckGameDatabase(dm.SkeletonDB);
+    if (checkFile)
+        CheckGameDatabase(dm.SkeletonDB);
     dm.OpenDataSets();
     buildItemNames(dm);
     UpgradeGameRows(dm);
 }
 
+void OpenGameFile(const fs::path& file, const std::function<void(TSKELDM&)>& whileOpen) {
+    TSKELDM dm;
+    dm.DatabaseFile = file;
+    dm.Connect();
+    // Its writes need not wait for the disk: the file is as durable as the unpacked file it is.
+    dm.SkeletonDB.execScript("PRAGMA synchronous=OFF");
+    OpenGameData(dm);
+    if (whileOpen)
+        whileOpen(dm);
+    dm.Disconnect();
+}
+
 void GameDatabase::OpenGameDatabase() {
     state_.DatabaseOK = false;
+    std::optional<FileIdentity> checked;
+    checked.swap(checkedFile_);
     try {
         if (DatabaseIsWaiting(state_.AppDir)) {
             dm_.Disconnect();
             // When it cannot be put in place, the current game is opened as it is.
             ApplyWaitingDatabase(state_.AppDir);
         }
-        OpenGameData(dm_);
+        // A file that was open already may have changed since it was checked.
+        const bool passed = checked && !dm_.Connected() && IdentityOf(dm_.DatabaseFile) == checked;
+        OpenGameData(dm_, !passed);
         state_.DatabaseOK = true;
     } catch (const std::exception&) {
         // The callers learn the outcome from DatabaseOK alone.
     }
+}
+
+void GameDatabase::FileChecked(const fs::path& file) {
+    checkedFile_ = IdentityOf(file);
 }
 
 void GameDatabase::CloseGameDatabase() {

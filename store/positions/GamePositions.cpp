@@ -1,14 +1,15 @@
 #include "positions/GamePositions.h"
 
 #include "archive/ArchiveError.h"
+#include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
 #include "dataset/DatabaseError.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
-#include "positions/OpenFileOptions.h"
 #include "positions/PositionFiles.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
 #include <optional>
@@ -40,6 +41,14 @@ void showError(StoreWindows& windows, const std::string& text) {
     windows.MessageDlg(text, DialogType::Error, DialogButtons::Ok);
 }
 
+// Whether the file is there and the user may not write it. Replacing it would need only the
+// folder's write permission, so it is asked of the file itself.
+bool isWriteProtected(const fs::path& file) {
+    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 bool readsAsUntitled(const Value& path) {
     return path.isNull() || path.asString().empty() || path.asString() == UntitledPosition;
 }
@@ -65,95 +74,6 @@ void WriteSavedPositionPath(TSKELDM& dm, const Value& path) {
     comments.edit();
     comments.setField("CText", path);
     comments.post();
-}
-
-bool GamePositions::VerifyDB() {
-    c_.State.DatabaseOK = false;
-    c_.Database.OpenGameDatabase();
-    return true;
-}
-
-void GamePositions::LoadPosition(const fs::path& path, StatusBar bar) {
-    StoreWindows& windows = c_.Windows;
-    const fs::path& appDir = c_.State.AppDir;
-    const bool initial = isInitialPositionName(path);
-
-    windows.RedrawMainWindow();
-    windows.StepProgress(bar, "Loading VESK game position...", 10);
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        if (initial)
-            c_.Database.FatalDataError(InitialPositionMissingText);
-        windows.MessageDlg("Load aborted - unable to locate file " + path.string(),
-                           DialogType::Warning, DialogButtons::Ok);
-        if (windows.IsStartScreenVisible())
-            windows.SetStartScreenStatusText(0, "Load aborted");
-        else
-            windows.SetStatusText(0, "Load aborted");
-        windows.EndProgress(bar);
-        return;
-    }
-
-    // The position is opened, and so checked, before the data folder is emptied: read through
-    // the open file, it stays whole even when the emptying deletes it (a position lying in the
-    // data folder, or the copy of the first position that every load leaves there).
-    TZLBArchive position;
-    try {
-        position.OpenArchive(path);
-    } catch (const ArchiveError&) {
-        // A broken position shows as a database that does not open.
-    }
-    c_.Database.CloseGameDatabase();
-    windows.StepProgress(bar, "Expanding Database...", 5);
-    c_.Database.EmptyDataFolder();
-    try {
-        if (position.IsOpen())
-            UnpackGameFile(position, appDir);
-    } catch (const ArchiveError&) {
-    }
-    position.CloseArchive();
-
-    windows.StepProgress(bar, "Verifying content...", 5);
-    VerifyDB();
-    if (!c_.State.DatabaseOK) {
-        if (initial)
-            c_.Database.FatalDataError(InitialPositionInvalidText);
-        windows.MessageDlg("Load aborted - unable to load Source Database into Current "
-                           "Database.\rAttempting to restore to the Initial Database...",
-                           DialogType::Warning, DialogButtons::Ok);
-        LoadPosition(InitialPositionPath(appDir), bar);
-        return;
-    }
-
-    // The game may name any file as its position; the position is the file loaded, by its full
-    // path, so that one named from the working folder has its folder too.
-    fs::path loaded = initial ? path : fs::absolute(path, error).lexically_normal();
-    if (loaded.empty())
-        loaded = path;
-    WriteSavedPositionPath(c_.Data, initial ? Value(UntitledPosition) : Value(loaded.string()));
-    windows.StepProgress(bar, "Initialising...", 5);
-    windows.SetUpGame(bar, 5);
-    TCurrentInfo& info = c_.State.CurrentInfo;
-    info.FileName = initial ? UntitledPosition : loaded.filename().string();
-    info.Folder = loaded.parent_path();
-    windows.SetStatusText(0, windows.IsStartScreenVisible() ? "" : "Project loaded");
-    if (initial) {
-        windows.SetMainCaption(windows.ApplicationTitle() + " - Untitled");
-        info.Folder /= "Saved Games";
-    } else {
-        windows.SetMainCaption(windows.ApplicationTitle() + " - " +
-                               CaptionName(path.filename().string()));
-    }
-    windows.EndProgress(bar);
-}
-
-void GamePositions::RestoreInitialPosition() {
-    StoreWindows& windows = c_.Windows;
-    windows.StartProgress(StatusBar::Main, "Restoring initial position...");
-    LoadPosition(InitialPositionPath(c_.State.AppDir), StatusBar::Main);
-    c_.State.CurrentInfo.FileName = UntitledPosition;
-    windows.SetStatusText(0, "Initial position loaded");
-    windows.EnterGame();
 }
 
 bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
@@ -183,6 +103,8 @@ bool GamePositions::SavePosition(const fs::path& path, bool showProgress) {
         comments.locate("CNum;CType", {6, 99}) ? comments.field("CText").asString() : "";
 
     c_.Database.CloseGameDatabase();
+    // What a save cut short there left behind goes now.
+    RemoveStaleTempFiles(path.parent_path());
     std::error_code failure;
     const bool saved = packPosition(path, helpFile, failure);
     if (showProgress)
@@ -249,30 +171,10 @@ bool GamePositions::Save() {
     const fs::path file = info.Folder / info.FileName;
     std::error_code error;
     const bool gone = !fs::exists(fs::symlink_status(file, error));
-    // Renaming the new position over the file needs only the folder's write permission: a
-    // file the user may not write is left alone as well.
-    if (!gone &&
-        (!IsPositionFile(file) || faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0))
+    if (!gone && (!IsPositionFile(file) || isWriteProtected(file)))
         return SavePositionAs();
     c_.Windows.StartProgress(StatusBar::Main, "Save Project");
     return SavePosition(file, true);
-}
-
-bool GamePositions::OpenPositionDialog(StatusBar where) {
-    StoreWindows& windows = c_.Windows;
-    std::optional<fs::path> chosen =
-        windows.OpenFileDialog(OpenFileOptions("Select a game position to open", "Saved VESK Games",
-                                               "VSG", SavedGamesFolder(c_.State.AppDir)));
-    if (!chosen)
-        return false;
-    if (hasFileType(*chosen, ".VSK")) {
-        showError(windows, "Invalid File to Open");
-        return false;
-    }
-    windows.StartProgress(where,
-                          where == StatusBar::Main ? "Open Game Position" : "Loading data...");
-    LoadPosition(*chosen, where);
-    return true;
 }
 
 bool GamePositions::SavePositionAs() {
@@ -300,6 +202,11 @@ bool GamePositions::SavePositionAs() {
         fs::path file = *chosen;
         if (!name.ends_with(".VSG"))
             file = chosen->parent_path() / (firstCharacters(name, savedNameLength) + ".VSG");
+        // The dialog asked only whether to replace it.
+        if (isWriteProtected(file)) {
+            showError(windows, "'" + file.string() + "' is write-protected");
+            continue;
+        }
         // The name and folder change only with a save that succeeds.
         windows.StartProgress(StatusBar::Main, "Save Game Position");
         return SavePosition(file, true);

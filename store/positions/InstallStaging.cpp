@@ -3,7 +3,6 @@
 #include "archive/ArchiveError.h"
 #include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
-#include "archive/zlibUser.h"
 #include "dataset/DatabaseError.h"
 #include "folder/DataFolder.h"
 #include "folder/FileDescriptor.h"
@@ -11,42 +10,16 @@
 #include "gamedb/GameDatabase.h"
 #include "positions/GamePositions.h"
 #include "positions/PositionFiles.h"
+#include "positions/StagingFolder.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
-#include <vector>
 
 namespace vesk {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The name of a folder a game is unpacked into: this prefix and six letters or digits.
-constexpr std::string_view stagingPrefix = ".install-";
-
-// Removes the folders that installs cut short by a crash left in the data folder. Only one
-// player uses the data folder at a time, so none of them is in use. A link of such a name is
-// removed itself; what it points to is left alone.
-void removeStaleStagingFolders(const fs::path& data) {
-    std::error_code error;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error))
-        if (IsUniqueNameWithPrefix(it->path().filename().string(), stagingPrefix))
-            stale.push_back(it->path());
-    for (const fs::path& folder : stale) {
-        std::error_code ignored;
-        // remove_all() looks at each entry without following links.
-        fs::remove_all(folder, ignored);
-    }
-}
-
-// Inside the folder the game is unpacked into, the folder for a member that goes beside the
-// program. A hidden name: no member is unpacked under one.
-constexpr const char* besideProgramFolder = ".program";
 
 [[noreturn]] void failSystem(const fs::path& gameFile, const std::error_code& error,
                              const fs::path& failed) {
@@ -91,11 +64,8 @@ std::unique_ptr<TempFile> stageCopy(const fs::path& source, const fs::path& targ
 // system failed to let it be read or written.
 void openAsInstalled(const fs::path& file, const fs::path& gameFile, const fs::path& data) {
     try {
-        TSKELDM staged;
-        staged.DatabaseFile = file;
-        OpenGameData(staged);
-        WriteSavedPositionPath(staged, Value(UntitledPosition));
-        staged.Disconnect();
+        OpenGameFile(
+            file, [](TSKELDM& staged) { WriteSavedPositionPath(staged, Value(UntitledPosition)); });
     } catch (const DatabaseError& error) {
         if (error.systemError())
             failSystem(gameFile, error.systemError(), data);
@@ -110,16 +80,6 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, error);
 }
 
-// The entries of a folder but the hidden ones, in name order.
-std::vector<fs::path> visibleEntries(const fs::path& folder) {
-    std::vector<fs::path> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (!entry.path().filename().string().starts_with("."))
-            entries.push_back(entry.path());
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
 } // namespace
 
 std::string InstallFailedText(const fs::path& gameFile, const std::error_code& systemError,
@@ -130,30 +90,9 @@ std::string InstallFailedText(const fs::path& gameFile, const std::error_code& s
     return text;
 }
 
-// A new hidden folder in the data folder, removed with what it still holds.
-class StagedGame::Folder {
-public:
-    explicit Folder(const fs::path& parent) {
-        std::string pattern = (parent / (std::string(stagingPrefix) + "XXXXXX")).string();
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(lastSystemError());
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     : gameFile_(gameFile), appDir_(appDir) {
-    RemoveStaleTempFilesBesideProgram(appDir);
+    RemoveLeftoversBesideProgram(appDir);
     const fs::path initial = InitialPositionPath(appDir);
     initialCopy_ = stageCopy(gameFile, initial, gameFile);
 
@@ -169,21 +108,17 @@ StagedGame::StagedGame(const fs::path& gameFile, const fs::path& appDir)
     try {
         std::error_code ignored;
         fs::create_directories(data, ignored);
-        removeStaleStagingFolders(data);
-        unpacked_ = std::make_unique<Folder>(data);
-        fs::create_directory(unpacked_->path() / besideProgramFolder);
+        unpacked_ = std::make_unique<StagingFolder>(data);
+        unpacked_->unpack(archive);
+    } catch (const ArchiveError& error) {
+        refuse(error, gameFile, data);
     } catch (const std::system_error& error) {
         failSystem(gameFile, error.code(), data);
     }
-    try {
-        UnpackGameFileTo(archive, unpacked_->path(), unpacked_->path() / besideProgramFolder);
-    } catch (const ArchiveError& error) {
-        refuse(error, gameFile, data);
-    }
     archive.CloseArchive();
 
-    const fs::path database = unpacked_->path() / GameDatabasePath(fs::path()).filename();
-    const fs::path waiting = unpacked_->path() / WaitingDatabasePath(fs::path()).filename();
+    const fs::path database = unpacked_->databaseFile();
+    const fs::path waiting = unpacked_->waitingDatabaseFile();
     std::error_code error;
     if (!fs::exists(database, error))
         throw InstallRefused(InvalidGameFileText);
@@ -217,21 +152,11 @@ void StagedGame::replaceFirstPosition() {
 }
 
 void StagedGame::moveIntoDataFolder() {
-    auto moveAll = [this](const fs::path& from, const fs::path& to) {
-        try {
-            for (const fs::path& entry : visibleEntries(from)) {
-                const fs::path target = to / entry.filename();
-                std::error_code error;
-                fs::rename(entry, target, error);
-                if (error)
-                    failSystem(gameFile_, error, target);
-            }
-        } catch (const fs::filesystem_error& error) {
-            failSystem(gameFile_, error.code(), from);
-        }
-    };
-    moveAll(unpacked_->path(), DataFolderPath(appDir_));
-    moveAll(unpacked_->path() / besideProgramFolder, appDir_);
+    try {
+        unpacked_->moveInto(DataFolderPath(appDir_), appDir_);
+    } catch (const fs::filesystem_error& error) {
+        failSystem(gameFile_, error.code(), error.path1());
+    }
 }
 
 } // namespace vesk

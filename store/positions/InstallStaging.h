@@ -8,6 +8,7 @@
 
 namespace vesk {
 
+class StagingFolder;
 class TempFile;
 
 // Raised when an install cannot go on; what() is the message to show.
@@ -38,8 +39,8 @@ public:
     // Throws InstallRefused: InvalidGameFileText when the file is no game, InstallFailedText
     // when the system fails to read the file, to write the copy or the unpacked files (a full
     // disk, a data folder without write access) or to let the database engine check them (a
-    // disk that cannot be read). Removes the staging folders that installs cut short left, and
-    // the temporary files of killed players (RemoveStaleTempFilesBesideProgram).
+    // disk that cannot be read). Removes first what killed players left behind (their staging
+    // folders and temporary files, RemoveLeftoversBesideProgram).
     StagedGame(const std::filesystem::path& gameFile, const std::filesystem::path& appDir);
     ~StagedGame();
     StagedGame(const StagedGame&) = delete;
@@ -58,12 +59,10 @@ public:
     void moveIntoDataFolder();
 
 private:
-    class Folder;
-
     std::filesystem::path gameFile_;
     std::filesystem::path appDir_;
     std::unique_ptr<TempFile> initialCopy_;
-    std::unique_ptr<Folder> unpacked_;
+    std::unique_ptr<StagingFolder> unpacked_;
 };
 
 } // namespace vesk

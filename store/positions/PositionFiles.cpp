@@ -6,7 +6,11 @@
 #include "archive/zlibUser.h"
 #include "dataset/TextCase.h"
 #include "folder/DataFolder.h"
+#include "folder/FileIdentity.h"
+#include "positions/StagingFolder.h"
 
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace vesk {
@@ -25,10 +29,41 @@ fs::path MasterFilesFolder(const fs::path& appDir) {
     return appDir / "Master Files";
 }
 
-void RemoveStaleTempFilesBesideProgram(const fs::path& appDir) {
+void RemoveLeftoversBesideProgram(const fs::path& appDir) {
     for (const fs::path& folder :
          {appDir, DataFolderPath(appDir), SavedGamesFolder(appDir), MasterFilesFolder(appDir)})
         RemoveStaleTempFiles(folder);
+    RemoveStaleStagingFolders(DataFolderPath(appDir));
+}
+
+namespace {
+
+// The record of a refused first position, in the data folder.
+fs::path refusalRecordPath(const fs::path& appDir) {
+    return DataFolderPath(appDir) / ".refused-initial-position";
+}
+
+} // namespace
+
+void MarkInitialPositionRefused(const fs::path& appDir, const fs::path& refused) {
+    std::error_code error;
+    if (!fs::equivalent(refused, InitialPositionPath(appDir), error))
+        return;
+    const std::optional<FileIdentity> identity = IdentityOf(InitialPositionPath(appDir));
+    if (!identity)
+        return;
+    std::ofstream record(refusalRecordPath(appDir), std::ios::trunc);
+    record << identity->text();
+}
+
+bool IsInitialPositionRefused(const fs::path& appDir) {
+    const std::optional<FileIdentity> identity = IdentityOf(InitialPositionPath(appDir));
+    if (!identity)
+        return false;
+    std::ifstream record(refusalRecordPath(appDir));
+    std::string recorded;
+    std::getline(record, recorded);
+    return FileIdentity::fromText(recorded) == identity;
 }
 
 fs::path GameFilesFolder(const fs::path& appDir) {

@@ -2,7 +2,10 @@
 // neither.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
+#include "RowTexts.h"
+#include "UnreadablePositions.h"
 #include "archive/ZLIBArchive.h"
+#include "dataset/Database.h"
 #include "folder/DataFolder.h"
 #include "mainwindow/MainWindow.h"
 #include "positions/PositionFiles.h"
@@ -146,6 +149,40 @@ TEST_F(CommandLineTest, AnArgumentThatLeadsNowhereLeavesTheStartScreenAsWithoutO
         EXPECT_EQ(startScreenLook(), withoutArguments);
         EXPECT_FALSE(program->mainWindow()->isVisible());
         program.reset();
+    }
+}
+
+// A position handed over on the command line that will not load (a half-finished download
+// double-clicked) is reported, and the start screen shows the installed game as a start without
+// parameters does: the game that Continue plays keeps its rows.
+TEST_F(CommandLineTest, APositionThatDoesNotLoadLeavesTheGameToContinue) {
+    fixture::FixtureGame game;
+    ScratchFolder downloads;
+    const std::vector<fixture::UnreadablePosition> unreadable =
+        fixture::WriteUnreadablePositions(downloads.path());
+    const auto rows = [&game] {
+        Database database;
+        database.open(game.databaseFile());
+        return fixture::GameRowTexts(database);
+    };
+    const std::vector<std::string> before = rows();
+    runProgram(game.folder());
+    const std::string withoutArguments = startScreenLook();
+    program.reset();
+
+    for (const fixture::UnreadablePosition& position : unreadable) {
+        SCOPED_TRACE(position.what);
+        const std::size_t seen = modals.seen().size();
+        modals.clickNext("OK");
+        runProgram(game.folder(), {text(position.file)});
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_EQ(modals.seen().size(), seen + 1);
+        EXPECT_EQ(modals.seen().back().Text,
+                  "Load aborted - unable to load Source Database into Current Database.");
+        EXPECT_EQ(startScreenLook(), withoutArguments);
+        EXPECT_FALSE(program->mainWindow()->isVisible());
+        endProgram();
+        EXPECT_EQ(rows(), before);
     }
 }
 

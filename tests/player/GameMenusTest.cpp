@@ -2,6 +2,8 @@
 // player's help, and the game's help file and web site handed to the desktop.
 #include "FixtureGame.h"
 #include "PlayerTest.h"
+#include "RowTexts.h"
+#include "UnreadablePositions.h"
 #include "archive/ZLIBArchive.h"
 #include "dataset/Database.h"
 #include "dialogs/TranscriptWindow.h"
@@ -273,6 +275,49 @@ TEST_F(GameMenusTest, OpenEntersThePositionAndShowsNothingElse) {
     EXPECT_TRUE(player.windows().IsMapLevelTabVisible(2));
     EXPECT_EQ(main().mapLevels()->levelTabs()->currentIndex(), 1);
     EXPECT_TRUE(modals.seen().empty());
+}
+
+// A position that will not load, chosen from File > Open after the offer to save was declined,
+// leaves the game in progress as it was: its rows, its narrative, its name, the main window.
+TEST_F(GameMenusTest, OpenKeepsTheGameInProgressWhenThePositionDoesNotLoad) {
+    ScratchFolder downloads;
+    const std::vector<fixture::UnreadablePosition> unreadable =
+        fixture::WriteUnreadablePositions(downloads.path());
+    WriteShowTutorial(PreferencesPath(game.folder()), false);
+    PlayerProgram& player = runOnGame();
+    player.startScreen()->continueButton()->click();
+    ASSERT_TRUE(main().isVisible());
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    TypeCommand(main().commandBox(), "wait");
+    const TCurrentInfo played = player.state().CurrentInfo;
+    ASSERT_TRUE(played.Modified);
+    const std::vector<std::string> rows = fixture::GameRowTexts(player.data().SkeletonDB);
+    const std::vector<std::string> narrative = player.state().NarrativeList;
+
+    for (const fixture::UnreadablePosition& position : unreadable) {
+        SCOPED_TRACE(position.what);
+        const std::size_t seen = modals.seen().size();
+        files.opens.push_back(position.file);
+        modals.clickNext("No"); // not saved first
+        modals.clickNext("OK"); // the warning
+        main().openMenuAction()->trigger();
+
+        EXPECT_TRUE(modals.allAnswered());
+        ASSERT_EQ(modals.seen().size(), seen + 2);
+        EXPECT_EQ(modals.seen()[seen].Text, "Current game is not saved.  Save now?");
+        EXPECT_EQ(modals.seen()[seen + 1].Text,
+                  "Load aborted - unable to load Source Database into Current Database.");
+        EXPECT_TRUE(main().isVisible());
+        EXPECT_FALSE(player.startScreen()->isVisible());
+        ASSERT_TRUE(player.data().Connected());
+        EXPECT_EQ(fixture::GameRowTexts(player.data().SkeletonDB), rows);
+        EXPECT_EQ(player.state().NarrativeList, narrative);
+        EXPECT_EQ(player.state().CurrentInfo.FileName, played.FileName);
+        EXPECT_EQ(player.state().CurrentInfo.Folder, played.Folder);
+        EXPECT_TRUE(player.state().CurrentInfo.Modified);
+    }
+    endProgram();
 }
 
 TEST_F(GameMenusTest, SaveAsksForANameOnlyForAnUntitledGame) {

@@ -4,9 +4,11 @@
 
 #include "FixtureGame.h"
 #include "PlayerTest.h"
+#include "RowTexts.h"
 #include "dataset/Database.h"
 #include "help/HelpService.h"
 #include "mainwindow/MainWindow.h"
+#include "positions/PositionFiles.h"
 #include "widgets/HtmlPane.h"
 #include "widgets/PanelStatusBar.h"
 
@@ -229,6 +231,38 @@ TEST_F(StartScreenTest, TheSessionIsSetUpWithNoProcedureRunning) {
               program->mainWindow()->mainGamePage());
     EXPECT_TRUE(program->windows().IsMapLevelTabVisible(1));
     EXPECT_FALSE(program->windows().IsMapLevelTabVisible(2));
+}
+
+// New on a damaged first position ends the program with its fatal error and leaves the game in
+// progress in the data folder. The next start offers no new game on that file and says the game
+// must be installed again; Continue still plays the game in progress.
+TEST_F(StartScreenTest, ADamagedFirstPositionIsNotOfferedAgain) {
+    const fs::path initial = InitialPositionPath(game.folder());
+    writeFile(initial, "not an archive");
+    const auto rows = [this] {
+        Database database;
+        database.open(game.databaseFile());
+        return fixture::GameRowTexts(database);
+    };
+    const std::vector<std::string> before = rows();
+    runOnGame();
+    ASSERT_TRUE(start().newButton()->isEnabled());
+    modals.clickNext("OK");
+    EXPECT_THROW(program->welcome().newGame(), ProcessEnded);
+    ASSERT_EQ(modals.seen().size(), 1u);
+    EXPECT_EQ(modals.seen()[0].Text,
+              "Load aborted - invalid content of Initial Database.\nThis is a fatal error - "
+              "please check your setup and re-install if necessary.");
+    EXPECT_EQ(exit.statuses, std::vector<int>{1});
+    program.reset();
+    EXPECT_EQ(rows(), before);
+
+    runOnGame();
+    EXPECT_FALSE(start().newButton()->isEnabled());
+    EXPECT_TRUE(start().continueButton()->isEnabled());
+    EXPECT_EQ(start().status()->panelText(0),
+              "Initial Database damaged - please install the game again");
+    endProgram();
 }
 
 } // namespace

@@ -40,21 +40,30 @@ TEST_F(StartUpTest, TheFoldersBesideTheProgramAreMade) {
     EXPECT_EQ(program->state().FirstIdle, 0);
 }
 
-// The temporary files of a player killed while it wrote go when the next one starts.
-TEST_F(StartUpTest, TemporaryFilesLeftByAKilledPlayerAreRemoved) {
+// The temporary files and staging folders of a player killed while it wrote go when the next
+// one starts.
+TEST_F(StartUpTest, WhatAKilledPlayerLeftBehindIsRemoved) {
     for (const char* name : {"PData", "Saved Games", "Master Files"})
         fs::create_directories(folder.path() / name);
-    for (const fs::path& file : {folder.path() / "ZLBx1Y2z3", folder.path() / "PData" / "ZLBx1Y2z3",
-                                 folder.path() / "Saved Games" / "ZLBx1Y2z3",
-                                 folder.path() / "Master Files" / "ZLBx1Y2z3"})
+    const fs::path data = folder.path() / "PData";
+    for (const fs::path& file :
+         {folder.path() / ".INITIAL.VOP.ZLBx1Y2z3", data / ".vesk.abs.ZLBx1Y2z3",
+          folder.path() / "Saved Games" / ".evening.VSG.ZLBx1Y2z3",
+          folder.path() / "Master Files" / ".Lighthouse.VSK.ZLBx1Y2z3"})
         writeFile(file, "half a file");
-    writeFile(folder.path() / "ZLBnot-ours", "someone else's");
+    fs::create_directories(data / ".staging-x1Y2z3" / ".program");
+    writeFile(data / ".staging-x1Y2z3" / "vesk.xml", "half unpacked");
+    fs::create_directories(data / ".install-x1Y2z3"); // as earlier players named them
+    writeFile(folder.path() / ".INITIAL.VOP.ZLBnot-ours", "someone else's");
+    fs::create_directories(data / ".staging-not-ours");
 
     runProgram();
-    for (const char* name : {"PData", "Saved Games", "Master Files"})
-        EXPECT_FALSE(fs::exists(folder.path() / name / "ZLBx1Y2z3")) << name;
-    EXPECT_FALSE(fs::exists(folder.path() / "ZLBx1Y2z3"));
-    EXPECT_EQ(readFile(folder.path() / "ZLBnot-ours"), "someone else's");
+    using Names = std::vector<std::string>;
+    for (const char* name : {"Saved Games", "Master Files"})
+        EXPECT_EQ(folderEntries(folder.path() / name), Names{}) << name;
+    EXPECT_EQ(folderEntries(data), (Names{".staging-not-ours", ".vesk.lock"}));
+    EXPECT_FALSE(fs::exists(folder.path() / ".INITIAL.VOP.ZLBx1Y2z3"));
+    EXPECT_EQ(readFile(folder.path() / ".INITIAL.VOP.ZLBnot-ours"), "someone else's");
 }
 
 TEST_F(StartUpTest, GameFilesAreRegisteredWhenTheStartScreenIsMade) {

@@ -524,6 +524,41 @@ TEST_F(DatasetTest, EditingActsOnlyOnTheRowFound) {
     EXPECT_FALSE(o.hasRow());
 }
 
+// A row found stays found while another table takes and gives up a row of the same rowid.
+TEST_F(DatasetTest, ARowStaysFoundWhileAnotherTableUsesItsRowid) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {5}));
+    Query rowid(db_, "SELECT rowid FROM o WHERE ONum = 5");
+    rowid.open();
+    const Value rope = rowid.field(0);
+    db_.run("INSERT INTO kw (rowid, ItemName) VALUES (?1, 'stray')", {rope});
+    db_.run("DELETE FROM kw WHERE rowid = ?1", {rope});
+
+    o.edit();
+    o.setField("ODesc", Value("frayed rope"));
+    o.post();
+    EXPECT_EQ(o.field("ODesc").asString(), "frayed rope");
+    ASSERT_TRUE(o.locate("ONum", {5}));
+    EXPECT_EQ(o.field("ODesc").asString(), "frayed rope");
+}
+
+// A row another statement changed after it was found reads as it is now once it is edited,
+// and still after the edit is cancelled.
+TEST_F(DatasetTest, EditingReadsTheRowAsAnotherStatementLeftIt) {
+    Table o(db_, "o", {"ONum"});
+    o.open();
+    ASSERT_TRUE(o.locate("ONum", {4}));
+    db_.run("UPDATE o SET ODesc = 'crate', ORm = 12 WHERE ONum = 4");
+    const std::vector<Value> crate{4, Value("crate"), 12, 32, 1, 5, 20, 0};
+
+    o.edit();
+    EXPECT_EQ(o.row(), crate);
+    o.setField("OWeight", 9);
+    o.cancel();
+    EXPECT_EQ(o.row(), crate);
+}
+
 // A column named as the rowid would make the table's rowid mean that column: one edit would
 // change every row sharing its value.
 TEST_F(DatasetTest, ATableWithAColumnNamedAsTheRowidDoesNotOpen) {

@@ -1,5 +1,6 @@
 // Installing a game file: what it replaces and fills, the check that comes before it, the
 // file dialog and the questions of the start screen's Install.
+#include "FailingDatabaseReads.h"
 #include "GameDatabaseTest.h"
 #include "PositionTest.h"
 #include "RecordingWindows.h"
@@ -84,38 +85,45 @@ TEST_F(InstallTest, InstallingCopiesTheGameFileAndFillsTheDataFolder) {
 TEST_F(InstallTest, StagingFoldersLeftByACrashAreRemovedByTheNextInstall) {
     ScratchFolder outside;
     writeFile(outside / "keep.txt", "not the installer's");
-    fs::create_directories(data / ".install-Ab12Cd" / "inner");
-    writeFile(data / ".install-Ab12Cd" / "vesk.xml", "half unpacked");
-    writeFile(data / ".install-Ab12Cd" / "inner" / "more.txt", "more");
-    fs::create_directories(data / ".install-XyZ789");
-    fs::create_directory_symlink(outside.path(), data / ".install-L1nk00");
-    fs::create_directories(data / ".install-longer-name");
-    fs::create_directories(data / ".install-ab_cd!");
+    fs::create_directories(data / ".staging-Ab12Cd" / "inner");
+    writeFile(data / ".staging-Ab12Cd" / "vesk.xml", "half unpacked");
+    writeFile(data / ".staging-Ab12Cd" / "inner" / "more.txt", "more");
+    fs::create_directories(data / ".staging-XyZ789");
+    fs::create_directory_symlink(outside.path(), data / ".staging-L1nk00");
+    fs::create_directories(data / ".staging-longer-name");
+    fs::create_directories(data / ".staging-ab_cd!");
     writeFile(data / ".vesk.lock", "lock");
 
     EXPECT_TRUE(installer.InstallGame(gameFile));
     EXPECT_EQ(takeCalls(), installSteps);
-    EXPECT_EQ(folderEntries(data), (Lines{".install-ab_cd!", ".install-longer-name", ".vesk.lock",
+    EXPECT_EQ(folderEntries(data), (Lines{".staging-ab_cd!", ".staging-longer-name", ".vesk.lock",
                                           "cottage.htm", "vesk.xml"}));
     EXPECT_EQ(readFile(outside / "keep.txt"), "not the installer's");
 }
 
-// A player killed while it wrote a file leaves its temporary file behind, named "ZLB" and six
-// letters or digits; the next install removes such files beside the program, in PData, Saved
-// Games and Master Files. Other names, links, folders and a temporary file that is still being
-// written stay.
+// A player killed while it wrote a file leaves its temporary file behind, named after the file
+// it was to replace: hidden, then ".ZLB" and six letters or digits. The next install removes
+// such files beside the program, in PData, Saved Games and Master Files. Other names, links,
+// folders and a temporary file that is still being written stay.
 TEST_F(InstallTest, TemporaryFilesLeftByAKilledPlayerAreRemovedByTheNextInstall) {
     for (const fs::path& folder : {appDir, data, savedGames, masterFiles})
-        writeFile(folder / "ZLBa1B2c3", "half a position");
-    writeFile(savedGames / "ZLB000000", "half another");
+        writeFile(folder / ".INITIAL.VOP.ZLBa1B2c3", "half a position");
+    writeFile(savedGames / ".evening.VSG.ZLB000000", "half another");
     ScratchFolder outside;
     writeFile(outside / "keep.txt", "not the player's");
-    const Lines others{"ZLB12345",  "ZLB1234567", "ZLBab-def",
-                       "zlbABCDEF", "ZLBdir000",  "ZLBlink00"};
-    for (const char* name : {"ZLB12345", "ZLB1234567", "ZLBab-def", "zlbABCDEF"})
-        writeFile(appDir / name, "someone else's");
-    fs::create_directory(appDir / "ZLBdir000");
-    fs::create_symlink(outside / "keep.txt", appDir / "ZLBlink00");
+    const Lines others{".INITIAL.VOP.ZLB12345",
+                       ".INITIAL.VOP.ZLB1234567",
+                       ".INITIAL.VOP.ZLBab-def",
+                       ".INITIAL.VOP.zlbABCDEF",
+                       ".ZLBa1B2c3",
+                       "INITIAL.VOP.ZLBa1B2c3",
+                       "ZLBa1B2c3",
+                       ".dir.ZLB000000",
+                       ".link.ZLB000000"};
+    for (std::size_t i = 0; i < 7; ++i)
+        writeFile(appDir / others[i], "someone else's");
+    fs::create_directory(appDir / ".dir.ZLB000000");
+    fs::create_symlink(outside / "keep.txt", appDir / ".link.ZLB000000");
     TempFile writing(masterFiles / "other.VSK");
     writing.write("still being written", 19);
 
@@ -404,51 +412,6 @@ TEST_F(InstallTest, AFailureToWriteWhileCheckingIsReportedAsSuch) {
     EXPECT_TRUE(dm.Connected());
 }
 
-// While it lives, every read of a database file whose path holds `marker` fails as on a disk
-// that cannot be read (EIO): a layer put in front of the database engine's own file system.
-class FailingDatabaseReads {
-public:
-    explicit FailingDatabaseReads(const char* marker) {
-        marker_ = marker;
-        failed_ = false;
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "failing-reads";
-        vfs_.xOpen = open;
-        vfs_.xGetLastError = lastError;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    ~FailingDatabaseReads() { sqlite3_vfs_unregister(&vfs_); }
-    FailingDatabaseReads(const FailingDatabaseReads&) = delete;
-    FailingDatabaseReads& operator=(const FailingDatabaseReads&) = delete;
-
-private:
-    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
-                    int* outFlags) {
-        const int rc = real_->xOpen(real_, name, file, flags, outFlags);
-        if (rc == SQLITE_OK && name && file->pMethods &&
-            std::string_view(name).find(marker_) != std::string_view::npos) {
-            methods_ = *file->pMethods;
-            methods_.xRead = failRead;
-            file->pMethods = &methods_;
-        }
-        return rc;
-    }
-    static int failRead(sqlite3_file*, void*, int, sqlite3_int64) {
-        failed_ = true;
-        return SQLITE_IOERR_READ;
-    }
-    static int lastError(sqlite3_vfs*, int length, char* text) {
-        return failed_ ? EIO : real_->xGetLastError(real_, length, text);
-    }
-
-    static inline const char* marker_ = nullptr;
-    static inline bool failed_ = false;
-    static inline sqlite3_vfs* real_ = nullptr;
-    static inline sqlite3_vfs vfs_{};
-    static inline sqlite3_io_methods methods_{};
-};
-
 // A disk that fails while the unpacked database is checked is no sign of a bad game either.
 TEST_F(InstallTest, AReadFailureWhileCheckingTheDatabaseIsReportedAsSuch) {
     openGame();
@@ -457,7 +420,7 @@ TEST_F(InstallTest, AReadFailureWhileCheckingTheDatabaseIsReportedAsSuch) {
 
     bool installed = true;
     {
-        FailingDatabaseReads failing("/.install-");
+        FailingDatabaseReads failing("/.staging-");
         installed = installer.InstallGame(gameFile);
     }
     EXPECT_FALSE(installed);

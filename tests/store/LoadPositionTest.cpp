@@ -1,11 +1,14 @@
-// Loading positions: saved positions, the first position, the fall-back from a position that
-// does not open, and the open dialog.
+// Loading positions: saved positions, the first position, positions that will not load, and
+// the open dialog.
+#include "FailingDatabaseReads.h"
+#include "GameDatabaseTest.h"
 #include "PositionTest.h"
 #include "RecordingWindows.h"
+#include "RowTexts.h"
+#include "UnreadablePositions.h"
+#include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
 #include "dataset/DatabaseFiles.h"
-
-#include <optional>
 
 namespace vesk {
 namespace {
@@ -28,8 +31,6 @@ protected:
         takeCalls();
         return file;
     }
-
-    void expectFatalLoad(const std::optional<std::string>& content, const std::string& message);
 };
 
 Lines loadingSteps(const std::string& bar) {
@@ -142,69 +143,123 @@ TEST_F(LoadTest, AMissingPositionIsReportedAndChangesNothing) {
     EXPECT_EQ(readFile(game.databaseFile()) + readFile(log), database);
 }
 
-TEST_F(LoadTest, APositionThatDoesNotOpenFallsBackToTheFirstPosition) {
-    std::string damaged = readFile(savedPosition("damaged.VSG", "Damaged."));
+// What loading shows when a position is refused: the game in progress, or the start screen,
+// stays as it was.
+Lines abortedSteps(const std::string& bar, bool startScreen) {
+    return {"MessageDlg Warning Ok: Load aborted - unable to load Source Database into Current "
+            "Database.",
+            (startScreen ? "SetStartScreenStatusText 0: " : "SetStatusText 0: ") +
+                std::string("Load aborted"),
+            "EndProgress " + bar};
+}
+
+// A position that will not load is refused before anything of the game in progress is touched:
+// its database stays open with its rows, its files in the data folder, its name and its state.
+TEST_F(LoadTest, APositionThatDoesNotLoadLeavesTheGameInProgress) {
+    std::string damaged = readFile(savedPosition("good.VSG", "Saved well."));
     damaged[damaged.size() / 2] ^= 0x20;
     ScratchFolder scratch;
     writeFile(scratch / "not-a-database", "not a database");
     writeFile(scratch / "help.htm", "help");
-    const fs::path noDatabase = savedGames / "nodb.VSG";
-    PackFileList({scratch / "help.htm"}, noDatabase);
-    const fs::path badDatabase = savedGames / "baddb.VSG";
-    PackFiles({scratch / "not-a-database", "vesk.XML"}, fs::path(), fs::path(), badDatabase);
-    fixture::BuildFixtureDatabase(scratch / "trigger.db", {"cottage.sql", "endless-trigger.sql"});
-    const fs::path withTrigger = savedGames / "trigger.VSG";
-    PackFiles({scratch / "trigger.db", "vesk.XML"}, fs::path(), fs::path(), withTrigger);
+    PackFileList({scratch / "help.htm"}, savedGames / "nodb.VSG");
+    PackFiles({scratch / "not-a-database", "vesk.XML"}, fs::path(), fs::path(),
+              savedGames / "baddb.VSG");
     fixture::BuildFixtureDatabase(scratch / "oid.db", {"cottage.sql", "rowid-column.sql"});
-    const fs::path withOid = savedGames / "oid.VSG";
-    PackFiles({scratch / "oid.db", "vesk.XML"}, fs::path(), fs::path(), withOid);
-
-    const std::vector<std::pair<const char*, fs::path>> cases{
-        {"a damaged archive", savedGames / "damaged.VSG"},
-        {"no database in it", noDatabase},
-        {"a database member that is no database", badDatabase},
-        {"no archive at all", savedGames / "plain.VSG"},
-        {"a database holding a trigger", withTrigger},
-        {"a database with a column named oid", withOid},
-    };
+    PackFiles({scratch / "oid.db", "vesk.XML"}, fs::path(), fs::path(), savedGames / "oid.VSG");
+    // A good database under its member name, beside a waiting database that does not open.
+    fixture::BuildFixtureDatabase(scratch / "cottage.db", {"cottage.sql"});
+    fixture::BuildFixtureDatabase(scratch / "vesk.abs", {"cottage.sql", "endless-trigger.sql"});
+    TZLBArchive waiting;
+    waiting.CreateArchive(savedGames / "waiting.VSG");
+    waiting.AddFiles({{scratch / "cottage.db", "vesk.XML"}, scratch / "vesk.abs"});
+    waiting.CloseArchive();
     writeFile(savedGames / "damaged.VSG", damaged);
     writeFile(savedGames / "plain.VSG", "plain text");
-    for (const auto& [what, position] : cases) {
-        SCOPED_TRACE(what);
-        openGame();
-        setComment(3, 4, "The game before.");
-        state.CurrentInfo = {"damaged.VSG", savedGames, true};
+
+    std::vector<fixture::UnreadablePosition> cases =
+        fixture::WriteUnreadablePositions(scratch.path());
+    const std::vector<fixture::UnreadablePosition> more{
+        {"a damaged position", savedGames / "damaged.VSG"},
+        {"no archive at all", savedGames / "plain.VSG"},
+        {"no database in it", savedGames / "nodb.VSG"},
+        {"a database member that is no database", savedGames / "baddb.VSG"},
+        {"a database with a column named oid", savedGames / "oid.VSG"},
+        {"a waiting database that does not open", savedGames / "waiting.VSG"},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
+    openGame();
+    setComment(3, 4, "The game in progress.");
+    const Lines rows = fixture::GameRowTexts(dm.SkeletonDB);
+    const Lines files = folderEntries(data);
+    for (const fixture::UnreadablePosition& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.CurrentInfo = {"game.VSG", savedGames, true};
         takeCalls();
 
-        positions.LoadPosition(position, StatusBar::Main);
-        EXPECT_EQ(takeCalls(),
-                  joined(joined(loadingSteps("Main"),
-                                {"MessageDlg Warning Ok: Load aborted - unable to load Source "
-                                 "Database into Current Database.\rAttempting to restore to the "
-                                 "Initial Database..."}),
-                         joined(loadingSteps("Main"),
-                                loadedSteps("Main", "Project loaded", "The Cottage - Untitled"))));
+        EXPECT_FALSE(positions.LoadPosition(c.file, StatusBar::Main));
+        EXPECT_EQ(takeCalls(), joined(loadingSteps("Main"), abortedSteps("Main", false)));
+        ASSERT_TRUE(dm.Connected());
         EXPECT_TRUE(state.DatabaseOK);
-        EXPECT_EQ(comment(1, 99), "The First Cottage");
-        EXPECT_EQ(comment(3, 4), "The roses need water.");
-        EXPECT_EQ(state.CurrentInfo.Folder, appDir / "Saved Games");
+        EXPECT_EQ(fixture::GameRowTexts(dm.SkeletonDB), rows);
+        EXPECT_EQ(folderEntries(data), files);
+        EXPECT_EQ(state.CurrentInfo.FileName, "game.VSG");
+        EXPECT_EQ(state.CurrentInfo.Folder, savedGames);
+        EXPECT_TRUE(state.CurrentInfo.Modified);
     }
+
+    // Loaded from the start screen with no game running, the data folder keeps the game that
+    // Continue would play, and nothing is opened.
+    dm.Disconnect();
+    const std::string closed = readFile(game.databaseFile());
+    const Lines closedFiles = folderEntries(data);
+    windows.startScreenVisible = true;
+    takeCalls();
+    EXPECT_FALSE(positions.LoadPosition(savedGames / "damaged.VSG", StatusBar::StartScreen));
+    EXPECT_EQ(takeCalls(), joined(loadingSteps("StartScreen"), abortedSteps("StartScreen", true)));
+    EXPECT_FALSE(dm.Connected());
+    EXPECT_EQ(readFile(game.databaseFile()), closed);
+    EXPECT_EQ(folderEntries(data), closedFiles);
 }
 
-// Loading empties the data folder before it unpacks; a position lying there is read whole all
-// the same, or falls back when it is broken, and the program's first position stays as it is.
+// A position that passed its check but does not open once it is in place (the game before is
+// gone by then) falls back to the first position. The set-up leaves out the check of the file
+// just checked only while it is unchanged: here a view was added to it in between.
+TEST_F(LoadTest, APositionThatFailsOnceInPlaceFallsBackToTheFirstPosition) {
+    const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
+    bool changed = false;
+    windows.onSetUpGame = [&](StatusBar, int) {
+        if (!changed)
+            RunOnGameFile(game.databaseFile(), "CREATE VIEW lit_rooms AS SELECT * FROM r");
+        changed = true;
+        gameDatabase.OpenGameDatabase();
+    };
+    takeCalls();
+
+    EXPECT_TRUE(positions.LoadPosition(roses, StatusBar::Main));
+    EXPECT_EQ(takeCalls(),
+              joined(joined(loadingSteps("Main"),
+                            {"StepProgress Main 5: Initialising...", "SetUpGame Main 5",
+                             "MessageDlg Warning Ok: Load aborted - unable to load Source Database "
+                             "into Current Database.\rAttempting to restore to the Initial "
+                             "Database..."}),
+                     joined(loadingSteps("Main"),
+                            loadedSteps("Main", "Project loaded", "The Cottage - Untitled"))));
+    EXPECT_EQ(comment(1, 99), "The First Cottage");
+    EXPECT_EQ(state.CurrentInfo.FileName, "Untitled");
+}
+
+// Loading empties the data folder once the position passed; a position lying there is read
+// whole all the same, or refused when it is broken, and the program's first position stays as
+// it is.
 TEST_F(LoadTest, APositionInTheDataFolderLoadsAlthoughTheEmptyingDeletesIt) {
     const fs::path roses = savedPosition("roses.VSG", "The roses are in bloom.");
     std::string damaged = readFile(roses);
     damaged[damaged.size() / 2] ^= 0x20;
     const std::string first = readFile(initialPosition);
-    const Lines fallBack{"MessageDlg Warning Ok: Load aborted - unable to load Source Database "
-                         "into Current Database.\rAttempting to restore to the Initial "
-                         "Database..."};
     struct Case {
         const char* what;
         fs::path position;
-        bool fallsBack;
+        bool refused;
         std::string caption, note;
     };
     const std::vector<Case> cases{
@@ -214,8 +269,7 @@ TEST_F(LoadTest, APositionInTheDataFolderLoadsAlthoughTheEmptyingDeletesIt) {
          "The roses are in bloom."},
         {"the copy of the first position that loading leaves there", data / "INITIAL.VOP", false,
          "The Cottage - Untitled", "The roses need water."},
-        {"a damaged position there", data / "damaged.VSG", true, "The Cottage - Untitled",
-         "The roses need water."},
+        {"a damaged position there", data / "damaged.VSG", true, "", "The roses need water."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,41 +281,89 @@ TEST_F(LoadTest, APositionInTheDataFolderLoadsAlthoughTheEmptyingDeletesIt) {
         fs::create_symlink(data / "roses.VSG", savedGames / "link.VSG");
         takeCalls();
 
-        positions.LoadPosition(c.position, StatusBar::Main);
-        const Lines loaded =
-            joined(loadingSteps("Main"), loadedSteps("Main", "Project loaded", c.caption));
+        EXPECT_EQ(positions.LoadPosition(c.position, StatusBar::Main), !c.refused);
         EXPECT_EQ(takeCalls(),
-                  c.fallsBack ? joined(joined(loadingSteps("Main"), fallBack), loaded) : loaded);
+                  joined(loadingSteps("Main"),
+                         c.refused ? abortedSteps("Main", false)
+                                   : loadedSteps("Main", "Project loaded", c.caption)));
         EXPECT_TRUE(state.DatabaseOK);
         EXPECT_EQ(comment(3, 4), c.note);
         EXPECT_EQ(readFile(initialPosition), first);
     }
 }
 
-// Loading the first position when it is missing (no content) or does not open ends the
-// program with this message.
-void LoadTest::expectFatalLoad(const std::optional<std::string>& content,
-                               const std::string& message) {
+TEST_F(LoadTest, AMissingFirstPositionEndsTheProgram) {
     fs::remove(initialPosition);
-    if (content)
-        writeFile(initialPosition, *content);
     takeCalls();
     EXPECT_THROW(positions.LoadPosition(initialPosition, StatusBar::StartScreen),
                  fixture::ProgramEnded);
-    EXPECT_EQ(windows.callsTo("MessageDlg"), Lines{"MessageDlg Error Ok: " + message});
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Load aborted - unable to locate Initial Database.\rThis "
+                    "is a fatal error - please check your setup and re-install if necessary."});
     EXPECT_EQ(windows.calls.back(), "CloseProgramAfterFatalError");
 }
 
-TEST_F(LoadTest, AMissingFirstPositionEndsTheProgram) {
-    expectFatalLoad(std::nullopt, "Load aborted - unable to locate Initial Database.\rThis is a "
-                                  "fatal error - please check your setup and re-install if "
-                                  "necessary.");
+// A damaged first position ends the program and leaves the game in progress in the data folder,
+// to be continued at the next start; that start offers no new game on the same file. Another
+// file in its place (the game installed again) is offered again.
+TEST_F(LoadTest, ADamagedFirstPositionEndsTheProgramAndLeavesTheGameInProgress) {
+    const std::string first = readFile(initialPosition);
+    ScratchFolder scratch;
+    fixture::BuildFixtureDatabase(scratch / "trigger.db", {"cottage.sql", "endless-trigger.sql"});
+    PackFiles({scratch / "trigger.db", "vesk.XML"}, fs::path(), fs::path(), scratch / "refused");
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"not an archive", "not an archive"},
+        {"zero bytes", ""},
+        {"a truncated first position", first.substr(0, first.size() / 2)},
+        {"a database the check refuses", readFile(scratch / "refused")},
+    };
+    setComment(3, 4, "The game in progress.");
+    const Lines rows = fixture::GameRowTexts(dm.SkeletonDB);
+    const Lines files = folderEntries(data);
+    Lines filesAfter = files;
+    filesAfter.insert(filesAfter.begin(), ".refused-initial-position");
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        // Each case a program of its own: one fatal error ends one program.
+        GameDatabase database{dm, state, windows};
+        GamePositions loader{{dm, state, database, windows}};
+        fs::remove(initialPosition);
+        writeFile(initialPosition, content);
+        takeCalls();
+        EXPECT_THROW(loader.LoadPosition(initialPosition, StatusBar::StartScreen),
+                     fixture::ProgramEnded);
+        EXPECT_EQ(windows.callsTo("MessageDlg"),
+                  Lines{"MessageDlg Error Ok: Load aborted - invalid content of Initial "
+                        "Database.\rThis is a fatal error - please check your setup and "
+                        "re-install if necessary."});
+        ASSERT_TRUE(dm.Connected());
+        EXPECT_EQ(fixture::GameRowTexts(dm.SkeletonDB), rows);
+        EXPECT_EQ(folderEntries(data), filesAfter);
+        EXPECT_TRUE(IsInitialPositionRefused(appDir));
+    }
+
+    fs::remove(initialPosition);
+    writeFile(initialPosition, first);
+    EXPECT_FALSE(IsInitialPositionRefused(appDir));
+    EXPECT_TRUE(positions.LoadPosition(initialPosition, StatusBar::StartScreen));
+    EXPECT_EQ(comment(1, 99), "The First Cottage");
 }
 
-TEST_F(LoadTest, AFirstPositionThatDoesNotOpenEndsTheProgram) {
-    expectFatalLoad("not an archive", "Load aborted - invalid content of Initial Database.\rThis "
-                                      "is a fatal error - please check your setup and re-install "
-                                      "if necessary.");
+// A first position that cannot be read for the system's reason (a disk that fails while its
+// database is checked) ends the program too, but is no sign of a damaged file: a new game is
+// offered on it again.
+TEST_F(LoadTest, AFirstPositionTheSystemFailsToReadIsOfferedAgain) {
+    {
+        FailingDatabaseReads failing("/.staging-");
+        EXPECT_THROW(positions.LoadPosition(initialPosition, StatusBar::StartScreen),
+                     fixture::ProgramEnded);
+    }
+    EXPECT_EQ(windows.callsTo("MessageDlg"),
+              Lines{"MessageDlg Error Ok: Load aborted - invalid content of Initial "
+                    "Database.\rThis is a fatal error - please check your setup and re-install "
+                    "if necessary."});
+    EXPECT_TRUE(dm.Connected());
+    EXPECT_FALSE(IsInitialPositionRefused(appDir));
 }
 
 // Loading tells the first position by its file name: a damaged copy named INITIAL.VOP, such
@@ -278,6 +380,7 @@ TEST_F(LoadTest, ADamagedCopyNamedAsTheFirstPositionEndsTheProgramButLeavesTheFi
                     "Database.\rThis is a fatal error - please check your setup and re-install "
                     "if necessary."});
     EXPECT_EQ(readFile(initialPosition), first);
+    EXPECT_FALSE(IsInitialPositionRefused(appDir));
 
     positions.LoadPosition(initialPosition, StatusBar::StartScreen);
     EXPECT_TRUE(state.DatabaseOK);

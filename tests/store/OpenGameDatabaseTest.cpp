@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sqlite3.h>
 #include <sstream>
@@ -409,6 +410,12 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
              RunOnGameFile(file, "ALTER TABLE o ADD COLUMN OHeavy INTEGER AS (OWeight > 5)");
          },
          false},
+        {"a stored generated column",
+         [](const fs::path& file) {
+             RunOnGameFile(file, "CREATE TABLE notes (n INTEGER,"
+                                 " twice INTEGER GENERATED ALWAYS AS (n * 2) STORED)");
+         },
+         false},
         {"a CHECK constraint",
          [](const fs::path& file) {
              RunOnGameFile(file,
@@ -418,6 +425,12 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
         {"a column default that is an expression",
          [](const fs::path& file) {
              RunOnGameFile(file, "CREATE TABLE notes (n TEXT DEFAULT (printf('%.*c', 300, 'x')))");
+         },
+         false},
+        {"a column default that begins with a text and goes on as an expression",
+         [](const fs::path& file) {
+             RunOnGameFile(file,
+                           "CREATE TABLE notes (n TEXT DEFAULT ('x' || printf('%.*c', 300, 'x')))");
          },
          false},
         {"literal defaults, and a CHECK that is a name or a text",
@@ -480,6 +493,47 @@ TEST(OpenGameDatabase, AFileThatIsNoUsableGameLeavesDatabaseOKFalse) {
             }
         }
     }
+}
+
+// A file that passed the check elsewhere and was moved into place is opened once without the
+// check, as long as it is that very file unchanged; another file in its place, or the file
+// changed since, is checked. A view, which the check refuses and the rest of opening does not
+// mind, shows whether the check ran.
+TEST_F(GameDatabaseTest, OnlyTheVeryFileCheckedIsOpenedWithoutTheCheckAgain) {
+    const fs::path file = dm.DatabaseFile;
+    RunOnGameFile(file, "CREATE VIEW lit_rooms AS SELECT * FROM r");
+    struct Case {
+        const char* what;
+        std::function<void()> afterTheCheck;
+        bool opens;
+    };
+    const std::vector<Case> cases{
+        {"the file as it was checked", [] {}, true},
+        {"the file changed since",
+         [&] { RunOnGameFile(file, "UPDATE c SET CText = 'x' WHERE CNum = 1 AND CType = 99"); },
+         false},
+        {"another file in its place",
+         [&] {
+             fs::copy_file(file, file.string() + ".copy");
+             fs::rename(file.string() + ".copy", file);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameDatabase.FileChecked(file);
+        c.afterTheCheck();
+        gameDatabase.OpenGameDatabase();
+        EXPECT_EQ(state.DatabaseOK, c.opens);
+        dm.Disconnect();
+    }
+    // Each opening forgets the file checked.
+    gameDatabase.FileChecked(file);
+    gameDatabase.OpenGameDatabase();
+    dm.Disconnect();
+    gameDatabase.OpenGameDatabase();
+    EXPECT_FALSE(state.DatabaseOK);
+    dm.Disconnect();
 }
 
 } // namespace

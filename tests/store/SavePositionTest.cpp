@@ -1,10 +1,14 @@
 // Saving positions: what a position holds, what saving changes, failed saves, the names Save As
 // accepts, and the question before a modified game is left.
 #include "PositionTest.h"
+#include "archive/TempFile.h"
 #include "archive/ZLIBArchive.h"
 #include "archive/zlibUser.h"
 
+#include <algorithm>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vesk {
 namespace {
@@ -371,6 +375,81 @@ TEST_F(SaveTest, SaveAsksForANameInsteadOfReplacingAWriteProtectedPosition) {
     EXPECT_EQ(fs::status(locked).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(state.CurrentInfo.Modified);
+
+    // Save As names it as write-protected, keeps it, and asks again; the dialog had asked only
+    // whether to replace it.
+    windows.saveFiles = {locked, savedGames / "other.VSG"};
+    {
+        OrdinaryUser user;
+        saved = positions.SavePositionAs();
+    }
+    EXPECT_TRUE(saved);
+    const std::string dialog = "SaveFileDialog:  | VESK Saved Game Files|*.VSG | " +
+                               savedGames.string() + " |  | locked.VSG";
+    const Lines calls = takeCalls();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(Lines(calls.begin(), calls.begin() + 4),
+              (Lines{dialog, "MessageDlg Error Ok: '" + locked.string() + "' is write-protected",
+                     dialog, "StartProgress Main: Save Game Position"}));
+    EXPECT_EQ(readFile(locked), before);
+    EXPECT_EQ(fs::status(locked).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(state.CurrentInfo.FileName, "other.VSG");
+    EXPECT_TRUE(IsPositionFile(savedGames / "other.VSG"));
+}
+
+// A save killed while it wrote leaves its temporary file beside the position, hidden and named
+// after it (a long name cut at a character). The next save into that folder removes such files,
+// of any position there, and keeps every other file: one of a name that only looks alike, a
+// link, a folder, and a temporary file still being written.
+TEST_F(SaveTest, ASaveRemovesWhatSavesKilledInItsFolderLeftBehind) {
+    ScratchFolder user;
+    ScratchFolder outside;
+    writeFile(outside / "keep.txt", "not the player's");
+    // A long name: one byte and 127 two-byte characters, the most a file name holds. Its
+    // temporary file keeps one byte and 121 characters of it: the 122nd would not fit whole.
+    std::string longName = "x";
+    for (int i = 0; i < 127; ++i)
+        longName += "\xC3\xA9";
+    const pid_t killed = fork();
+    if (killed == 0) {
+        // Ends while both are half written, as a killed player does.
+        TempFile roses(user / "roses.VSG");
+        TempFile longer(user / longName);
+        roses.write("half a position", 15);
+        longer.write("half a position", 15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    const Lines leftovers = folderEntries(user.path());
+    ASSERT_EQ(leftovers.size(), 2u);
+    for (const std::string& name : leftovers) {
+        EXPECT_TRUE(IsTempFileName(name)) << name;
+        EXPECT_LE(name.size(), 255u);
+    }
+    EXPECT_TRUE(leftovers[0].starts_with(".roses.VSG.ZLB")) << leftovers[0];
+    EXPECT_TRUE(leftovers[1].starts_with("." + longName.substr(0, 243) + ".ZLB")) << leftovers[1];
+
+    const Lines foreign{"roses.VSG.ZLBa1B2c3",  ".roses.VSG.ZLBa1B2c",  ".roses.VSG.ZLBa1B2c34",
+                        ".roses.VSG.zlbA1B2C3", ".roses.VSG.ZLB-1B2c3", ".ZLBa1B2c3"};
+    for (const std::string& name : foreign)
+        writeFile(user / name, "the user's own");
+    fs::create_directory(user / ".folder.VSG.ZLB000000");
+    fs::create_symlink(outside / "keep.txt", user / ".link.VSG.ZLB000000");
+    TempFile writing(user / "other.VSG");
+    writing.write("still being written", 19);
+
+    ASSERT_TRUE(positions.SavePosition(user / "roses.VSG", false));
+    Lines kept = foreign;
+    for (const char* name : {"roses.VSG", ".folder.VSG.ZLB000000", ".link.VSG.ZLB000000"})
+        kept.push_back(name);
+    kept.push_back(writing.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folderEntries(user.path()), kept);
+    for (const std::string& name : foreign)
+        EXPECT_EQ(readFile(user / name), "the user's own");
+    EXPECT_EQ(readFile(outside / "keep.txt"), "not the player's");
 }
 
 TEST_F(SaveTest, ConfirmSaveAsksOnlyAboutAModifiedGame) {

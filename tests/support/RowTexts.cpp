@@ -2,6 +2,7 @@
 
 #include "dataset/Database.h"
 #include "dataset/Statement.h"
+#include "gamedb/GameSchema.h"
 
 namespace vesk::fixture {
 
@@ -31,6 +32,15 @@ std::vector<std::string> RowTexts(Database& db, const std::vector<std::string>& 
         select.reset();
     }
     return rows;
+}
+
+std::vector<std::string> GameRowTexts(Database& db) {
+    std::vector<std::string> tables;
+    for (const TableDefinition& table : GameTableDefinitions())
+        tables.push_back(table.name);
+    if (db.tableExists(ItemNamesTableDefinition().name))
+        tables.push_back(ItemNamesTableDefinition().name);
+    return RowTexts(db, tables);
 }
 
 } // namespace vesk::fixture

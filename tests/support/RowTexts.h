@@ -18,4 +18,8 @@ std::string ValueText(const Value& value);
 // given and each table's rows in rowid order.
 std::vector<std::string> RowTexts(Database& db, const std::vector<std::string>& tables);
 
+// Every row of a game database (the game's tables, and kw when it has one) as RowTexts gives
+// them.
+std::vector<std::string> GameRowTexts(Database& db);
+
 } // namespace vesk::fixture

@@ -3,6 +3,7 @@
 #include "CommandTest.h"
 #include "StoreContext.h"
 #include "dataset/DatabaseError.h"
+#include "game/SetUp.h"
 #include "positions/GamePositions.h"
 #include "procedures/SystemValues.h"
 
@@ -190,6 +191,7 @@ TEST_F(CommandLineTest, SavingDuringALineAndLoadingAfterwardsWork) {
     namespace fs = std::filesystem;
     StoreContext store{dm, state, database, windows};
     GamePositions positions(store);
+    windows.onSetUpGame = [this](StatusBar bar, int step) { SetUpGame(ctx, bar, step); };
     std::ofstream(game.folder() / "INITIAL.VOP") << "first position";
     const fs::path savedGames = game.folder() / "Saved Games";
     fs::create_directory(savedGames);
