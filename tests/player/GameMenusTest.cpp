@@ -293,7 +293,7 @@ TEST_F(GameMenusTest, OpenKeepsTheGameInProgressWhenThePositionDoesNotLoad) {
     const TCurrentInfo played = player.state().CurrentInfo;
     ASSERT_TRUE(played.Modified);
     const std::vector<std::string> rows = fixture::GameRowTexts(player.data().SkeletonDB);
-    const std::vector<std::string> narrative = player.state().NarrativeList;
+    const NarrativeLines narrative = player.state().NarrativeList;
 
     for (const fixture::UnreadablePosition& position : unreadable) {
         SCOPED_TRACE(position.what);
