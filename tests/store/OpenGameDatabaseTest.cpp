@@ -161,9 +161,8 @@ TEST_F(OlderGameTest, OpeningAddsTheIndexesThatTurnsUse) {
         while (plan.step())
             steps += plan.column(3).asString() + "\n";
         plan.reset();
-        EXPECT_NE(steps.find(std::string("INDEX ") + c.index), std::string::npos)
-            << c.what << ":\n"
-            << steps;
+        EXPECT_NE(steps.find(std::string("INDEX ") + c.index), std::string::npos) << c.what << ":\n"
+                                                                                  << steps;
     }
 }
 
