@@ -212,11 +212,8 @@ TEST(SampleGameMoving, TheMovingWordsGoTheWayTheGameCanTellOrSayHowToMove) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.what) + ": " + test.typed);
         SampleGamePlay game;
-        const std::vector<std::string> lines = game.typeIn(test.room, test.carried, test.typed);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(EchoOf(lines.front()), test.echo);
+        ExpectEchoAndReply(game.typeIn(test.room, test.carried, test.typed), test.echo, test.reply);
         EXPECT_EQ(game.room(), test.roomAfter);
-        EXPECT_NE(ReplyOf(lines).find(test.reply), std::string::npos) << ReplyOf(lines);
     }
 }
 

@@ -51,10 +51,7 @@ TEST(SampleGameNoThing, AllInEveryRoomTakesOrDropsWhatCanBeOrSaysToNameOneThing)
         };
         for (const auto& command : commands) {
             SCOPED_TRACE(command.typed);
-            const std::vector<std::string> lines = game.type(command.typed);
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(EchoOf(lines.front()), command.echo);
-            EXPECT_NE(ReplyOf(lines).find(command.reply), std::string::npos) << ReplyOf(lines);
+            ExpectEchoAndReply(game.type(command.typed), command.echo, command.reply);
         }
     }
 }
@@ -93,10 +90,7 @@ TEST(SampleGameNoThing, AllNamesNoThingWhoseNameHoldsItsLetters) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.what) + ": " + test.typed);
         SampleGamePlay game;
-        const std::vector<std::string> lines = game.typeIn(test.room, test.carried, test.typed);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(EchoOf(lines.front()), test.echo);
-        EXPECT_NE(ReplyOf(lines).find(test.reply), std::string::npos) << ReplyOf(lines);
+        ExpectEchoAndReply(game.typeIn(test.room, test.carried, test.typed), test.echo, test.reply);
     }
 }
 

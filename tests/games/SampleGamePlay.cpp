@@ -107,4 +107,11 @@ std::string ReplyOf(const std::vector<std::string>& lines) {
     return reply;
 }
 
+void ExpectEchoAndReply(const std::vector<std::string>& lines, const std::string& echo,
+                        const std::string& reply) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(EchoOf(lines.front()), echo);
+    EXPECT_NE(ReplyOf(lines).find(reply), std::string::npos) << ReplyOf(lines);
+}
+
 } // namespace vesk

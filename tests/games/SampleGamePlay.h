@@ -82,4 +82,8 @@ std::string FaultOf(const std::vector<std::string>& lines, const std::string& ve
 // The reply of the lines a command added: every line after the echo, joined by blanks.
 std::string ReplyOf(const std::vector<std::string>& lines);
 
+// Expects the lines a command added to open with the echo and to hold the reply in what follows.
+void ExpectEchoAndReply(const std::vector<std::string>& lines, const std::string& echo,
+                        const std::string& reply);
+
 } // namespace vesk
